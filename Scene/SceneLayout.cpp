@@ -1,0 +1,7 @@
+#include "SceneLayout.h"
+
+namespace scene {
+
+void RegisterTemplates() {}
+
+}  // namespace scene
