@@ -134,56 +134,64 @@ std::shared_ptr<const Sprite> PanelSprite() {
     return Assets::LoadSprite(path);
 }
 
+GameObject* g_map = nullptr;  // the field's holder while the scene is built
+
 GameObject* Make(const std::string& name, Vec3 pos, GameObject* parent = nullptr) {
     GameObject* g = GameObject::Create(name, parent);
     g->transform().SetLocalPosition(pos);
     return g;
 }
 
-// Moves the camera holder while the field is dragged, zooms with the wheel and two fingers.
+// Drags the map holder with the pointer and zooms it about the view centre with the wheel or two
+// fingers; the camera and the panels under it stay put.
 class FieldControl : public Behaviour {
 public:
-    Ref<GameObject> holder;
-    Ref<Camera> camera;
+    Ref<GameObject> map;
     void OnPointerDown(const PointerEventData& e) override {
         dragging_ = true;
         start_ = e.screenPosition;
-        if (GameObject* h = holder.get()) holderStart_ = h->transform().position();
+        if (GameObject* m = map.get()) mapStart_ = m->transform().position();
     }
     void OnPointerUp(const PointerEventData&) override { dragging_ = false; }
     void Update() override {
-        Camera* cam = camera.get();
-        GameObject* h = holder.get();
-        if (!cam || !h) return;
-        float base = CameraAspectScript::HalfHeightForAspect(Screen::aspect());
+        GameObject* m = map.get();
+        if (!m) return;
+        float zoom = zoom_;
         if (Input::touchCount() >= 2) {
             float d = (Input::GetTouch(0).position - Input::GetTouch(1).position).Magnitude();
             if (pinchStart_ <= 0) {
                 pinchStart_ = d;
                 zoomStart_ = zoom_;
             } else if (d > 1) {
-                zoom_ = math::Clamp(zoomStart_ * d / pinchStart_, 0.5f, 4.f);
+                zoom = math::Clamp(zoomStart_ * d / pinchStart_, 0.5f, 4.f);
             }
             dragging_ = false;
         } else {
             pinchStart_ = 0;
         }
         float wheel = Input::mouseScrollDelta().y;
-        if (wheel != 0) zoom_ = math::Clamp(zoom_ * std::pow(1.15f, wheel), 0.5f, 4.f);
-        cam->orthographicSize = base / zoom_;
+        if (wheel != 0) zoom = math::Clamp(zoom * std::pow(1.15f, wheel), 0.5f, 4.f);
+        Vec3 p = m->transform().position();
+        if (zoom != zoom_) {
+            p = Vec3(p.xy() * (zoom / zoom_), p.z);
+            mapStart_ = Vec3(mapStart_.xy() * (zoom / zoom_), mapStart_.z);
+            zoom_ = zoom;
+            m->transform().SetLocalScale({zoom_, zoom_, 1});
+        }
         if (dragging_ && Input::GetMouseButton(0)) {
             Vec2 d = (Input::mousePosition().xy() - start_) * ScreenParameters::numberOfWorldPointsInOnePixel();
-            Vec3 p = holderStart_ - Vec3(d, 0);
-            p.x = math::Clamp(p.x, -56.f, 56.f);
-            p.y = math::Clamp(p.y, -56.f, 56.f);
-            h->transform().SetPosition(p);
+            p = mapStart_ + Vec3(d, 0);
         }
+        float limit = 56.f * zoom_;
+        p.x = math::Clamp(p.x, -limit, limit);
+        p.y = math::Clamp(p.y, -limit, limit);
+        m->transform().SetPosition(p);
     }
 
 private:
     bool dragging_ = false;
     Vec2 start_;
-    Vec3 holderStart_;
+    Vec3 mapStart_;
     float zoom_ = 1, zoomStart_ = 1, pinchStart_ = 0;
 };
 
@@ -276,7 +284,7 @@ void BuildLand(Rng& rng) {
             float u = col * du, v = row * dv;
             mesh->uv.insert(mesh->uv.end(), {{u, v}, {u + du, v}, {u + du, v + dv}, {u, v + dv}});
         }
-    GameObject* land = Make("Land", {-56, -56, ZPositions::landZ});
+    GameObject* land = Make("Land", {-56, -56, ZPositions::landZ}, g_map);
     auto* mr = land->AddComponent<MeshRenderer>();
     mr->mesh = mesh;
     mr->texture = atlas;
@@ -310,7 +318,7 @@ void BuildClouds(Rng& rng) {
                 mesh->colors.push_back({1, 1, 1, math::Clamp01((v.y - edge) / 5.f)});
             }
         }
-    GameObject* clouds = Make("Clouds", {-56, -56, ZPositions::clouds});
+    GameObject* clouds = Make("Clouds", {-56, -56, ZPositions::clouds}, g_map);
     auto* mr = clouds->AddComponent<MeshRenderer>();
     mr->mesh = mesh;
     mr->texture = atlas;
@@ -322,7 +330,7 @@ void BuildSprites(Rng& rng) {
     const Color ant{0.93f, 0.42f, 0.18f, 1}, robot{0.25f, 0.62f, 0.95f, 1};
     // Two bases.
     for (int i = 0; i < 2; ++i) {
-        GameObject* b = Make(i == 0 ? "AntBase" : "RobotBase", {i == 0 ? -4.f : 4.f, i == 0 ? -8.f : 3.f, ZPositions::baseZ});
+        GameObject* b = Make(i == 0 ? "AntBase" : "RobotBase", {i == 0 ? -4.f : 4.f, i == 0 ? -8.f : 3.f, ZPositions::baseZ}, g_map);
         b->transform().SetLocalScale({2.f, 2.f, 1});
         b->AddComponent<SpriteRenderer>()->sprite = square;
         b->GetComponent<SpriteRenderer>()->color = i == 0 ? ant : robot;
@@ -332,7 +340,7 @@ void BuildSprites(Rng& rng) {
         bool antSide = i % 2 == 0;
         Vec2 c = antSide ? Vec2{-4, -8} : Vec2{4, 3};
         float a = rng.Value() * 6.283f, d = 2.f + rng.Value() * 2.5f;
-        GameObject* u = Make("Unit", {c.x + std::cos(a) * d, c.y + std::sin(a) * d, antSide ? 0.f : -1.f});
+        GameObject* u = Make("Unit", {c.x + std::cos(a) * d, c.y + std::sin(a) * d, antSide ? 0.f : -1.f}, g_map);
         float s = 0.5f + rng.Value() * 0.3f;
         u->transform().SetLocalScale({(i % 3 == 0) ? -s : s, s, 1});
         u->transform().SetLocalEulerAngles({0, 0, rng.Value() * 360.f});
@@ -344,13 +352,13 @@ void BuildSprites(Rng& rng) {
     for (int i = 0; i < 6; ++i) {
         auto puff = Assets::LoadSprite("Textures/Clouds/CloudParticles/CloudParticle_" + std::to_string(i));
         if (!puff) break;
-        GameObject* p = Make("Puff", {-6.f + i * 2.4f, 9.5f, ZPositions::clouds - 0.1f});
+        GameObject* p = Make("Puff", {-6.f + i * 2.4f, 9.5f, ZPositions::clouds - 0.1f}, g_map);
         auto* sr = p->AddComponent<SpriteRenderer>();
         sr->sprite = puff;
         sr->color = {1, 1, 1, 0.85f};
     }
     // The token to drag, with a pulse clip played when picked up.
-    GameObject* token = Make("DragMe", {0, -2, -2});
+    GameObject* token = Make("DragMe", {0, -2, -2}, g_map);
     token->transform().SetLocalScale({1.3f, 1.3f, 1});
     auto* sr = token->AddComponent<SpriteRenderer>();
     sr->sprite = disc;
@@ -366,8 +374,9 @@ void BuildSprites(Rng& rng) {
 }
 
 void BuildEffects() {
-    GameObject* bolt = Make("Bolt", {0, 0, 0});
+    GameObject* bolt = Make("Bolt", {0, 0, 0}, g_map);
     auto* line = bolt->AddComponent<LineRenderer>();
+    line->useWorldSpace = false;  // moves and zooms with the map
     line->startWidth = 0.25f;
     line->endWidth = 0.05f;
     line->color = {0.75f, 0.9f, 1.f, 0.95f};
@@ -375,7 +384,7 @@ void BuildEffects() {
     line->useEndColor = true;
     bolt->AddComponent<BoltFlicker>();
 
-    GameObject* fx = Make("Burst", {4, 3, -3});
+    GameObject* fx = Make("Burst", {4, 3, -3}, g_map);
     auto* ps = fx->AddComponent<ParticleSystem>();
     ps->duration = 1.5f;
     ps->bursts = {{0.f, 60}};
@@ -391,7 +400,9 @@ void BuildEffects() {
     ps->colorOverLifetimeEnabled = true;
     ps->colorOverLifetime.colorKeys = {{0.f, Color::White()}, {0.4f, {1.f, 0.55f, 0.2f, 1}}, {1.f, {0.6f, 0.2f, 0.1f, 1}}};
     ps->colorOverLifetime.alphaKeys = {{0.f, 1.f}, {0.8f, 1.f}, {1.f, 0.f}};
-    ps->simulationSpace = ParticleSystem::SimulationSpace::World;
+    // Sparks stay where they were thrown on the map, and follow its panning and zoom.
+    ps->simulationSpace = ParticleSystem::SimulationSpace::Custom;
+    ps->customSimulationSpace = g_map;
     fx->AddComponent<BurstAgain>();
 }
 
@@ -426,7 +437,7 @@ void BuildPanel(GameObject* cameraObject) {
     Label(texts, "你好，世界 · 能量 250 · 한국어 · 日本語", {-side + 0.5f, -0.9f, 0}, 0.5f, {0.8f, 0.95f, 1.f, 1},
           TextAnchor::MiddleLeft);
 
-    auto* damage = Label(nullptr, "-25", {4.f, 5.f, ZPositions::damageTexts}, 0.8f, {1.f, 0.3f, 0.25f, 1},
+    auto* damage = Label(g_map, "-25", {4.f, 5.f, ZPositions::damageTexts}, 0.8f, {1.f, 0.3f, 0.25f, 1},
                          TextAnchor::MiddleCenter);
     damage->outlineColor = Color::Black();
     auto* hint = Label(nullptr, "Drag the yellow token · drag the field · wheel zooms\nTürkçe: ığüşöç İstanbul",
@@ -448,20 +459,16 @@ void BuildTestScene() {
     aspect->cameraHolderTransform = holder;
     aspect->SetCorrectCameraSize();
 
+    g_map = Make("MapHolder", {0, 0, 0});
     BuildLand(rng);
     BuildClouds(rng);
     BuildSprites(rng);
     BuildEffects();
     BuildPanel(camObj);
 
-    GameObject* land = nullptr;
-    for (GameObject* g : World::Roots())
-        if (g->name() == "Land") land = g;
-    if (land) {
-        auto* fc = land->AddComponent<FieldControl>();
-        fc->holder = holder;
-        fc->camera = cam;
-    }
+    for (Transform* ch : g_map->transform().children())
+        if (ch->gameObject()->name() == "Land") ch->gameObject()->AddComponent<FieldControl>()->map = g_map;
+    g_map = nullptr;
 }
 
 }  // namespace scene

@@ -53,6 +53,7 @@ void MeshRenderer::Draw(DrawContext& ctx) {
         const SDL_FPoint& a = verts[i0].position;
         const SDL_FPoint& b2 = verts[i1].position;
         const SDL_FPoint& c = verts[i2].position;
+        if (hasColors && verts[i0].color.a == 0 && verts[i1].color.a == 0 && verts[i2].color.a == 0) continue;
         if (std::max({a.x, b2.x, c.x}) < 0 || std::min({a.x, b2.x, c.x}) > W || std::max({a.y, b2.y, c.y}) < 0 ||
             std::min({a.y, b2.y, c.y}) > H)
             continue;

@@ -36,6 +36,7 @@ SDL_Texture* DrawContext::TextureOf(const std::shared_ptr<const Texture>& tex) {
     if (it != textures_.end()) {
         // The same address may belong to a new texture once the old one is gone.
         if (it->second.owner.lock() == tex) return it->second.sdl;
+        opaqueTextures_.erase(it->second.sdl);
         if (it->second.sdl) SDL_DestroyTexture(it->second.sdl);
         textures_.erase(it);
     }
@@ -44,8 +45,13 @@ SDL_Texture* DrawContext::TextureOf(const std::shared_ptr<const Texture>& tex) {
     if (!t) {
         Log::Error("cannot upload texture " + tex->path + ": " + SDL_GetError());
     } else {
-        SDL_UpdateTexture(t, nullptr, tex->image.RawTopDown().data(), tex->width() * 4);
+        const auto& px = tex->image.RawTopDown();
+        SDL_UpdateTexture(t, nullptr, px.data(), tex->width() * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        // Fully opaque textures (the land) drawn opaque need no blending; far faster in software.
+        bool opaque = true;
+        for (std::size_t i = 3; i < px.size() && opaque; i += 4) opaque = px[i] == 255;
+        if (opaque) opaqueTextures_.insert(t);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
     textures_[tex.get()] = {tex, t};
@@ -77,6 +83,11 @@ SDL_Texture* DrawContext::SoftDot() {
 
 void DrawContext::Geometry(SDL_Texture* tex, const SDL_Vertex* v, int nv, const int* idx, int ni) {
     if (!sdl || nv <= 0) return;
+    if (tex && opaqueTextures_.count(tex)) {
+        bool solid = true;
+        for (int i = 0; i < nv && solid; ++i) solid = v[i].color.a == 255;
+        SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
     if (SDL_RenderGeometry(sdl, tex, v, nv, idx, ni) != 0) {
         static bool once = false;
         if (!once) Log::Error(std::string("SDL_RenderGeometry failed: ") + SDL_GetError());
@@ -127,6 +138,7 @@ DrawContext::TextEntry* DrawContext::MakeTextTexture(const std::string& key, SDL
 void DrawContext::ReleaseUnused() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.owner.expired()) {
+            opaqueTextures_.erase(it->second.sdl);
             if (it->second.sdl) SDL_DestroyTexture(it->second.sdl);
             it = textures_.erase(it);
         } else {
@@ -149,6 +161,7 @@ void DrawContext::ReleaseAll() {
     for (auto& [k, e] : textures_)
         if (e.sdl) SDL_DestroyTexture(e.sdl);
     textures_.clear();
+    opaqueTextures_.clear();
     for (auto& [k, e] : texts_) {
         if (e.fill) SDL_DestroyTexture(e.fill);
         if (e.outline) SDL_DestroyTexture(e.outline);

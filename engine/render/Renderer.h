@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -59,6 +60,7 @@ private:
         SDL_Texture* sdl = nullptr;
     };
     std::unordered_map<const Texture*, TexEntry> textures_;
+    std::unordered_set<SDL_Texture*> opaqueTextures_;
     std::unordered_map<std::string, TextEntry> texts_;
     SDL_Texture* softDot_ = nullptr;
     void ReleaseUnused();
