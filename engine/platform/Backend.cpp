@@ -189,7 +189,7 @@ int Backend::RunWindow(const RunOptions& o, const SceneBuilder& buildScene) {
     if (!LoadScript(o)) return 1;
     if (buildScene) buildScene();
 
-    FrameStats stats;
+    FrameStats stats, busy;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     long frame = 0;
@@ -227,6 +227,8 @@ int Backend::RunWindow(const RunOptions& o, const SceneBuilder& buildScene) {
         last = now;
         World::Step(frame == 0 ? Time::fixedHeadlessStep : dt);
         SDL_RenderPresent(r);
+        if (o.frameStats)
+            busy.ms.push_back(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 / static_cast<double>(freq));
         ++frame;
         if (Platform::QuitRequested()) running = false;
         if (o.frames >= 0 && frame >= o.frames) running = false;
@@ -238,7 +240,10 @@ int Backend::RunWindow(const RunOptions& o, const SceneBuilder& buildScene) {
         while (static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq) < budget - 0.0002) {
         }
     }
-    if (o.frameStats) stats.Print("window frames");
+    if (o.frameStats) {
+        stats.Print("window frames");
+        busy.Print("step and present");
+    }
     Finish();
     g_window = nullptr;
     Platform::SetOrientationHandler(nullptr);
