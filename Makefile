@@ -39,7 +39,12 @@ bench: build
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j $(JOBS)
-	@for f in build/fuzz/tests/fuzz/fuzz_*; do [ -x "$$f" ] && "$$f" -max_total_time=$${FUZZ_SECONDS:-60} tests/fuzz/corpus/$$(basename $$f) || exit 1; done
+	@for f in build/fuzz/tests/fuzz/fuzz_*; do \
+	  if [ -x "$$f" ]; then \
+	    n=$$(basename $$f); mkdir -p build/fuzz/corpus/$$n; \
+	    "$$f" -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 build/fuzz/corpus/$$n tests/fuzz/corpus/$$n || exit 1; \
+	  fi; \
+	done
 
 clean:
 	rm -rf build
