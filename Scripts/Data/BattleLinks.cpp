@@ -31,4 +31,5 @@ void BattleLinks::Clear() {
     showNameAndHealthPanel = {};
     refreshNameAndHealthPanelHealth = {};
     showThisTextDamage = {};
+    newCurrentGameSituation = {};
 }

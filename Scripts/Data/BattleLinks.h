@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
-class CloudManager;
+class CurrentGameSituation;
 class Item;
 class SelectionBrackets;
 class TopPanel;
@@ -43,6 +43,7 @@ struct BattleLinks {
     static inline std::function<void(ResourceType, const std::string& text)> setTopPanelResourceText;
     static inline std::function<void()> showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade;
     // miscResourceGroupArray: hide every group; show group j with a sprite and an amount (text and shadow).
+    // A null panel means the scene's top panel.
     static inline std::function<void(TopPanel*)> hideAllMiscResourceGroups;
     static inline std::function<void(TopPanel*, int j, std::shared_ptr<const engine::Sprite>, int amount)>
         showMiscResourceGroup;
@@ -59,13 +60,15 @@ struct BattleLinks {
     static inline std::function<void()> updateUpgradeResourceIcons;
     static inline std::function<void(engine::GameObject* infoMessage)> showInfoMessage;
 
-    // --- clouds -------------------------------------------------------------------------------------
-    static inline std::function<bool(CloudManager*, engine::Vec3 localPosition)>
-        trueIfThereIsACloudAtThisLocalCoordinate;  // empty: no cloud
-    static inline std::function<bool(CloudManager*, int cloudColumn, int cloudRow)>
-        thereisACloudInThisCloudCoordinate;  // empty: no cloud
-    static inline std::function<void(CloudManager*, int cloudColumn, int cloudRow)>
+    // --- clouds (asked only while BattleData::cloudManager is live) ---------------------------------
+    static inline std::function<bool(engine::Vec3 localPosition)> trueIfThereIsACloudAtThisLocalCoordinate;
+    static inline std::function<bool(int cloudColumn, int cloudRow)> thereisACloudInThisCloudCoordinate;
+    static inline std::function<void(int cloudColumn, int cloudRow)>
         clearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems;
+
+    // --- game situation -----------------------------------------------------------------------------
+    // A fresh assessment for a new battle; empty: the battle has none.
+    static inline std::function<std::shared_ptr<CurrentGameSituation>()> newCurrentGameSituation;
 
     // --- labels on items ----------------------------------------------------------------------------
     static inline std::function<SelectionBrackets*(engine::GameObject* brackets, float size, float transparency,
@@ -75,6 +78,12 @@ struct BattleLinks {
     static inline std::function<void(engine::GameObject* panel)> refreshNameAndHealthPanelHealth;
     static inline std::function<void(engine::GameObject* damageText, int value, engine::Color color)>
         showThisTextDamage;
+
+    // True while the handle's target lives; usable where T is only declared.
+    template <class T>
+    static bool IsLive(const engine::Ref<T>& ref) {
+        return engine::Handles::Resolve(ref.Index(), ref.Generation()) != nullptr;
+    }
 
     // Empties every entry (tests, and a scene that is rebuilt).
     static void Clear();
