@@ -3,10 +3,12 @@
 //   levelgen SOURCE.txt OUTDIR     writes OUTDIR/{LandType,Pavement,Buildings,Resources,
 //                                  TurretDefenceBugSpawn,SpecialItems}.png
 //   levelgen --blank OUTDIR        writes a blank Pavement.png and SpecialItems.png (sandbox)
+//   levelgen --stats SOURCE.txt    prints what the player meets on the map
 //
 // The source format is described in Assets/Levels/README.md. The tool refuses a map that the
 // game could not play as intended (bases off the field or too close, a battle type that does not
 // match the level id), so a bad edit fails the build instead of a battle.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -343,6 +345,36 @@ bool Save(const Image& img, const std::filesystem::path& p) {
     return true;
 }
 
+// One line for the designer: what the player meets on this map.
+void PrintStats(const Map& m) {
+    auto nearest = [&](const Base& b, std::initializer_list<Rgba8> colours) {
+        double best = 1e9;
+        for (int c = 0; c < N; ++c)
+            for (int r = 0; r < N; ++r)
+                for (Rgba8 k : colours)
+                    if (m.resources.GetPixel(c, r) == k) best = std::min(best, std::hypot(c - (b.c + 0.5), r - (b.r + 0.5)));
+        return best;
+    };
+    int neutral = 0, players = 0;
+    double farthest = 0;
+    std::string detail;
+    bool defence = m.id % 2 == 1 && m.id != 21;
+    for (auto& b : m.bases) {
+        if (b.faction == 2) {
+            ++neutral;
+            continue;
+        }
+        ++players;
+        double e = nearest(b, {kLow, kHigh}), w = nearest(b, {kWater}), o = nearest(b, {kOre});
+        double need = defence ? std::max(w, o) : b.faction == 0 ? w : o;
+        farthest = std::max({farthest, e, need});
+        detail += " (" + std::to_string(b.c) + "," + std::to_string(b.r) + ": energy " + std::to_string(int(e)) +
+                  ", water " + std::to_string(int(w)) + ", ore " + std::to_string(int(o)) + ")";
+    }
+    std::printf("level %2d: player bases %d, free bases %d, spawn points %d, spiders %d, first resources within %.1f%s\n",
+                m.id, players, neutral, m.spawns, m.spiders, farthest, detail.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -352,8 +384,17 @@ int main(int argc, char** argv) {
         Image blank(N, N, kClear);
         return Save(blank, out / "Pavement.png") && Save(blank, out / "SpecialItems.png") ? 0 : 1;
     }
+    bool stats = argc == 3 && std::string(argv[1]) == "--stats";
+    if (stats) {
+        std::ifstream in(argv[2]);
+        Map map;
+        Parser parser(argv[2], map);
+        if (!in || !parser.Run(in) || !Check(argv[2], map)) return 1;
+        PrintStats(map);
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: levelgen SOURCE.txt OUTDIR | levelgen --blank OUTDIR\n");
+        std::fprintf(stderr, "usage: levelgen SOURCE.txt OUTDIR | levelgen --blank OUTDIR | levelgen --stats SOURCE.txt\n");
         return 2;
     }
     std::ifstream in(argv[1]);
