@@ -54,11 +54,7 @@ bool SandboxPaintsThisLayer(const std::string& layer) {
 }
 
 // A level analysed from the menus before any battle finds the record without grids.
-void InitiateBattleRecordBeforeAnyBattle() {
-    EnsureGrid(BattleData::tempBuildingTypeArray);
-    EnsureGrid(BattleData::tempArrayForBuildingFactions);
-    EnsureGrid(BattleData::tempArrayForBugCreators);
-}
+void InitiateBattleRecordBeforeAnyBattle() { BattleData::InitiateAndNullifyData(); }
 
 }  // namespace
 
@@ -99,6 +95,8 @@ engine::Image MapDataArraysLoaderFromMapTexture::GetLayerImage(int levelID, cons
 }
 
 void MapDataArraysLoaderFromMapTexture::LoadMapDataArraysFromMapTexturesToTempArrays(int levelID) {
+    // Initiating here rather than at the buildings layer keeps the land and pavement read just before.
+    if (BattleData::tempBuildingTypeArray.Empty()) InitiateBattleRecordBeforeAnyBattle();
     LoadLandTypeFromTexture(levelID);
     LoadPavementFromTexture(levelID);
     LoadBuildingsFromTexture(levelID);

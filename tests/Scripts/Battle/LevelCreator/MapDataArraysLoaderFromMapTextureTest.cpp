@@ -104,6 +104,21 @@ TEST_F(MapLoaderTest, ResourcesAreIgnoredUnderRoadsAndBuildingPixels) {
     EXPECT_EQ(BattleData::tempResourcesArray(21, 20), 20) << "only the building's own pixel blocks a resource";
 }
 
+TEST_F(MapLoaderTest, AFullLoadBeforeAnyBattleKeepsTheLayersReadFirst) {
+    BattleData::biomeTypeArray = {};
+    BattleData::tempArrayForPavement = {};
+    BattleData::tempBuildingTypeArray = {};
+    BattleData::tempArrayForBugCreators = {};
+    Put("LandType", With({{8, 9, kGrass}}));
+    Put("Pavement", With({{8, 9, kPaved}}));
+    Put("Buildings", With({{20, 20, kRed}}));
+    Loader::LoadMapDataArraysFromMapTexturesToTempArrays(kLevel);
+    EXPECT_EQ(BattleData::biomeTypeArray(8, 9), 1);
+    EXPECT_TRUE(BattleData::tempArrayForPavement(8, 9));
+    EXPECT_EQ(BattleData::tempBuildingTypeArray(20, 20), 0);
+    EXPECT_EQ(BattleData::tempBuildingTypeArray(0, 0), 99);
+}
+
 TEST_F(MapLoaderTest, MissingLayersKeepDefaultsAndOnlyRequiredOnesComplain) {
     engine::Assets::ClearCache();
     engine::Log::Capture log;
