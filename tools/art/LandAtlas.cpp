@@ -508,8 +508,7 @@ const Col kDullLine = Col::Hex(0x4d4f54), kDullMid = Col::Hex(0x8d9096), kDullLi
 void Crystal(Svg& svg, double x, double y, double h, double w, double lean, bool broken, Col line, Col dark, Col mid,
              Col light) {
     double tx = x + lean * h, ty = y - h;
-    double sx = std::sin(lean) * 0, hw = w / 2;
-    (void)sx;
+    double hw = w / 2;
     std::vector<P> outer;
     if (broken) {
         double ty2 = y - h * 0.45;
