@@ -88,7 +88,8 @@ SpriteSheet Assets::SliceSheet(const std::shared_ptr<const Texture>& tex, int fr
         auto s = std::make_shared<Sprite>();
         s->name = base + "_" + std::to_string(i);
         s->texture = tex;
-        s->rect = {static_cast<float>((i % cols) * frameW), static_cast<float>((i / cols) * frameH),
+        int col = i % cols, row = i / cols;
+        s->rect = {static_cast<float>(col * frameW), static_cast<float>(row * frameH),
                    static_cast<float>(frameW), static_cast<float>(frameH)};
         s->pivot = pivot;
         s->pixelsPerUnit = ppu;
