@@ -60,7 +60,7 @@ struct BattleLinks {
     static inline std::function<void()> updateUpgradeResourceIcons;
     static inline std::function<void(engine::GameObject* infoMessage)> showInfoMessage;
 
-    // --- clouds (asked only while BattleData::cloudManager is live) ---------------------------------
+    // --- clouds: installed by the cloud manager, which answers for itself (no manager: no cloud) ------
     static inline std::function<bool(engine::Vec3 localPosition)> trueIfThereIsACloudAtThisLocalCoordinate;
     static inline std::function<bool(int cloudColumn, int cloudRow)> thereisACloudInThisCloudCoordinate;
     static inline std::function<void(int cloudColumn, int cloudRow)>

@@ -105,7 +105,7 @@ void Item::DestroySignToThisItem() {
 }
 
 bool Item::ReturnTrueIfItemShouldBeVisibleByPlayer() {
-    if (!BattleLinks::IsLive(BattleData::cloudManager) || !BattleLinks::thereisACloudInThisCloudCoordinate) return true;
+    if (!BattleLinks::thereisACloudInThisCloudCoordinate) return true;
     return !BattleLinks::thereisACloudInThisCloudCoordinate(GetCloudColumnBasedOnTransformLocalPos(),
                                                             GetCloudRowBasedOnTransformLocalPos());
 }
@@ -384,7 +384,7 @@ Vec2 Item::GetNormalizedRandomVector2() {
 }
 
 void Item::CheckThisPositionForCloud(Vec3 localPosition) {
-    if (!BattleLinks::IsLive(BattleData::cloudManager) || !BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate) return;
+    if (!BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate) return;
     if (!BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate(localPosition)) return;
     auto cell = [](float v, int cells) {
         const int t = static_cast<int>(std::trunc(v + cells / 2));
