@@ -23,8 +23,9 @@ TEST_F(HelperMethodsTest, DirectionsBecomeClockwiseDegreesFromUpAndBack) {
         Vec2 d;
         float degrees;
     };
-    for (const Case& c : {Case{{0, 1}, 0}, Case{{1, 0}, 90}, Case{{0, -1}, 180}, Case{{-1, 0}, 270},
-                          Case{{1, 1}, 45}, Case{{-3, 3}, 315}, Case{{0, 0}, 0}, Case{{0.001f, -5}, 179.98854f}}) {
+    for (const Case& c :
+         {Case{{0, 1}, 0}, Case{{1, 0}, 90}, Case{{0, -1}, 180}, Case{{-1, 0}, 270}, Case{{1, 1}, 45},
+          Case{{-3, 3}, 315}, Case{{0, 0}, 0}, Case{{0.001f, -5}, 179.98854f}}) {
         const float a = HelperMethods::TransformDirectionToDegreesClockWise(c.d);
         EXPECT_NEAR(a, c.degrees, 1e-3f) << c.d.x << "," << c.d.y;
         EXPECT_GE(a, 0.f);
@@ -61,14 +62,18 @@ TEST_F(HelperMethodsTest, ClosestSearchesKeepTheEarlierOfEqualsAndHonourTheirLim
     GameObject* far = At(20000, 0);
     GameObject* gone = At(0.1f, 0);
     engine::Destroy(gone);
-    EXPECT_EQ(HelperMethods::GetClosestGameObjectFromList(me, L{gone, far, a, b, c}), engine::Ref<GameObject>(a));
+    EXPECT_EQ(HelperMethods::GetClosestGameObjectFromList(me, L{gone, far, a, b, c}),
+              engine::Ref<GameObject>(a));
     EXPECT_FALSE(HelperMethods::GetClosestGameObjectFromList(me, L{far}));  // beyond 10,000
     EXPECT_FALSE(HelperMethods::GetClosestGameObjectFromList(me, L{}));
-    EXPECT_EQ(HelperMethods::GetItemFromThisListThatIsClosestToThisCoordinateAndIsWithinThisRadius(L{c, b, a}, {0, 0, 0}, 3),
+    EXPECT_EQ(HelperMethods::GetItemFromThisListThatIsClosestToThisCoordinateAndIsWithinThisRadius(
+                  L{c, b, a}, {0, 0, 0}, 3),
               engine::Ref<GameObject>(b));
-    EXPECT_FALSE(HelperMethods::GetItemFromThisListThatIsClosestToThisCoordinateAndIsWithinThisRadius(L{a}, {0, 0, 0}, 2));
-    EXPECT_EQ(HelperMethods::GetlistOfItemsThatAreWithinCertainRadiusFromTarget(L{c, a, gone, b}, {0, 0, 9}, 2.5f),
-              (L{a, b}));
+    EXPECT_FALSE(HelperMethods::GetItemFromThisListThatIsClosestToThisCoordinateAndIsWithinThisRadius(
+        L{a}, {0, 0, 0}, 2));
+    EXPECT_EQ(
+        HelperMethods::GetlistOfItemsThatAreWithinCertainRadiusFromTarget(L{c, a, gone, b}, {0, 0, 9}, 2.5f),
+        (L{a, b}));
 }
 
 TEST_F(HelperMethodsTest, NClosestAndNFarthestFillSlotsInTheirOwnOrder) {
@@ -87,13 +92,17 @@ TEST_F(HelperMethodsTest, NClosestAndNFarthestFillSlotsInTheirOwnOrder) {
     EXPECT_EQ(HelperMethods::GetListOfClosestGameObjectFromThisList({0, 0, 0}, list, 9), list);
     // Each entry replaces the slot holding the smallest distance, the last of equals:
     // [0, 5] -> [1, 5] -> [4, 5]; 2 and 3 are not farther than 4.
-    EXPECT_EQ(HelperMethods::GetListOfGameObjectFromThisListThatHaveHighestDistanceFromTargetPos({0, 0, 0}, list, 2),
+    EXPECT_EQ(HelperMethods::GetListOfGameObjectFromThisListThatHaveHighestDistanceFromTargetPos({0, 0, 0},
+                                                                                                 list, 2),
               (L{d4, d5}));
-    EXPECT_EQ(HelperMethods::GetListOfGameObjectFromThisListThatHaveHighestDistanceFromTargetPos({0, 0, 0}, list, 9).size(),
-              5u);
+    EXPECT_EQ(
+        HelperMethods::GetListOfGameObjectFromThisListThatHaveHighestDistanceFromTargetPos({0, 0, 0}, list, 9)
+            .size(),
+        5u);
     // Ties: equal distances keep the earlier entries.
     GameObject* t1 = At(1, 0);
     GameObject* t2 = At(-1, 0);
     GameObject* t3 = At(0, 1);
-    EXPECT_EQ(HelperMethods::GetListOfClosestGameObjectFromThisList({0, 0, 0}, L{d5, t1, t2, t3}, 2), (L{t1, t2}));
+    EXPECT_EQ(HelperMethods::GetListOfClosestGameObjectFromThisList({0, 0, 0}, L{d5, t1, t2, t3}, 2),
+              (L{t1, t2}));
 }

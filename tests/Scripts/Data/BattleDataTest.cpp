@@ -44,8 +44,8 @@ TEST_F(BattleDataTest, ZoomIsClampedScalesTheMapAndShowsTheButtonOnlyAwayFromOne
         float set, stored;
         bool buttonShown;
     };
-    for (const Case& c : {Case{0.1f, 0.5f, true}, Case{9.f, 4.f, true}, Case{1.f, 1.f, false}, Case{2.5f, 2.5f, true},
-                          Case{0.5f, 0.5f, true}}) {
+    for (const Case& c : {Case{0.1f, 0.5f, true}, Case{9.f, 4.f, true}, Case{1.f, 1.f, false},
+                          Case{2.5f, 2.5f, true}, Case{0.5f, 0.5f, true}}) {
         BattleData::SetZoom(c.set);
         EXPECT_FLOAT_EQ(BattleData::Zoom(), c.stored) << c.set;
         EXPECT_EQ(scale->transform().localScale(), (Vec3{c.stored, c.stored, 1})) << c.set;
@@ -74,7 +74,9 @@ TEST_F(BattleDataTest, AHumanResourceChangeRefreshesTextsPanelsAndButtons) {
     std::vector<std::pair<ResourceType, std::string>> texts;
     std::vector<int> gems;
     int bright = 0, icons = 0, panel = 0;
-    BattleLinks::setTopPanelResourceText = [&](ResourceType r, const std::string& t) { texts.emplace_back(r, t); };
+    BattleLinks::setTopPanelResourceText = [&](ResourceType r, const std::string& t) {
+        texts.emplace_back(r, t);
+    };
     BattleLinks::updatePowerAmountAndShowPowerText = [&](int g) { gems.push_back(g); };
     BattleLinks::showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade = [&] { ++bright; };
     BattleLinks::updateUpgradeResourceIcons = [&] { ++icons; };
@@ -111,9 +113,8 @@ TEST_F(BattleDataTest, MiscSlotsFillFromZeroInEnumOrderWithoutGaps) {
         ++hides;
         shown.clear();
     };
-    BattleLinks::showMiscResourceGroup = [&](TopPanel*, int j, std::shared_ptr<const engine::Sprite>, int amount) {
-        shown.emplace_back(j, amount);
-    };
+    BattleLinks::showMiscResourceGroup = [&](TopPanel*, int j, std::shared_ptr<const engine::Sprite>,
+                                             int amount) { shown.emplace_back(j, amount); };
     BattleData::SetResourceToThisValue(2, ResourceType::UNIT_DOUBLE, Faction::ANT);
     EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{0, 2}}));
     BattleData::SetResourceToThisValue(5, ResourceType::UNIT_PROMOTION, Faction::ANT);
@@ -130,7 +131,8 @@ TEST_F(BattleDataTest, RegisteringOnAnOccupiedCellOverwritesAndLogs) {
     BattleData::TryToAddItemToItemArray(first, 20, 30);
     EXPECT_TRUE(cap.Lines().empty());
     BattleData::TryToAddItemToItemArray(second, 20, 30);
-    EXPECT_TRUE(cap.Contains("ERROR! Trying to register gameobject at the coordinate that is occupied, 20, 30, BASE_1"));
+    EXPECT_TRUE(cap.Contains(
+        "ERROR! Trying to register gameobject at the coordinate that is occupied, 20, 30, BASE_1"));
     EXPECT_EQ(BattleData::itemsArray(20, 30), engine::Ref<GameObject>(second));
 }
 
@@ -139,7 +141,8 @@ TEST_F(BattleDataTest, RemovingFromTheGridClearsABuildingsBlockButNeverCellZero)
     for (auto [c, r] : {std::pair{10, 20}, {11, 20}, {10, 21}, {11, 21}})
         BattleData::TryToAddItemToItemArray(base->gameObject(), c, r);
     BattleData::RemoveItemFromItemArray(base->gameObject());
-    for (auto [c, r] : {std::pair{10, 20}, {11, 20}, {10, 21}, {11, 21}}) EXPECT_FALSE(BattleData::itemsArray(c, r)) << c;
+    for (auto [c, r] : {std::pair{10, 20}, {11, 20}, {10, 21}, {11, 21}})
+        EXPECT_FALSE(BattleData::itemsArray(c, r)) << c;
 
     auto* corner = MakeItem({-56.f, -56.f, 0});  // cell (0, 0)
     BattleData::TryToAddItemToItemArray(corner->gameObject(), 0, 0);
@@ -184,8 +187,10 @@ TEST_F(BattleDataTest, PurposeLevelsBelongToThePlayersAndUpgradesReachOnlyTheOwn
     BattleData::AddToListOfUnitsOfThisFactionAndSetParentsAndShowText(ant->gameObject(), Faction::ANT);
     BattleData::AddToListOfUnitsOfThisFactionAndSetParentsAndShowText(robot->gameObject(), Faction::ROBOT);
 
-    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT);
-    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT);
+    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ATTACK_AND_DEFENCE,
+                                                                        Faction::ANT);
+    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ATTACK_AND_DEFENCE,
+                                                                        Faction::ANT);
     BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::OTHER, Faction::ROBOT);
     EXPECT_EQ(BattleData::GetUnitPurposeLevel(UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT), 2);
     EXPECT_EQ(BattleData::GetUnitPurposeLevel(UnitPurpose::ATTACK_AND_DEFENCE, Faction::ROBOT), 0);
@@ -221,12 +226,16 @@ TEST_F(BattleDataTest, UnitListsTakeNoDuplicatesAndFilterByTypePurposeAndHome) {
     using L = BattleData::ObjectList;
     EXPECT_EQ(BattleData::GetListOfUnitsOfAllFactions(), (L{a1, a2, a3, r1, b1}));
     EXPECT_EQ(BattleData::GetListOfEnemyUnits(Faction::ROBOT), (L{a1, a2, a3, b1}));
-    EXPECT_EQ(BattleData::GetListOfAllUnitsOfThisTypeAndFaction(UnitType::ANT_LOADER, Faction::ANT), (L{a1, a3}));
-    EXPECT_EQ(BattleData::GetListOfAllUnitsOfThisTypeAndFactionAndBase(home, UnitType::ANT_LOADER, Faction::ANT), (L{a1}));
-    EXPECT_EQ(BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT, false),
+    EXPECT_EQ(BattleData::GetListOfAllUnitsOfThisTypeAndFaction(UnitType::ANT_LOADER, Faction::ANT),
+              (L{a1, a3}));
+    EXPECT_EQ(
+        BattleData::GetListOfAllUnitsOfThisTypeAndFactionAndBase(home, UnitType::ANT_LOADER, Faction::ANT),
+        (L{a1}));
+    EXPECT_EQ(BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(UnitPurpose::ATTACK_AND_DEFENCE,
+                                                                   Faction::ANT, false),
               (L{r1, b1}));
-    EXPECT_EQ(BattleData::GetListOfAllUnitsOfThisPurposeAndFactionAndBase(home, UnitPurpose::ATTACK_AND_DEFENCE,
-                                                                          Faction::ANT),
+    EXPECT_EQ(BattleData::GetListOfAllUnitsOfThisPurposeAndFactionAndBase(
+                  home, UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT),
               (L{a2}));
 
     engine::Log::Capture cap;
@@ -251,7 +260,7 @@ TEST_F(BattleDataTest, BuildingFiltersSkipEmptyEntriesAndComplainAboutAnEmptyLis
     GameObject* bug = base(Faction::BUG, true);
     GameObject* ant = base(Faction::ANT, true);
     GameObject* robot = base(Faction::ROBOT, false);
-    BattleData::AddToBuildingsList(ant);                                  // duplicate
+    BattleData::AddToBuildingsList(ant);                                   // duplicate
     BattleData::AddToBuildingsList(GameObject::Create("not a building"));  // no building behaviour
     GameObject* doomed = base(Faction::ROBOT, true);
     engine::Destroy(doomed);
@@ -261,7 +270,8 @@ TEST_F(BattleDataTest, BuildingFiltersSkipEmptyEntriesAndComplainAboutAnEmptyLis
     EXPECT_EQ(BattleData::GetListOfBuildingsOfThisFaction(Faction::ANT, false), (L{bug, robot}));
     EXPECT_TRUE(cap.Contains("WARNING! null building"));
     EXPECT_EQ(BattleData::GetListOfBuildingsOfThisFaction(Faction::ANT, true), (L{ant}));
-    EXPECT_EQ(BattleData::GetListOfEnemyBuildingsWithThisType(BuildingType::BASE, Faction::BUG), (L{ant, robot}));
+    EXPECT_EQ(BattleData::GetListOfEnemyBuildingsWithThisType(BuildingType::BASE, Faction::BUG),
+              (L{ant, robot}));
     EXPECT_TRUE(BattleData::GetListOfBuildingsOfThisType(BuildingType::WASP_NEST).empty());
     EXPECT_EQ(BattleData::GetNumberOfVisibleBases(), 2);
 }
@@ -290,7 +300,8 @@ TEST_F(BattleDataTest, CompletedLevelsUnlockTheirRewards) {
     BattleData::CheckUnlockedArtifactsAndMutationsAtLevelStart();
     EXPECT_TRUE(BattleData::thisArtifactIsUnlockedArray[ToIndex(ArtifactType::WRENCH)]);
     EXPECT_TRUE(BattleData::thisArtifactIsUnlockedArray[ToIndex(ArtifactType::TURRET_CANNON)]);
-    EXPECT_FALSE(BattleData::thisArtifactIsUnlockedArray[ToIndex(ArtifactType::GEM_MULTIPLIER)]);  // beyond the table
+    EXPECT_FALSE(
+        BattleData::thisArtifactIsUnlockedArray[ToIndex(ArtifactType::GEM_MULTIPLIER)]);  // beyond the table
     EXPECT_TRUE(BattleData::secondMutationIsUnlockedArray[ToIndex(UnitType::ANT_LOADER)]);
     EXPECT_FALSE(BattleData::firstMutationIsUnlockedArray[ToIndex(UnitType::ANT_LOADER)]);
     EXPECT_TRUE(BattleData::firstMutationIsUnlockedArray[ToIndex(UnitType::ROBOT_MINER)]);
@@ -373,7 +384,7 @@ TEST_F(BattleDataTest, DoubleSpeedContainerCountsDownThenRestoresSpeedOne) {
 TEST_F(BattleDataTest, FrameRateMeterCountsFramesPerBattleSecond) {
     std::vector<std::string> texts;
     BattleLinks::setFPSText = [&](const std::string& t) { texts.push_back(t); };
-    ClockFrames(1, 0.125f);  // passes fpsNextUpdate 0 at once
+    ClockFrames(1, 0.125f);   // passes fpsNextUpdate 0 at once
     ClockFrames(16, 0.125f);  // then once past each whole second: 1.125 and 2.125
     EXPECT_EQ(texts, (std::vector<std::string>{"FPS: 1", "FPS: 8", "FPS: 8"}));
     EXPECT_FLOAT_EQ(BattleData::FPS, 8);

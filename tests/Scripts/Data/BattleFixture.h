@@ -45,13 +45,15 @@ protected:
         registered_.push_back(path);
     }
     void RegisterEmptyTemplate(const std::string& path, const std::string& name = "templated") {
-        engine::Templates::Register(path, [name](engine::GameObject* parent) { return engine::GameObject::Create(name, parent); });
+        engine::Templates::Register(
+            path, [name](engine::GameObject* parent) { return engine::GameObject::Create(name, parent); });
         registered_.push_back(path);
     }
 
     // An initiated item of type T at a local position with the given health.
     template <class T = Item>
-    T* MakeItem(engine::Vec3 pos, int health = 100, Faction faction = Faction::ROBOT, const std::string& name = "item") {
+    T* MakeItem(engine::Vec3 pos, int health = 100, Faction faction = Faction::ROBOT,
+                const std::string& name = "item") {
         auto* g = engine::GameObject::Create(name);
         T* item = g->AddComponent<T>();
         item->itemData->faction = faction;

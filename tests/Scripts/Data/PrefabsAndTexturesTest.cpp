@@ -46,7 +46,8 @@ TEST_F(CatalogueTest, MissingSpritesSheetsAndTexturesAreLoggedEveryTime) {
     EXPECT_TRUE(cap.Contains("ERROR! null texture at this path! Textures/NoTex"));
     cap.Clear();
     EXPECT_EQ(c->GetPickableResourceSprite(ResourceType::UNIT_DOUBLE), nullptr);
-    EXPECT_TRUE(cap.Contains("ERROR! no sprite array at this path! Textures/PickableResources/PickableResourceSheet"));
+    EXPECT_TRUE(cap.Contains(
+        "ERROR! no sprite array at this path! Textures/PickableResources/PickableResourceSheet"));
 }
 
 TEST_F(CatalogueTest, ARegisteredTextureIsServedAsTextureAndSprite) {
@@ -61,7 +62,8 @@ TEST_F(CatalogueTest, ARegisteredTextureIsServedAsTextureAndSprite) {
 }
 
 TEST_F(CatalogueTest, PathsFollowTheSchemeWithEnumerationNames) {
-    EXPECT_EQ(P::UnitPrefab(Faction::ROBOT, UnitType::ROBOT_MINER, 2), "Prefabs/Units/ROBOT/ROBOT_MINER_2_Prefab");
+    EXPECT_EQ(P::UnitPrefab(Faction::ROBOT, UnitType::ROBOT_MINER, 2),
+              "Prefabs/Units/ROBOT/ROBOT_MINER_2_Prefab");
     EXPECT_EQ(P::UnitSpriteSheet(Faction::ANT, UnitType::ANT_LOADER, 0), "Textures/Units/ANT/ANT_LOADER_0");
     EXPECT_EQ(P::BugSpriteSheet(UnitType::BUG_BOSS), "Textures/Units/BUG/BUG_LARGE");
     EXPECT_EQ(P::BugSpriteSheet(UnitType::SPIDER), "Textures/Units/BUG/SPIDER");
@@ -69,7 +71,8 @@ TEST_F(CatalogueTest, PathsFollowTheSchemeWithEnumerationNames) {
     EXPECT_EQ(P::BugLegFrame("BugMedium", 2), "Textures/Bugs/BugMedium/Legs/Leg_Frame_2");
     EXPECT_EQ(P::BuildingPrefab(BuildingType::BASE), "Prefabs/BuildingsAndBuildingUI/BASE_Prefab");
     EXPECT_EQ(P::BaseSprite(Faction::ANT, "Top"), "Textures/Buildings/BASE/Base_ANT_Top");
-    EXPECT_EQ(P::TurretSprite(ArtifactType::TURRET_CANNON, Faction::ROBOT), "Textures/Buildings/Turrets/TURRET_CANNON_ROBOT");
+    EXPECT_EQ(P::TurretSprite(ArtifactType::TURRET_CANNON, Faction::ROBOT),
+              "Textures/Buildings/Turrets/TURRET_CANNON_ROBOT");
     EXPECT_EQ(P::BaseUpgradeIcon(BaseUpgradeType::BASE_PRODUCTION_SPEED),
               "Textures/Buildings/Upgrades/BASE_PRODUCTION_SPEED");
     EXPECT_EQ(P::ArtifactSprite(ArtifactType::WRENCH), "Textures/Artifacts/WRENCH");
@@ -90,7 +93,8 @@ TEST_F(CatalogueTest, EnumerationNamesAreTheirSpelling) {
     EXPECT_EQ(ToString(UnitPurpose::ATTACK_AND_DEFENCE), "ATTACK_AND_DEFENCE");
     EXPECT_EQ(ToString(BattleType::TURRET_DEFENCE_AND_FIGHT_VS_AI), "TURRET_DEFENCE_AND_FIGHT_VS_AI");
     EXPECT_EQ(ToString(PowerType::POWER_RESOURCE_REGROWING), "POWER_RESOURCE_REGROWING");
-    EXPECT_EQ(ToString(ArtifactType::MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE), "MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE");
+    EXPECT_EQ(ToString(ArtifactType::MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE),
+              "MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE");
     EXPECT_EQ(ToString(static_cast<UnitType>(18)), "18");  // outside the enumeration: its number
     EXPECT_EQ(ToString(static_cast<Faction>(-1)), "-1");
 }

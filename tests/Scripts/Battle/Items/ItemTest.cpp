@@ -109,7 +109,9 @@ TEST_F(ItemTest, InitiationPlacesTheObjectFromItsRecordAndLogsMissingData) {
 
 TEST_F(ItemTest, VisibilityFollowsTheCloudsAndChangesOnlyOnAFlip) {
     bool cloud = true;
-    BattleLinks::thereisACloudInThisCloudCoordinate = [&](int c, int r) { return cloud && c == 14 && r == 14; };
+    BattleLinks::thereisACloudInThisCloudCoordinate = [&](int c, int r) {
+        return cloud && c == 14 && r == 14;
+    };
     auto* it = MakeItem({1, 1, 0});
     EXPECT_FALSE(it->itemData->isCurrentlyVisibleByPlayer);
     cloud = false;
@@ -194,8 +196,8 @@ TEST_F(ItemTest, ExplosionDamageFallsOffWithDistanceAndPushesAway) {
     auto* weak = MakeItem({0, -1.5f, 0}, 20);
     auto* edge = MakeItem({0, 6, 0}, 300);
     auto* far = MakeItem({10, 0, 0}, 300);
-    BattleData::ObjectList targets{near->gameObject(), nullptr, weak->gameObject(), edge->gameObject(), far->gameObject(),
-                                   GameObject::Create("no item")};
+    BattleData::ObjectList targets{near->gameObject(), nullptr,           weak->gameObject(),
+                                   edge->gameObject(), far->gameObject(), GameObject::Create("no item")};
     bomb->DealExplosionDamageToMembersOfThisList(targets, 40, 0.2f, 6, 0.8f);
     EXPECT_EQ(near->itemData->currentHealth, 270);  // trunc(0.5 x max(40, 60))
     EXPECT_NEAR(near->impactForce.x, 0.4f, 1e-6f);
@@ -246,7 +248,8 @@ TEST_F(ItemTest, ATappedItemDeselectsItselfJustAfterFiveSecondsUnlessItIsManuall
     auto* it = MakeItem({0, 0, 0});
     it->SelectItemAfterTap();
     EXPECT_EQ(shown, it);
-    EXPECT_EQ(BattleData::itemOntheFieldThatIsCurrentlySelectedByTap, engine::Ref<GameObject>(it->gameObject()));
+    EXPECT_EQ(BattleData::itemOntheFieldThatIsCurrentlySelectedByTap,
+              engine::Ref<GameObject>(it->gameObject()));
     ASSERT_TRUE(it->infoBracketObject);
     EXPECT_EQ(it->infoBracketObject->transform().parent(), &it->gameObject()->transform());
     EXPECT_EQ(it->infoBracketObject->transform().localPosition(), (Vec3{0, 0, -1}));
