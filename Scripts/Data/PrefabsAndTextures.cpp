@@ -247,3 +247,9 @@ PrefabsAndTextures::SpritePtr PrefabsAndTextures::GetSpriteForThisUnitFactionTyp
     return GetFrameOfThisSpriteArray(P::UnitSpriteSheet(faction, unitType, mutation),
                                      numberOfSpriteInASpriteSheet);
 }
+
+PrefabsAndTextures::SpritePtr PrefabsAndTextures::GetSpriteForThisUnitFactionTypeAndSpriteType(
+    Faction faction, UnitType unitType, int unitLevel, int mutation, UnitSpriteType unitSpriteType) {
+    int frame = faction == Faction::BUG ? 0 : UnitStaticData::GetNumberOfSpriteInASpriteSheet(faction, unitSpriteType);
+    return GetSpriteForThisUnitFactionTypeAndFrame(faction, unitType, unitLevel, mutation, frame);
+}

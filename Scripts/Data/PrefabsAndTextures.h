@@ -5,6 +5,7 @@
 
 #include "Battle/Items/Buildings/Base/BaseUpgradeType.h"
 #include "Data/Enums.h"
+#include "Data/UnitStaticData.h"
 #include "Singleton/SingletonMono.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Templates.h"
@@ -172,4 +173,6 @@ public:
     // rules table gives for the wanted sprite type; bugs use their own fixed frames.
     SpritePtr GetSpriteForThisUnitFactionTypeAndFrame(Faction faction, UnitType unitType, int unitLevel,
                                                       int mutation, int numberOfSpriteInASpriteSheet);
+    SpritePtr GetSpriteForThisUnitFactionTypeAndSpriteType(Faction faction, UnitType unitType, int unitLevel,
+                                                           int mutation, UnitSpriteType unitSpriteType);
 };

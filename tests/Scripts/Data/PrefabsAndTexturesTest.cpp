@@ -99,6 +99,34 @@ TEST_F(CatalogueTest, EnumerationNamesAreTheirSpelling) {
     EXPECT_EQ(ToString(static_cast<Faction>(-1)), "-1");
 }
 
+TEST_F(CatalogueTest, UnitDisplaySpriteTakesTheFrameOfItsSpriteTypeAndBugsTheirFixedFrames) {
+    // Sheets of 1-pixel frames: a sprite's x in the sheet is its frame number.
+    engine::Assets::RegisterTexture("Textures/Units/ROBOT/ROBOT_MINER_0", engine::Image(12, 1), 100, 1, 1);
+    engine::Assets::RegisterTexture("Textures/Units/ANT/ANT_LOADER_2", engine::Image(12, 1), 100, 1, 1);
+    engine::Assets::RegisterTexture("Textures/Units/BUG/BUG_MEDIUM", engine::Image(40, 1), 100, 1, 1);
+    engine::Assets::RegisterTexture("Textures/Units/BUG/SPIDER", engine::Image(4, 1), 100, 1, 1);
+    PrefabsAndTextures* c = PrefabsAndTextures::Instance();
+    struct Case {
+        Faction faction;
+        UnitType type;
+        int level, mutation;
+        UnitSpriteType spriteType;
+        float frame;
+    };
+    const Case cases[] = {
+        {Faction::ROBOT, UnitType::ROBOT_MINER, 0, 0, UnitSpriteType::ATTACKING, 8},
+        {Faction::ANT, UnitType::ANT_LOADER, 0, 2, UnitSpriteType::ATTACKING, 9},
+        {Faction::ANT, UnitType::ANT_LOADER, 0, 2, UnitSpriteType::IDLE_WITH_RESOURCE, 6},
+        {Faction::BUG, UnitType::BUG_MEDIUM, 2, 0, UnitSpriteType::ATTACKING, 33 - 16},
+        {Faction::BUG, UnitType::SPIDER, 3, 0, UnitSpriteType::ATTACKING, 1},
+    };
+    for (const Case& k : cases) {
+        auto sprite = c->GetSpriteForThisUnitFactionTypeAndSpriteType(k.faction, k.type, k.level, k.mutation, k.spriteType);
+        ASSERT_TRUE(sprite) << ToString(k.type);
+        EXPECT_EQ(sprite->rect.x, k.frame) << ToString(k.type) << " " << ToString(k.spriteType);
+    }
+}
+
 class ObjectPoolsTest : public BattleFixture {};
 
 TEST_F(ObjectPoolsTest, AFullPoolDestroysWhatComesBack) {
