@@ -4,7 +4,7 @@ PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 QUORVEX := $(BUILD_DIR)/quorvex
 
-.PHONY: deps configure build play test test-asan demo bench screenshot fuzz clean
+.PHONY: deps configure build play test test-asan demo bench screenshot fuzz tidy clean
 
 deps:
 	@tools/scripts/deps.sh
@@ -39,7 +39,15 @@ bench: build
 
 fuzz: deps
 	@cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j $(JOBS)
-	@for f in build/fuzz/tests/fuzz/fuzz_*; do [ -x "$$f" ] && "$$f" -max_total_time=$${FUZZ_SECONDS:-60} tests/fuzz/corpus/$$(basename $$f) || exit 1; done
+	@for f in build/fuzz/tests/fuzz/fuzz_*; do \
+	  if [ -x "$$f" ]; then \
+	    n=$$(basename $$f); mkdir -p build/fuzz/corpus/$$n; \
+	    "$$f" -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 build/fuzz/corpus/$$n tests/fuzz/corpus/$$n || exit 1; \
+	  fi; \
+	done
+
+tidy: configure
+	@git ls-files 'engine/*.cpp' 'Scripts/*.cpp' 'Scene/*.cpp' 'app/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -quiet -p $(BUILD_DIR) 2>/dev/null
 
 clean:
 	rm -rf build

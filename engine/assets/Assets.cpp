@@ -88,7 +88,8 @@ SpriteSheet Assets::SliceSheet(const std::shared_ptr<const Texture>& tex, int fr
         auto s = std::make_shared<Sprite>();
         s->name = base + "_" + std::to_string(i);
         s->texture = tex;
-        s->rect = {static_cast<float>((i % cols) * frameW), static_cast<float>((i / cols) * frameH),
+        int col = i % cols, row = i / cols;
+        s->rect = {static_cast<float>(col * frameW), static_cast<float>(row * frameH),
                    static_cast<float>(frameW), static_cast<float>(frameH)};
         s->pivot = pivot;
         s->pixelsPerUnit = ppu;
@@ -122,7 +123,7 @@ std::optional<std::string> Assets::LoadText(std::string_view pathView) {
     return text;
 }
 
-void Assets::RegisterTexture(std::string path, Image image, float ppu) {
+void Assets::RegisterTexture(std::string path, Image image, float ppu, int frameW, int frameH) {
     auto t = std::make_shared<Texture>();
     t->path = path;
     t->image = std::move(image);
@@ -131,6 +132,8 @@ void Assets::RegisterTexture(std::string path, Image image, float ppu) {
     C().sheets.erase(path);
     Meta m;
     m.ppu = ppu;
+    m.frameW = frameW;
+    m.frameH = frameH;
     C().registeredMeta[path] = m;
 }
 

@@ -78,7 +78,14 @@ void World::RunUpdates() {
             Guarded("Start", b->gameObject()->name(), [b] { b->Start(); });
             if (updateList_[i] != b || !b->isActiveAndEnabled()) continue;
         }
-        Guarded("Update", b->gameObject()->name(), [b] { b->Update(); });
+        // Inline rather than through Guarded: this is the hottest loop of a frame.
+        try {
+            b->Update();
+        } catch (const std::exception& e) {
+            Log::Error("Update of " + b->gameObject()->name() + " failed: " + e.what());
+        } catch (...) {
+            Log::Error("Update of " + b->gameObject()->name() + " failed");
+        }
     }
 }
 
@@ -307,8 +314,8 @@ void World::FlushDestroyed() {
         for (GameObject* g : objs) {
             // A child whose parent is also going is freed with the parent.
             bool parentGoing = false;
-            for (Transform* p = g->transform_.parent_; p; p = p->parent_)
-                if (std::find(objs.begin(), objs.end(), p->owner_) != objs.end()) parentGoing = true;
+            for (Transform* p = g->transform_.parent_; p && !parentGoing; p = p->parent_)
+                parentGoing = p->owner_->IsDestroyed();
             if (parentGoing) continue;
             CallOnDestroyDeep(g);
             if (g->transform_.parent_) {

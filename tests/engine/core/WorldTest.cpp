@@ -43,14 +43,13 @@ public:
 // Destroys its own object in Update and keeps using itself afterwards.
 class SelfDestroyer : public Behaviour {
 public:
-    Ref<GameObject> selfRef;
-    bool refNullAfterDestroy = false;
-    int workAfter = 0;
+    bool* refNullAfterDestroy = nullptr;
+    int* workAfter = nullptr;
     void Update() override {
-        selfRef = gameObject();
+        Ref<GameObject> selfRef(gameObject());
         Destroy(gameObject());
-        refNullAfterDestroy = !selfRef;
-        workAfter = static_cast<int>(gameObject()->name().size());  // memory still valid
+        *refNullAfterDestroy = !selfRef;
+        *workAfter = static_cast<int>(gameObject()->name().size());  // memory still valid
     }
 };
 }  // namespace
@@ -77,10 +76,14 @@ protected:
 TEST_F(WorldTest, HandleIsNullTheMomentDestroyIsCalledAndCodeFinishesSafely) {
     GameObject* g = GameObject::Create("doomed");
     auto* s = g->AddComponent<SelfDestroyer>();
+    bool refNull = false;
+    int work = 0;
+    s->refNullAfterDestroy = &refNull;
+    s->workAfter = &work;
     Ref<SelfDestroyer> ref(s);
     Frames(1);
-    EXPECT_TRUE(s->refNullAfterDestroy);
-    EXPECT_EQ(s->workAfter, 6);  // the rest of its Update ran on valid memory
+    EXPECT_TRUE(refNull);
+    EXPECT_EQ(work, 6);  // the rest of its Update ran on valid memory
     EXPECT_FALSE(ref);
 }
 

@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Battle/Items/ItemData.h"
+#include "Battle/Items/Units/Generic/UnitState.h"
+
+struct UnitData : ItemData {
+    UnitState unitState1 = UnitState::STARTING;
+    UnitType unitType = UnitType::NULL_;
+    UnitPurpose unitPurpose = UnitPurpose::ENERGY_COLLECTOR;
+    float timeToCheckIfStandingUnderCloud = 0;
+    float timeToSearchResources = 0;
+    int resourceStoredCurrently = 0;
+    int resourceStoredMax = 0;
+    float waypointDistance = 3.5f;
+    float currentSpeed = 0;
+    float maxSpeed = 3;
+    float acceleration = 1;
+    float rotationSpeedInDegreesPerSecond = 90;
+    float timeToSearchForEnemies = 0;
+    float waitAtWaypointTimer = 0;
+    float timeThatUnitShouldWaitAtWaipoint = 0;
+    float timeItTakesUnitToPickAResource = 0;
+    float agroRadius = 0;
+    float changeToSwitchFromAttackingBuildingToAttackingUnit = 0;
+    float frozenPercent = 0;
+    float timeWhenfrozenEffectShouldEnd = 0;
+    int unitMutation = 0;
+    int64_t uniqueNumberOfTargetEnemyBase = 0;
+    std::vector<ResourceType> listOfPromotionsCurrentlyInEffectForThisUnit;
+
+    UnitData() { UnitData::SetDataToDefaultValues(); }
+
+    void SetDataToDefaultValues() override {
+        ItemData::SetDataToDefaultValues();
+        unitState1 = UnitState::STARTING;
+        unitType = UnitType::NULL_;
+        unitPurpose = UnitPurpose::ENERGY_COLLECTOR;
+        timeToCheckIfStandingUnderCloud = 0;
+        timeToSearchResources = 0;
+        resourceStoredCurrently = 0;
+        resourceStoredMax = 0;
+        waypointDistance = 3.5f;
+        currentSpeed = 0;
+        maxSpeed = 3;
+        acceleration = 1;
+        rotationSpeedInDegreesPerSecond = 90;
+        timeToSearchForEnemies = 0;
+        waitAtWaypointTimer = 0;
+        timeThatUnitShouldWaitAtWaipoint = 0;
+        timeItTakesUnitToPickAResource = 0;
+        agroRadius = 0;
+        changeToSwitchFromAttackingBuildingToAttackingUnit = 0;
+        frozenPercent = 0;
+        timeWhenfrozenEffectShouldEnd = 0;
+        unitMutation = 0;
+        uniqueNumberOfTargetEnemyBase = 0;
+        listOfPromotionsCurrentlyInEffectForThisUnit.clear();
+    }
+
+    UnitState unitState() const { return unitState1; }
+    void SetUnitState(UnitState s) { unitState1 = s; }
+};

@@ -1,0 +1,128 @@
+#include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
+
+#include "Data/BattleData.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace {
+constexpr int kDefaultSize = 112;
+
+int At(const engine::Grid2D<int>& g, int c, int r, int fallback) { return g.InRange(c, r) ? g(c, r) : fallback; }
+}  // namespace
+
+// Before a level has set the field size, the land is still the standard 112 x 112.
+int LandMeshAndUV::Columns() const { return BattleData::numberOfColumns > 0 ? BattleData::numberOfColumns : kDefaultSize; }
+int LandMeshAndUV::Rows() const { return BattleData::numberOfRows > 0 ? BattleData::numberOfRows : kDefaultSize; }
+
+void LandMeshAndUV::GenerateAndShowLandMesh() {
+    BuildMesh();
+    PlaceObjectAtCenter();
+    SetBoxColliderSize();
+}
+
+void LandMeshAndUV::BuildMesh() {
+    const int columns = Columns(), rows = Rows();
+    const float tile = BattleData::sizeOfOneTileInGameUnits;
+    const std::size_t cells = static_cast<std::size_t>(columns) * rows;
+    vertices.clear();
+    triangles.clear();
+    vertices.reserve(cells * 4);
+    triangles.reserve(cells * 6);
+    for (int c = 0; c < columns; ++c)
+        for (int r = 0; r < rows; ++r) {
+            auto first = static_cast<std::int32_t>(vertices.size());
+            float x = static_cast<float>(c), y = static_cast<float>(r);
+            vertices.push_back(engine::Vec3(x, y, 0) * tile);
+            vertices.push_back(engine::Vec3(x + 1, y, 0) * tile);
+            vertices.push_back(engine::Vec3(x + 1, y + 1, 0) * tile);
+            vertices.push_back(engine::Vec3(x, y + 1, 0) * tile);
+            for (int k : {0, 3, 2, 0, 2, 1}) triangles.push_back(first + k);
+        }
+    UVArray.assign(vertices.size(), engine::Vec2{});
+    if (BattleData::finalLandTextureCoordinateArray.Columns() != columns ||
+        BattleData::finalLandTextureCoordinateArray.Rows() != rows)
+        BattleData::finalLandTextureCoordinateArray = engine::Grid2D<engine::Vec2>(columns, rows);
+#ifdef QUORVEX_LAND_HAS_RENDERER
+    landMesh = std::make_shared<engine::Mesh>();
+    landMesh->vertices = vertices;
+    landMesh->triangles = triangles;
+    landMesh->uv = UVArray;
+    engine::MeshRenderer* renderer = landMeshFilter.get();
+    if (!renderer && gameObject()) {
+        renderer = gameObject()->GetComponent<engine::MeshRenderer>();
+        if (!renderer) renderer = gameObject()->AddComponent<engine::MeshRenderer>();
+        landMeshFilter = renderer;
+    }
+    if (renderer) {
+        renderer->mesh = landMesh;
+        if (!renderer->texture) renderer->texture = engine::Assets::LoadTexture(landAtlasPath);
+        if (!renderer->texture) engine::Log::Error(std::string("land atlas missing: ") + landAtlasPath);
+    }
+#endif
+}
+
+void LandMeshAndUV::PlaceObjectAtCenter() {
+    if (!gameObject()) return;
+    const float tile = BattleData::sizeOfOneTileInGameUnits;
+    engine::Vec3 p = transform().localPosition();
+    transform().SetLocalPosition({-Columns() * tile / 2.f, -Rows() * tile / 2.f, p.z});
+}
+
+void LandMeshAndUV::SetBoxColliderSize() {
+    // A margin around the field so that a drag starting just outside it still moves the map.
+    const float tile = BattleData::sizeOfOneTileInGameUnits;
+    float w = Columns() * tile, h = Rows() * tile;
+    landBoxCollider2D.size = {w * 1.3f, h * 1.3f};
+    landBoxCollider2D.offset = {w / 2.f, h / 2.f};
+}
+
+void LandMeshAndUV::CalculateFinalCoordinateArrayBasedOnLocalArrays() {
+    for (int c = 0; c < Columns(); ++c)
+        for (int r = 0; r < Rows(); ++r) CalculateFinalCoordinateArrayForThisCell(c, r);
+}
+
+void LandMeshAndUV::ChangeUVsAccordingToCurrentCoordinateArrayAndShowThem() {
+    for (int c = 0; c < Columns(); ++c)
+        for (int r = 0; r < Rows(); ++r) ChangeUVArrayAtThisPoint(c, r);
+    ShowNewUVs();
+}
+
+void LandMeshAndUV::CalculateFinalCoordinateArrayForThisCell(int column, int row) {
+    auto& coords = BattleData::finalLandTextureCoordinateArray;
+    if (!coords.InRange(column, row)) {
+        engine::Log::Error("land coordinate outside the field: " + std::to_string(column) + ", " + std::to_string(row));
+        return;
+    }
+    int function = At(BattleData::landFunctionArray, column, row, 0);
+    int style = At(BattleData::landVisualStyle, column, row, 0);
+    int landClass = At(BattleData::biomeTypeArray, column, row, 99);
+    int chess = At(BattleData::landLightOrDarkArrayInAChessPattern, column, row, 0);
+    int variation = At(BattleData::landLightOrDarkVariationArray, column, row, 0);
+    float u = static_cast<float>(function + 14 * style) / atlasColumns;
+    float v = landClass * 0.25f + chess / 24.f + variation / 12.f;
+    coords(column, row) = {u, v};
+}
+
+void LandMeshAndUV::ChangeUVArrayAtThisPoint(int column, int row) {
+    const auto& coords = BattleData::finalLandTextureCoordinateArray;
+    std::size_t first = 4 * (static_cast<std::size_t>(Rows()) * column + row);
+    if (!coords.InRange(column, row) || first + 3 >= UVArray.size()) {
+        engine::Log::Error("land texture coordinates outside the mesh: " + std::to_string(column) + ", " +
+                           std::to_string(row));
+        return;
+    }
+    engine::Vec2 uv = coords(column, row);
+    const float du = 1.f / atlasColumns, dv = 1.f / atlasRows;
+    UVArray[first] = uv;
+    UVArray[first + 1] = {uv.x + du, uv.y};
+    UVArray[first + 2] = {uv.x + du, uv.y + dv};
+    UVArray[first + 3] = {uv.x, uv.y + dv};
+}
+
+void LandMeshAndUV::ShowNewUVs() {
+    ++uvUploads_;
+#ifdef QUORVEX_LAND_HAS_RENDERER
+    if (landMesh) landMesh->uv = UVArray;
+#endif
+}

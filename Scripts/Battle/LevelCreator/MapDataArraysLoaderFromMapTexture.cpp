@@ -1,0 +1,208 @@
+#include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
+
+#include <cstdio>
+
+#include "Data/BattleData.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+namespace {
+
+constexpr int N = MapDataArraysLoaderFromMapTexture::mapSize;
+
+bool ParseHtmlColor(const std::string& s, engine::Rgba8& out) {
+    if (s.size() != 7 && s.size() != 9) return false;
+    if (s[0] != '#') return false;
+    unsigned v[4] = {0, 0, 0, 255};
+    for (std::size_t i = 0; i * 2 + 1 < s.size(); ++i) {
+        unsigned byte = 0;
+        for (int k = 0; k < 2; ++k) {
+            char ch = s[1 + i * 2 + k];
+            int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+            if (d < 0) return false;
+            byte = byte * 16 + static_cast<unsigned>(d);
+        }
+        v[i] = byte;
+    }
+    out = {static_cast<std::uint8_t>(v[0]), static_cast<std::uint8_t>(v[1]), static_cast<std::uint8_t>(v[2]),
+           static_cast<std::uint8_t>(v[3])};
+    return true;
+}
+
+// Pixels are compared once per cell and code; parsing each code once keeps a level load cheap.
+struct Code {
+    engine::Rgba8 color;
+    explicit Code(const char* html) { ParseHtmlColor(html, color); }
+    bool Matches(engine::Rgba8 p) const { return MapDataArraysLoaderFromMapTexture::TwoColorsAreEqual(p, color); }
+};
+
+const Code kSand{"#f2d55d"}, kGrass{"#5ab552"}, kStone{"#88878e"}, kSnow{"#ffffff"};
+const Code kPaved{"#b6b6b6"};
+const Code kAntBase{"#ff0000"}, kRobotBase{"#0000ff"}, kBugBase{"#919191"};
+const Code kLowEnergy{"#00ff00"}, kHighEnergy{"#208020"}, kOre{"#ffff00"}, kWater{"#0000ff"};
+const Code kSpawn{"#000000"};
+const Code kSpider{"#ffffff"};
+
+template <class T>
+void EnsureGrid(engine::Grid2D<T>& g) {
+    if (g.Columns() != N || g.Rows() != N) g = engine::Grid2D<T>(N, N);
+}
+
+bool SandboxPaintsThisLayer(const std::string& layer) {
+    return layer == "LandType" || layer == "Buildings" || layer == "Resources" || layer == "TurretDefenceBugSpawn";
+}
+
+// A level analysed from the menus before any battle finds the record without grids.
+void InitiateBattleRecordBeforeAnyBattle() { BattleData::InitiateAndNullifyData(); }
+
+}  // namespace
+
+bool MapDataArraysLoaderFromMapTexture::TwoColorsAreEqual(engine::Rgba8 color1, engine::Rgba8 color2) {
+    return color1 == color2;
+}
+
+bool MapDataArraysLoaderFromMapTexture::ColorIsEqualToStringColor(engine::Rgba8 color1,
+                                                                  const std::string& color2String) {
+    engine::Rgba8 c;
+    if (!ParseHtmlColor(color2String, c)) return false;
+    return TwoColorsAreEqual(color1, c);
+}
+
+engine::Image MapDataArraysLoaderFromMapTexture::GetLayerImage(int levelID, const std::string& layerName) {
+    engine::Image blank(N, N);
+    if (levelID == sandboxLevelID && SandboxPaintsThisLayer(layerName)) {
+        auto path = engine::Files::PersistentDataPath() / (layerName + ".png");
+        // No file yet is the normal state of a fresh sandbox: every cell keeps its default.
+        if (!engine::Files::Exists(path)) return blank;
+        std::string error;
+        auto img = engine::Image::LoadPng(path, &error);
+        if (!img) {
+            engine::Log::Warning("sandbox map layer " + path.string() + " unreadable: " + error);
+            return blank;
+        }
+        return std::move(*img);
+    }
+    std::string asset = "Textures/Levels/Level_" + std::to_string(levelID) + "/" + layerName;
+    auto tex = engine::Assets::LoadTexture(asset);
+    if (!tex || tex->image.Empty()) {
+        // Pavement and spiders are optional; a campaign level without its other layers is broken.
+        if (layerName != "Pavement" && layerName != "SpecialItems")
+            engine::Log::Error("map layer missing: " + asset);
+        return blank;
+    }
+    return tex->image;
+}
+
+void MapDataArraysLoaderFromMapTexture::LoadMapDataArraysFromMapTexturesToTempArrays(int levelID) {
+    // Initiating here rather than at the buildings layer keeps the land and pavement read just before.
+    if (BattleData::tempBuildingTypeArray.Empty()) InitiateBattleRecordBeforeAnyBattle();
+    LoadLandTypeFromTexture(levelID);
+    LoadPavementFromTexture(levelID);
+    LoadBuildingsFromTexture(levelID);
+    LoadResourcesFromTexture(levelID);
+    LoadBugCreatorsFromTexture(levelID);
+    LoadSpecialItemsFromTexture(levelID);
+}
+
+void MapDataArraysLoaderFromMapTexture::LoadLandTypeFromTexture(int levelID) {
+    engine::Image img = GetLayerImage(levelID, "LandType");
+    auto& g = BattleData::biomeTypeArray;
+    EnsureGrid(g);
+    for (int c = 0; c < N; ++c)
+        for (int r = 0; r < N; ++r) {
+            engine::Rgba8 p = img.GetPixel(c, r);
+            int v = 99;
+            if (kSand.Matches(p)) v = 0;
+            else if (kGrass.Matches(p)) v = 1;
+            else if (kStone.Matches(p)) v = 2;
+            else if (kSnow.Matches(p)) v = 3;
+            g(c, r) = v;
+        }
+}
+
+void MapDataArraysLoaderFromMapTexture::LoadPavementFromTexture(int levelID) {
+    engine::Image img = GetLayerImage(levelID, "Pavement");
+    auto& g = BattleData::tempArrayForPavement;
+    EnsureGrid(g);
+    for (int c = 0; c < N; ++c)
+        for (int r = 0; r < N; ++r) g(c, r) = kPaved.Matches(img.GetPixel(c, r));
+}
+
+void MapDataArraysLoaderFromMapTexture::LoadBuildingsFromTexture(int levelID) {
+    if (BattleData::tempBuildingTypeArray.Empty()) InitiateBattleRecordBeforeAnyBattle();
+    engine::Image img = GetLayerImage(levelID, "Buildings");
+    auto& types = BattleData::tempBuildingTypeArray;
+    auto& factions = BattleData::tempArrayForBuildingFactions;
+    EnsureGrid(types);
+    EnsureGrid(factions);
+    for (int c = 0; c < N; ++c)
+        for (int r = 0; r < N; ++r) {
+            engine::Rgba8 p = img.GetPixel(c, r);
+            types(c, r) = 99;
+            factions(c, r) = Faction::BUG;
+            if (kAntBase.Matches(p)) {
+                types(c, r) = static_cast<int>(BuildingType::BASE);
+                factions(c, r) = Faction::ANT;
+            } else if (kRobotBase.Matches(p)) {
+                types(c, r) = static_cast<int>(BuildingType::BASE);
+                factions(c, r) = Faction::ROBOT;
+            } else if (kBugBase.Matches(p)) {
+                types(c, r) = static_cast<int>(BuildingType::BASE);
+                factions(c, r) = Faction::BUG;
+            }
+        }
+}
+
+void MapDataArraysLoaderFromMapTexture::LoadResourcesFromTexture(int levelID) {
+    engine::Image img = GetLayerImage(levelID, "Resources");
+    auto& g = BattleData::tempResourcesArray;
+    EnsureGrid(g);
+    const auto& paved = BattleData::tempArrayForPavement;
+    const auto& buildings = BattleData::tempBuildingTypeArray;
+    for (int c = 0; c < N; ++c)
+        for (int r = 0; r < N; ++r) {
+            g(c, r) = 99;
+            // Roads and building pixels keep the ground free of resources.
+            if (paved.InRange(c, r) && paved(c, r)) continue;
+            if (buildings.InRange(c, r) && buildings(c, r) != 99) continue;
+            engine::Rgba8 p = img.GetPixel(c, r);
+            if (kLowEnergy.Matches(p)) g(c, r) = 10;
+            else if (kHighEnergy.Matches(p)) g(c, r) = 11;
+            else if (kOre.Matches(p)) g(c, r) = 20;
+            else if (kWater.Matches(p)) g(c, r) = 30;
+        }
+}
+
+void MapDataArraysLoaderFromMapTexture::LoadBugCreatorsFromTexture(int levelID) {
+    if (BattleData::tempArrayForBugCreators.Empty()) InitiateBattleRecordBeforeAnyBattle();
+    engine::Image img = GetLayerImage(levelID, "TurretDefenceBugSpawn");
+    auto& g = BattleData::tempArrayForBugCreators;
+    EnsureGrid(g);
+    for (int c = 0; c < N; ++c)
+        for (int r = 0; r < N; ++r) g(c, r) = kSpawn.Matches(img.GetPixel(c, r)) ? 1 : 0;
+}
+
+void MapDataArraysLoaderFromMapTexture::LoadSpecialItemsFromTexture(int levelID) {
+    engine::Image img = GetLayerImage(levelID, "SpecialItems");
+    auto& g = BattleData::tempArrayForSpecialItems;
+    EnsureGrid(g);
+    for (int c = 0; c < N; ++c)
+        for (int r = 0; r < N; ++r) g(c, r) = kSpider.Matches(img.GetPixel(c, r)) ? 1 : 0;
+}
+
+BattleType MapDataArraysLoaderFromMapTexture::ReturnBattleTypeByAnalyzingTheMapFile(int levelID) {
+    LoadBuildingsFromTexture(levelID);
+    LoadBugCreatorsFromTexture(levelID);
+    bool ant = false, robot = false, spawn = false;
+    for (int c = 0; c < N; ++c)
+        for (int r = 0; r < N; ++r) {
+            if (BattleData::tempBuildingTypeArray(c, r) == static_cast<int>(BuildingType::BASE)) {
+                ant |= BattleData::tempArrayForBuildingFactions(c, r) == Faction::ANT;
+                robot |= BattleData::tempArrayForBuildingFactions(c, r) == Faction::ROBOT;
+            }
+            spawn |= BattleData::tempArrayForBugCreators(c, r) == 1;
+        }
+    if (spawn) return ant && robot ? BattleType::TURRET_DEFENCE_AND_FIGHT_VS_AI : BattleType::TURRET_DEFENCE;
+    return ant && robot ? BattleType::PLAYER_VS_AI : BattleType::NO_ENEMIES;
+}

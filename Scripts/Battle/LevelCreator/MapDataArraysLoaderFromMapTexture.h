@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "Data/Enums.h"
+#include "engine/core/Math.h"
+#include "engine/io/Image.h"
+
+// Reads a level's six colour-coded 112 x 112 layer images into the map-layer grids of BattleData,
+// and tells the kind of battle from the buildings and spawn layers.
+class MapDataArraysLoaderFromMapTexture {
+public:
+    static void LoadMapDataArraysFromMapTexturesToTempArrays(int levelID);
+
+    static void LoadLandTypeFromTexture(int levelID);
+    static void LoadPavementFromTexture(int levelID);
+    static void LoadBuildingsFromTexture(int levelID);
+    static void LoadResourcesFromTexture(int levelID);
+    static void LoadBugCreatorsFromTexture(int levelID);
+    static void LoadSpecialItemsFromTexture(int levelID);
+
+    static BattleType ReturnBattleTypeByAnalyzingTheMapFile(int levelID);
+
+    static bool TwoColorsAreEqual(engine::Rgba8 color1, engine::Rgba8 color2);
+    // "#rrggbb" (or "#rrggbbaa") against a pixel; an unreadable string matches nothing.
+    static bool ColorIsEqualToStringColor(engine::Rgba8 color1, const std::string& color2String);
+
+    // The layer's image: an asset for campaign levels, for the sandbox (99) a file in the
+    // persistent folder for the layers the editor paints. A missing one is a blank image.
+    static engine::Image GetLayerImage(int levelID, const std::string& layerName);
+
+    static constexpr int sandboxLevelID = 99;
+    static constexpr int mapSize = 112;
+};

@@ -1,0 +1,647 @@
+#include "Data/BattleData.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Battle/Items/Buildings/Base/BaseScript.h"
+#include "Battle/Items/Buildings/Building.h"
+#include "Battle/Items/Item.h"
+#include "Battle/Items/Units/Generic/Unit.h"
+#include "BattlePanel.h"
+#include "Data/BattleLinks.h"
+#include "Data/PrefabsAndTextures.h"
+#include "NamesHolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+
+using engine::Log;
+using ObjectRef = BattleData::ObjectRef;
+using ObjectList = BattleData::ObjectList;
+
+namespace {
+constexpr int kCells = 112;
+
+bool Contains(const ObjectList& list, const ObjectRef& r) {
+    return std::find(list.begin(), list.end(), r) != list.end();
+}
+
+void Remove(ObjectList& list, const ObjectRef& r) {
+    auto it = std::find(list.begin(), list.end(), r);
+    if (it != list.end()) list.erase(it);
+}
+
+Unit* UnitOf(const ObjectRef& r) {
+    engine::GameObject* g = r.get();
+    return g ? g->GetComponent<Unit>() : nullptr;
+}
+
+std::string Translate(const std::string& id) {
+    return BattleLinks::getTextBasedOnTextID ? BattleLinks::getTextBasedOnTextID(id) : id;
+}
+
+engine::Ref<engine::GameObject> NamesHolder::*HolderOfFaction(Faction faction) {
+    switch (faction) {
+        case Faction::ANT:
+            return &NamesHolder::battleScreenItemsAntsHolder;
+        case Faction::ROBOT:
+            return &NamesHolder::battleScreenItemsRobotsHolder;
+        case Faction::BUG:
+            return &NamesHolder::battleScreenItemsBugsHolder;
+    }
+    return nullptr;
+}
+}  // namespace
+
+// --- life cycle ----------------------------------------------------------------------------------
+
+void BattleData::InitiateAndNullifyData() {
+    // 1
+    levelLandType = LandType::GRASS;
+    NamesHolder* names = NamesHolder::Instance();
+    landMeshAndUVScript = names ? names->landMeshAndUVScript : engine::Ref<LandMeshAndUV>();
+    finalLandTextureCoordinateArray = engine::Grid2D<engine::Vec2>(kCells, kCells);
+    // 2
+    selectedBuilding = nullptr;
+    difficulty = Difficulty::EASY;
+    humanPlayerFaction = Faction::BUG;
+    playerInputState = PlayerInputState::NORMAL;
+    itemsArray = engine::Grid2D<ObjectRef>(kCells, kCells);
+    SetZoom(1.0f);
+    // 3
+    battleIsActive = false;
+    currentLevelID = 0;
+    numberOfColumns = 0;
+    numberOfRows = 0;
+    sizeOfOneTileInGameUnits = 1.0f;
+    // 4
+    deadBugEnergySourceList.clear();
+    listOfBugs.clear();
+    listOfRobots.clear();
+    listOfAnts.clear();
+    listOfResourceContainers.clear();
+    listOfRobotContainers.clear();
+    listOfLightContainers.clear();
+    listOfSpeedTimeContainers.clear();
+    arrayOfListsOfManuallyPickableResources.assign(EnumCount<ResourceType>, ObjectList{});
+    listOfBuildings.clear();
+    // 5
+    itemOntheFieldThatIsCurrentlySelectedByTap = nullptr;
+    coefficientForPingTime = 1.0f;
+    timeSinceRoundStart = 0;
+    timeScale = 1.0f;
+    fpsNextUpdate = 0;
+    frameCounter = 0;
+    FPS = 0;
+    unitThatIsCurrentlyUnderManualControl = nullptr;
+    timeSpeedContainerTimer = 0;
+    timeSpeedContainerIsWorkding = false;
+    // 6 (landFunctionArray is made by land generation)
+    biomeTypeArray = engine::Grid2D<int>(kCells, kCells);
+    landVisualStyle = engine::Grid2D<int>(kCells, kCells);
+    landLightOrDarkArrayInAChessPattern = engine::Grid2D<int>(kCells, kCells);
+    landLightOrDarkVariationArray = engine::Grid2D<int>(kCells, kCells);
+    tempBuildingTypeArray = engine::Grid2D<int>(kCells, kCells);
+    tempArrayForBuildingFactions = engine::Grid2D<Faction>(kCells, kCells, Faction::ANT);
+    tempArrayForPlantAndOreIDs = engine::Grid2D<int>(kCells, kCells);
+    tempArrayForPavement = engine::Grid2D<bool>(kCells, kCells, false);
+    tempResourcesArray = engine::Grid2D<int>(kCells, kCells);
+    tempArrayForBugCreators = engine::Grid2D<int>(kCells, kCells);
+    tempArrayForSpecialItems = engine::Grid2D<int>(kCells, kCells);
+    // 7
+    currentResource = engine::Grid2D<int>(EnumCount<ResourceType>, EnumCount<Faction>, 0);
+    sumOfResourceSinceBattleStart = engine::Grid2D<int>(EnumCount<ResourceType>, EnumCount<Faction>, 0);
+    // 8
+    playerUnitPurposeLevel.assign(EnumCount<UnitType>, 0);
+    enemyUnitPurposeLevel.assign(EnumCount<UnitType>, 0);
+    playerPowerLevel.assign(EnumCount<PowerType>, 0);
+    selectedPowerType = PowerType::ORBIT_STRIKE;
+    selectedPowerID = 0;
+    // 9
+    totalProducedPlayerUnitsByPurpose.clear();
+    totalProducedEnemyUnitsByPurpose.clear();
+    for (int p = 0; p < EnumCount<UnitPurpose>; ++p) {
+        totalProducedPlayerUnitsByPurpose[static_cast<UnitPurpose>(p)] = 0;
+        totalProducedEnemyUnitsByPurpose[static_cast<UnitPurpose>(p)] = 0;
+    }
+    // 10
+    playerUnitMutatuion.assign(EnumCount<UnitType>, 0);
+    enemyUnitMutatuion.assign(EnumCount<UnitType>, 0);
+    cellsVisibleToPlayerArray = engine::Grid2D<bool>(kCells, kCells, false);
+    thisArtifactIsUnlockedArray.assign(EnumCount<ArtifactType>, false);
+    firstMutationIsUnlockedArray.assign(EnumCount<UnitType>, false);
+    secondMutationIsUnlockedArray.assign(EnumCount<UnitType>, false);
+    // 11
+    battleType = BattleType::PLAYER_VS_AI;
+    fieldResources = names ? names->fieldResources : engine::Ref<FieldResources>();
+    currentGameSituation =
+        BattleLinks::newCurrentGameSituation ? BattleLinks::newCurrentGameSituation() : nullptr;
+    counterToAssignEachItemUniqueNumber = 1;
+    listOfBattlePanels.clear();
+}
+
+void BattleData::CheckUnlockedArtifactsAndMutationsAtLevelStart() {
+    if (thisArtifactIsUnlockedArray.size() < static_cast<std::size_t>(EnumCount<ArtifactType>))
+        thisArtifactIsUnlockedArray.assign(EnumCount<ArtifactType>, false);
+    if (firstMutationIsUnlockedArray.size() < static_cast<std::size_t>(EnumCount<UnitType>))
+        firstMutationIsUnlockedArray.assign(EnumCount<UnitType>, false);
+    if (secondMutationIsUnlockedArray.size() < static_cast<std::size_t>(EnumCount<UnitType>))
+        secondMutationIsUnlockedArray.assign(EnumCount<UnitType>, false);
+
+    const int levels = BattleLinks::numberOfLevels ? BattleLinks::numberOfLevels() : 0;
+    for (int levelID = 0; levelID < levels; ++levelID) {
+        if (!BattleLinks::thisLevelIsCompleted || !BattleLinks::thisLevelIsCompleted(levelID)) continue;
+        const ArtifactType artifact = BattleLinks::getArtifactRewardForThisLevel
+                                          ? BattleLinks::getArtifactRewardForThisLevel(levelID)
+                                          : ArtifactType::NULL_;
+        if (artifact != ArtifactType::NULL_ && IsValidEnumValue(artifact))
+            thisArtifactIsUnlockedArray[static_cast<std::size_t>(ToIndex(artifact))] = true;
+        const UnitType unit = BattleLinks::getUnitRewardForThisLevel
+                                  ? BattleLinks::getUnitRewardForThisLevel(levelID)
+                                  : UnitType::NULL_;
+        if (unit == UnitType::NULL_ || !IsValidEnumValue(unit)) continue;
+        const int mutation = BattleLinks::getUnitRewardMutationForThisLevel
+                                 ? BattleLinks::getUnitRewardMutationForThisLevel(levelID)
+                                 : 0;
+        if (mutation == 1) firstMutationIsUnlockedArray[static_cast<std::size_t>(ToIndex(unit))] = true;
+        if (mutation == 2) secondMutationIsUnlockedArray[static_cast<std::size_t>(ToIndex(unit))] = true;
+    }
+    thisArtifactIsUnlockedArray[static_cast<std::size_t>(ToIndex(ArtifactType::TURRET_CANNON))] = true;
+}
+
+void BattleData::UpdateCalledFromTopPanel() {
+    if (!battleIsActive) return;
+    timeSinceRoundStart += engine::Time::deltaTime;
+    if (timeSinceRoundStart > timeToCheckIfSHouldShowInfoMessage) {
+        DesideIfShouldShowGameInfoMessages();
+        timeToCheckIfSHouldShowInfoMessage = timeSinceRoundStart + 5.0f;
+    }
+    ShowSpeedTimeContainerTimer();
+}
+
+void BattleData::UpdateFrameRateMeter() {
+    if (!battleIsActive) return;
+    frameCounter += 1;
+    if (timeSinceRoundStart > fpsNextUpdate) {
+        FPS = static_cast<float>(frameCounter);
+        const int counted = frameCounter;
+        frameCounter = 0;
+        fpsNextUpdate = std::floor(timeSinceRoundStart) + 1;
+        if (BattleLinks::setFPSText) {
+            const float shown = engine::Time::GetTimeScale() * static_cast<float>(counted);
+            BattleLinks::setFPSText("FPS: " + std::to_string(static_cast<int>(std::lround(shown))));
+        }
+    }
+}
+
+void BattleData::ShowInfoMessageFromThisTemplate(const char* path) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    const engine::Template* t = catalogue ? catalogue->GetThisPrefab(path) : nullptr;
+    if (!t) return;
+    engine::GameObject* message =
+        engine::Templates::Instantiate(t, engine::Vec3{0, 0, -160}, engine::Quaternion::Identity());
+    if (message && BattleLinks::showInfoMessage) BattleLinks::showInfoMessage(message);
+}
+
+void BattleData::DesideIfShouldShowGameInfoMessages() {
+    // No progress store: the tutorial counts as pending and no hint is due.
+    if (!BattleLinks::tutorialWasNotShownBefore || BattleLinks::tutorialWasNotShownBefore()) return;
+    if (timeSinceRoundStart > 40.f && BattleLinks::shouldTeachPlayerThatHeCanControlUnitsManually &&
+        BattleLinks::shouldTeachPlayerThatHeCanControlUnitsManually()) {
+        ShowInfoMessageFromThisTemplate("Prefabs/Tutorial/InfoMessages/UnitControlInfoMessage");
+        if (BattleLinks::setShouldTeachPlayerThatHeCanControlUnitsManually)
+            BattleLinks::setShouldTeachPlayerThatHeCanControlUnitsManually(false);
+    }
+    if (timeSinceRoundStart > 120.f && BattleLinks::shouldTeachPlayerThatHeCanTapBaseToSendUnits &&
+        BattleLinks::shouldTeachPlayerThatHeCanTapBaseToSendUnits() && GetNumberOfVisibleBases() > 1) {
+        ShowInfoMessageFromThisTemplate("Prefabs/Tutorial/InfoMessages/SendUnitsByTappingBaseInfoMessage");
+        if (BattleLinks::setShouldTeachPlayerThatHeCanTapBaseToSendUnits)
+            BattleLinks::setShouldTeachPlayerThatHeCanTapBaseToSendUnits(false);
+    }
+}
+
+void BattleData::ShowSpeedTimeContainerTimer() {
+    if (timeSpeedContainerIsWorkding) {
+        timeSpeedContainerTimer -= engine::Time::deltaTime;
+        if (timeSpeedContainerTimer > 0) {
+            if (BattleLinks::showTimeSpeedContainerGroup)
+                BattleLinks::showTimeSpeedContainerGroup(true, static_cast<int>(timeSpeedContainerTimer));
+            return;
+        }
+        timeSpeedContainerIsWorkding = false;
+        timeSpeedContainerTimer = 0;
+        timeScale = 1.0f;
+        engine::Time::SetTimeScale(1.0f);
+        if (BattleLinks::pressSpeedX1Button) BattleLinks::pressSpeedX1Button();
+        if (BattleLinks::showTimeSpeedContainerGroup) BattleLinks::showTimeSpeedContainerGroup(false, 0);
+        return;
+    }
+    if (BattleLinks::timeSpeedContainerGroupIsShown && BattleLinks::timeSpeedContainerGroupIsShown() &&
+        BattleLinks::showTimeSpeedContainerGroup)
+        BattleLinks::showTimeSpeedContainerGroup(false, 0);
+}
+
+// --- zoom ----------------------------------------------------------------------------------------
+
+void BattleData::SetZoom(float value) {
+    zoom = std::clamp(value, 0.5f, 4.0f);
+    if (engine::GameObject* scale = NamesHolder::Get(&NamesHolder::battleScreenHolderForMapScale))
+        scale->transform().SetLocalScale({zoom, zoom, 1});
+    if (engine::GameObject* button = NamesHolder::Get(&NamesHolder::battleScreenZoomButton)) {
+        const bool shouldShow = zoom != 1.0f;
+        if (button->activeSelf() != shouldShow) button->SetActive(shouldShow);
+    }
+}
+
+// --- resources -----------------------------------------------------------------------------------
+
+namespace {
+bool AccountExists(ResourceType r, Faction f) {
+    return !BattleData::currentResource.Empty() &&
+           BattleData::currentResource.InRange(ToIndex(r), ToIndex(f));
+}
+}  // namespace
+
+int BattleData::GetResourceValue(ResourceType resourceType, Faction faction) {
+    return AccountExists(resourceType, faction) ? currentResource(ToIndex(resourceType), ToIndex(faction))
+                                                : 0;
+}
+
+int BattleData::GetSumOfResourceSinceBattleStart(ResourceType resourceType, Faction faction) {
+    if (!sumOfResourceSinceBattleStart.InRange(ToIndex(resourceType), ToIndex(faction))) return 0;
+    return sumOfResourceSinceBattleStart(ToIndex(resourceType), ToIndex(faction));
+}
+
+void BattleData::ChangeResourceByThisAmount(int changeAmount, ResourceType resourceType, Faction faction) {
+    SetResourceToThisValue(GetResourceValue(resourceType, faction) + changeAmount, resourceType, faction);
+}
+
+void BattleData::SetResourceToThisValue(int newValue, ResourceType resourceType, Faction faction) {
+    if (!AccountExists(resourceType, faction)) return;
+    const int r = ToIndex(resourceType), f = ToIndex(faction);
+    const int current = currentResource(r, f);
+    if (newValue > current && sumOfResourceSinceBattleStart.InRange(r, f))
+        sumOfResourceSinceBattleStart(r, f) += newValue - current;
+    currentResource(r, f) = newValue;
+
+    if (faction == humanPlayerFaction) {
+        auto refreshThree = [] {
+            RefreshBuildingControlPanel();
+            RefreshButtonsOnBuildingsPanels();
+            if (BattleLinks::showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade)
+                BattleLinks::showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade();
+        };
+        switch (resourceType) {
+            case ResourceType::ENERGY:
+            case ResourceType::ORE:
+            case ResourceType::WATER: {
+                const char* id = resourceType == ResourceType::ENERGY ? "energy"
+                                 : resourceType == ResourceType::ORE  ? "ore"
+                                                                      : "water";
+                if (BattleLinks::setTopPanelResourceText)
+                    BattleLinks::setTopPanelResourceText(resourceType,
+                                                         Translate(id) + ": " + std::to_string(newValue));
+                refreshThree();
+                break;
+            }
+            case ResourceType::GEM:
+                if (BattleLinks::updatePowerAmountAndShowPowerText)
+                    BattleLinks::updatePowerAmountAndShowPowerText(newValue);
+                refreshThree();
+                break;
+            default:
+                refreshThree();
+                break;
+        }
+    }
+    ShowMiscResourceValue(nullptr);
+    if (BattleLinks::updateUpgradeResourceIcons) BattleLinks::updateUpgradeResourceIcons();
+}
+
+void BattleData::ShowMiscResourceValue(TopPanel* topPanel) {
+    if (BattleLinks::hideAllMiscResourceGroups) BattleLinks::hideAllMiscResourceGroups(topPanel);
+    int j = 0;
+    for (int r = ToIndex(ResourceType::GEM) + 1; r < EnumCount<ResourceType>; ++r) {
+        const auto type = static_cast<ResourceType>(r);
+        const int amount = GetResourceValue(type, humanPlayerFaction);
+        if (amount <= 0) continue;
+        if (BattleLinks::showMiscResourceGroup) {
+            PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+            BattleLinks::showMiscResourceGroup(
+                topPanel, j, catalogue ? catalogue->GetPickableResourceSprite(type) : nullptr, amount);
+        }
+        ++j;
+    }
+}
+
+void BattleData::RefreshBuildingControlPanel() {
+    engine::GameObject* building = selectedBuilding.get();
+    if (building && BattleLinks::refreshBuildingControlPanel)
+        BattleLinks::refreshBuildingControlPanel(building);
+}
+
+void BattleData::RefreshButtonsOnBuildingsPanels() {
+    // A copy: a refresh may change the list.
+    const ObjectList buildings = listOfBuildings;
+    for (const ObjectRef& b : buildings)
+        if (engine::GameObject* g = b.get())
+            if (auto* base = g->GetComponent<BaseScript>()) base->RefreshBotProductionButtonsColor();
+}
+
+// --- units ---------------------------------------------------------------------------------------
+
+void BattleData::AddToListOfUnitsOfThisFactionAndSetParentsAndShowText(ObjectRef unit, Faction faction) {
+    engine::GameObject* g = unit.get();
+    if (!g || !IsValidEnumValue(faction)) return;
+    ObjectList& list = faction == Faction::ANT     ? listOfAnts
+                       : faction == Faction::ROBOT ? listOfRobots
+                                                   : listOfBugs;
+    if (Contains(list, unit)) return;
+    list.push_back(unit);
+    if (engine::GameObject* holder = NamesHolder::Get(HolderOfFaction(faction)))
+        g->transform().SetParent(holder);
+}
+
+void BattleData::RemoveFromListOfUnitsOfThisFaction(ObjectRef enemy, Faction faction) {
+    switch (faction) {
+        case Faction::ANT:
+            Remove(listOfAnts, enemy);
+            break;
+        case Faction::ROBOT:
+            Remove(listOfRobots, enemy);
+            break;
+        case Faction::BUG:
+            Remove(listOfBugs, enemy);
+            break;
+    }
+}
+
+ObjectList& BattleData::GetListOfUnitsOfThisFaction(Faction faction) {
+    switch (faction) {
+        case Faction::ANT:
+            return listOfAnts;
+        case Faction::ROBOT:
+            return listOfRobots;
+        case Faction::BUG:
+            return listOfBugs;
+    }
+    Log::Write("ERROR! trying to get list of units of the wrong faction");
+    return listOfAnts;
+}
+
+ObjectList BattleData::GetListOfUnitsOfAllFactions() {
+    ObjectList all;
+    all.reserve(listOfAnts.size() + listOfRobots.size() + listOfBugs.size());
+    all.insert(all.end(), listOfAnts.begin(), listOfAnts.end());
+    all.insert(all.end(), listOfRobots.begin(), listOfRobots.end());
+    all.insert(all.end(), listOfBugs.begin(), listOfBugs.end());
+    return all;
+}
+
+ObjectList BattleData::GetListOfEnemyUnits(Faction faction2) {
+    ObjectList enemies;
+    for (int f = 0; f < EnumCount<Faction>; ++f) {
+        if (f == ToIndex(faction2)) continue;
+        const ObjectList& list = GetListOfUnitsOfThisFaction(static_cast<Faction>(f));
+        enemies.insert(enemies.end(), list.begin(), list.end());
+    }
+    return enemies;
+}
+
+namespace {
+template <class Pred>
+ObjectList FilterUnits(const ObjectList& source, Pred pred) {
+    ObjectList out;
+    for (const ObjectRef& r : source)
+        if (Unit* u = UnitOf(r); u && u->unitData && pred(*u)) out.push_back(r);
+    return out;
+}
+}  // namespace
+
+ObjectList BattleData::GetListOfAllUnitsOfThisTypeAndFaction(UnitType unitType, Faction faction) {
+    return FilterUnits(GetListOfUnitsOfThisFaction(faction),
+                       [&](const Unit& u) { return u.unitData->unitType == unitType; });
+}
+
+ObjectList BattleData::GetListOfAllUnitsOfThisTypeAndFactionAndBase(ObjectRef baseObject, UnitType unitType,
+                                                                    Faction faction) {
+    return FilterUnits(GetListOfUnitsOfThisFaction(faction), [&](const Unit& u) {
+        return u.unitData->unitType == unitType && u.homeBase == baseObject;
+    });
+}
+
+ObjectList BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(UnitPurpose unitPurpose, Faction faction,
+                                                                bool falseIfSearchingforEnemies) {
+    const ObjectList source =
+        falseIfSearchingforEnemies ? GetListOfUnitsOfThisFaction(faction) : GetListOfEnemyUnits(faction);
+    return FilterUnits(source, [&](const Unit& u) { return u.unitData->unitPurpose == unitPurpose; });
+}
+
+ObjectList BattleData::GetListOfAllUnitsOfThisPurposeAndFactionAndBase(ObjectRef baseBuilding,
+                                                                       UnitPurpose unitPurpose,
+                                                                       Faction faction) {
+    return FilterUnits(GetListOfUnitsOfThisFaction(faction), [&](const Unit& u) {
+        return u.unitData->unitPurpose == unitPurpose && u.homeBase == baseBuilding;
+    });
+}
+
+int BattleData::GetUnitPurposeLevel(UnitPurpose unitPurpose, Faction faction) {
+    const std::size_t i = static_cast<std::size_t>(ToIndex(unitPurpose));
+    if (faction == humanPlayerFaction)
+        return i < playerUnitPurposeLevel.size() ? playerUnitPurposeLevel[i] : 0;
+    if (faction == enemyAIFaction) return i < enemyUnitPurposeLevel.size() ? enemyUnitPurposeLevel[i] : 0;
+    return 0;
+}
+
+void BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose unitPurpose,
+                                                                         Faction factionOfUnitOwner) {
+    const std::size_t i = static_cast<std::size_t>(ToIndex(unitPurpose));
+    if (factionOfUnitOwner == humanPlayerFaction) {
+        if (i < playerUnitPurposeLevel.size()) playerUnitPurposeLevel[i] += 1;
+    } else if (factionOfUnitOwner == enemyAIFaction) {
+        if (i < enemyUnitPurposeLevel.size()) enemyUnitPurposeLevel[i] += 1;
+    }
+    const ObjectList units = factionOfUnitOwner == Faction::ANT ? listOfAnts : listOfRobots;
+    for (const ObjectRef& r : units)
+        if (Unit* u = UnitOf(r)) u->UpdateUnitLevelAndUnitParameters();
+}
+
+// --- buildings -----------------------------------------------------------------------------------
+
+void BattleData::AddToBuildingsList(ObjectRef newBuilding) {
+    engine::GameObject* g = newBuilding.get();
+    if (!g || !g->GetComponent<Building>() || Contains(listOfBuildings, newBuilding)) return;
+    listOfBuildings.push_back(newBuilding);
+}
+
+ObjectList& BattleData::GetBuildingList() {
+    return listOfBuildings;
+}
+
+void BattleData::RevomeFromBuildingList(ObjectRef building) {
+    Remove(listOfBuildings, building);
+}
+
+namespace {
+template <class Pred>
+ObjectList FilterBuildings(Pred pred) {
+    ObjectList out;
+    if (BattleData::listOfBuildings.empty()) {
+        Log::Write("ERROR! list of all buildings is empty");
+        return out;
+    }
+    for (const ObjectRef& r : BattleData::listOfBuildings) {
+        engine::GameObject* g = r.get();
+        if (!g) {
+            Log::Write("WARNING! null building");
+            continue;
+        }
+        Building* b = g->GetComponent<Building>();
+        if (!b || !b->buildingData) continue;
+        if (pred(*b->buildingData)) out.push_back(r);
+    }
+    return out;
+}
+}  // namespace
+
+ObjectList BattleData::GetListOfBuildingsOfThisType(BuildingType buildingType) {
+    return FilterBuildings([&](const BuildingData& d) { return d.buildingType == buildingType; });
+}
+
+ObjectList BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType buildingType, Faction faction) {
+    return FilterBuildings(
+        [&](const BuildingData& d) { return d.buildingType == buildingType && d.faction == faction; });
+}
+
+ObjectList BattleData::GetListOfBuildingsOfThisFaction(Faction faction, bool falseIfSearchingForEnemies) {
+    return FilterBuildings(
+        [&](const BuildingData& d) { return (d.faction == faction) == falseIfSearchingForEnemies; });
+}
+
+ObjectList BattleData::GetListOfEnemyBuildingsWithThisType(BuildingType buildingType, Faction faction) {
+    ObjectList out;
+    for (int f = 0; f < EnumCount<Faction>; ++f) {
+        if (f == ToIndex(faction)) continue;
+        ObjectList some = GetListOfBuildingsWithThisTypeAndFaction(buildingType, static_cast<Faction>(f));
+        out.insert(out.end(), some.begin(), some.end());
+    }
+    return out;
+}
+
+int BattleData::GetNumberOfVisibleBases() {
+    int n = 0;
+    for (const ObjectRef& r : listOfBuildings) {
+        engine::GameObject* g = r.get();
+        if (!g) continue;
+        auto* base = g->GetComponent<BaseScript>();
+        if (base && base->baseData && base->baseData->buildingType == BuildingType::BASE &&
+            base->baseData->isCurrentlyVisibleByPlayer)
+            ++n;
+    }
+    return n;
+}
+
+// --- resource list -------------------------------------------------------------------------------
+
+void BattleData::AddToResourceList(ObjectRef resource, ResourceType resourceType) {
+    if (resourceType != ResourceType::ENERGY || !resource.get() ||
+        Contains(deadBugEnergySourceList, resource))
+        return;
+    deadBugEnergySourceList.push_back(resource);
+}
+
+void BattleData::RemoveFromResourceList(ObjectRef resource, ResourceType resourceType) {
+    if (resourceType != ResourceType::ENERGY) return;
+    Remove(deadBugEnergySourceList, resource);
+}
+
+ObjectList BattleData::GetListOfAllResources() {
+    return deadBugEnergySourceList;
+}
+
+ObjectList& BattleData::GetListOfResourceItemsOfThisType(ResourceType) {
+    return deadBugEnergySourceList;
+}
+
+// --- occupancy grid ------------------------------------------------------------------------------
+
+void BattleData::TryToAddItemToItemArray(ObjectRef object1, int column, int row) {
+    if (!itemsArray.InRange(column, row)) {
+        Log::Write("ERROR! Trying to register gameobject outside the field, " + std::to_string(column) +
+                   ", " + std::to_string(row));
+        return;
+    }
+    ObjectRef& cell = itemsArray(column, row);
+    if (engine::GameObject* occupant = cell.get())
+        Log::Write("ERROR! Trying to register gameobject at the coordinate that is occupied, " +
+                   std::to_string(column) + ", " + std::to_string(row) + ", " + occupant->name());
+    cell = object1;
+}
+
+void BattleData::RemoveItemFromItemArray(ObjectRef item) {
+    engine::GameObject* g = item.get();
+    if (!g) {
+        Log::Write("ERROR! trying to remove null item from array");
+        return;
+    }
+    Item* it = g->GetComponent<Item>();
+    if (!it) return;
+    const int column = it->GetColumnBasedOnTransformLocalPos();
+    const int row = it->GetRowBasedOnTransformLocalPos();
+    if (column == 0 && row == 0) return;
+    if (!itemsArray.InRange(column, row) || !(itemsArray(column, row) == item)) return;
+    itemsArray(column, row) = nullptr;
+    if (g->GetComponent<Building>() && column <= 110 && row <= 110) {
+        itemsArray(column + 1, row) = nullptr;
+        itemsArray(column + 1, row + 1) = nullptr;
+        itemsArray(column, row + 1) = nullptr;
+    }
+}
+
+bool BattleData::TrueIfThisCellIsInField(int column, int row) {
+    return column >= 0 && column < kCells && row >= 0 && row < kCells;
+}
+
+bool BattleData::ThereIsABuildingAtThisCoordinate(int column, int row) {
+    if (!TrueIfThisCellIsInField(column, row) || !itemsArray.InRange(column, row)) return false;
+    engine::GameObject* g = itemsArray(column, row).get();
+    return g && g->GetComponent<Building>();
+}
+
+bool BattleData::TrueIfThisCellIsNotOccupiedAndHasNoNeighborBuildings(int column, int row) {
+    if (!TrueIfThisCellIsInField(column, row) || !itemsArray.InRange(column, row)) return false;
+    if (itemsArray(column, row).get()) return false;
+    for (int dc = -1; dc <= 1; ++dc)
+        for (int dr = -1; dr <= 1; ++dr)
+            if ((dc || dr) && ThereIsABuildingAtThisCoordinate(column + dc, row + dr)) return false;
+    return true;
+}
+
+bool BattleData::ThisCoordinateIsCloseToABuilding(int column, int row, float distance) {
+    for (int c = 0; c < kCells; ++c)
+        for (int r = 0; r < kCells; ++r) {
+            if (!ThereIsABuildingAtThisCoordinate(c, r)) continue;
+            const float dc = static_cast<float>(c - column), dr = static_cast<float>(r - row);
+            if (std::sqrt(dc * dc + dr * dr) <= distance) return true;
+        }
+    return false;
+}
+
+void BattleData::MakeCellsVisibleToPlayer(int cloudColumn, int cloudRow) {
+    for (int c = cloudColumn * 4; c <= cloudColumn * 4 + 3; ++c)
+        for (int r = cloudRow * 4; r <= cloudRow * 4 + 3; ++r)
+            if (cellsVisibleToPlayerArray.InRange(c, r)) cellsVisibleToPlayerArray(c, r) = true;
+}
+
+// --- selection -----------------------------------------------------------------------------------
+
+void BattleData::HideSelectedItemInfoNameAndHealthAndBrackets() {
+    engine::GameObject* g = itemOntheFieldThatIsCurrentlySelectedByTap.get();
+    if (!g) return;
+    Item* it = g->GetComponent<Item>();
+    if (!it) {
+        Log::Write("ERROR! selected object has no item behaviour: " + g->name());
+        return;
+    }
+    it->DeselectItem();
+}
