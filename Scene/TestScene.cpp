@@ -279,8 +279,15 @@ void BuildLand(Rng& rng) {
             float n = PerlinNoise(c * 0.07f, r * 0.07f);
             int family = n < 0.35f ? 3 : n < 0.5f ? 0 : n < 0.62f ? 1 : n < 0.72f ? 2 : 4;
             if (PerlinNoise(c * 0.05f + 40.f, r * 0.05f + 40.f) > 0.74f) family = 5;
-            int row = placeholder ? family : rng.Range(0, kAtlasRows);
-            int col = rng.Range(0, kAtlasCols);
+            int row = family, col = rng.Range(0, kAtlasCols);
+            if (!placeholder) {
+                // The art's atlas has four bands of six rows from the bottom (sand, grass, rock,
+                // snow); the first columns are plain ground, the middle ones resources.
+                int band = n < 0.3f ? 2 : n < 0.64f ? 1 : n < 0.76f ? 0 : 3;
+                row = band * 6 + rng.Range(0, 6);
+                float pick = rng.Value();
+                col = pick < 0.7f ? 0 : pick < 0.85f ? 1 : pick < 0.95f ? 14 : rng.Range(5, 12);
+            }
             float u = col * du, v = row * dv;
             mesh->uv.insert(mesh->uv.end(), {{u, v}, {u + du, v}, {u + du, v + dv}, {u, v + dv}});
         }
