@@ -1,0 +1,251 @@
+#include "engine/platform/Backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
+#include "engine/io/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+struct FrameStats {
+    std::vector<double> ms;
+    void Print(const char* what) const {
+        if (ms.empty()) return;
+        std::vector<double> s = ms;
+        std::sort(s.begin(), s.end());
+        double median = s[s.size() / 2];
+        double worst = s.back();
+        double p99 = s[std::min(s.size() - 1, s.size() * 99 / 100)];
+        double worstAfterFirst = ms.size() > 1 ? *std::max_element(ms.begin() + 1, ms.end()) : worst;
+        std::printf("frame-stats (%s): frames %zu, median %.3f ms, 99th %.3f ms, worst %.3f ms, worst after the first %.3f ms\n",
+                    what, ms.size(), median, p99, worst, worstAfterFirst);
+    }
+};
+
+bool LoadScript(const RunOptions& o) {
+    if (o.inputScript.empty()) return true;
+    std::string err;
+    if (!Input::LoadScript(o.inputScript, &err)) {
+        Log::Error("cannot read input script " + o.inputScript + ": " + err);
+        return false;
+    }
+    return true;
+}
+
+void Finish() {
+    World::BroadcastQuit();
+    World::Clear();
+    Renderer::Detach();
+}
+
+SDL_Window* g_window = nullptr;
+
+// A desktop window turns by swapping its sides.
+void TurnWindow(Platform::Orientation o) {
+    if (!g_window || o == Platform::Orientation::Auto) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(g_window, &w, &h);
+    bool wantPortrait = o == Platform::Orientation::Portrait;
+    if ((h >= w) != wantPortrait) SDL_SetWindowSize(g_window, h, w);
+}
+
+}  // namespace
+
+void Backend::UsePlatformDataFolders() {
+    const char* env = std::getenv("QUORVEX_DATA_DIR");
+    if (env && *env) return;
+    if (char* pref = SDL_GetPrefPath("", "Quorvex")) {
+        Files::SetPersistentDataPath(pref);
+        SDL_free(pref);
+    }
+}
+
+std::optional<Image> Backend::RenderOffscreen(int w, int h) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        Log::Error(std::string("cannot make a picture surface: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
+    if (!soft) {
+        Log::Error(std::string("cannot make the software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return std::nullopt;
+    }
+    int oldW = Screen::width(), oldH = Screen::height();
+    Screen::SetSize(w, h);
+    SDL_Renderer* previous = Renderer::sdl();
+    Renderer::Attach(soft);
+    Renderer::RenderFrame();
+    SDL_RenderFlush(soft);
+    Image img(w, h);
+    SDL_LockSurface(surface);
+    // ABGR8888 in memory is R, G, B, A: the image's own byte order, rows from the top.
+    for (int row = 0; row < h; ++row)
+        std::memcpy(img.RawTopDown().data() + static_cast<std::size_t>(row) * w * 4,
+                    static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(row) * surface->pitch,
+                    static_cast<std::size_t>(w) * 4);
+    SDL_UnlockSurface(surface);
+    Renderer::Detach();
+    SDL_DestroyRenderer(soft);
+    SDL_FreeSurface(surface);
+    if (previous) Renderer::Attach(previous);
+    Screen::SetSize(oldW, oldH);
+    return img;
+}
+
+int Backend::RunHeadless(const RunOptions& o, const SceneBuilder& buildScene) {
+    Screen::SetSize(o.width, o.height);
+    Screen::SetSafeInsets(o.safeInsetTop, o.safeInsetBottom);
+    Platform::SetLinksEnabled(false);
+    World::SetRenderingEnabled(false);
+    Input::Install();
+    if (!LoadScript(o)) return 1;
+    if (buildScene) buildScene();
+    long frames = o.frames < 0 ? 600 : o.frames;
+    FrameStats stats;
+    auto t0 = std::chrono::steady_clock::now();
+    for (long f = 0; f < frames && !Platform::QuitRequested(); ++f) {
+        auto a = std::chrono::steady_clock::now();
+        World::Step(Time::fixedHeadlessStep);
+        if (o.frameStats)
+            stats.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+    }
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("frames: %lld, time: %.3f ms\n", static_cast<long long>(Time::frameCount), ms);
+    if (o.frameStats) stats.Print("headless steps");
+    int rc = 0;
+    if (!o.screenshot.empty()) {
+        auto a = std::chrono::steady_clock::now();
+        auto img = RenderOffscreen(o.width, o.height);
+        double drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+        std::string err;
+        if (!img || !img->SavePng(o.screenshot, &err)) {
+            Log::Error("cannot write the screenshot " + o.screenshot + ": " + err);
+            rc = 1;
+        } else {
+            std::printf("screenshot: %s (%dx%d, drawn in %.1f ms)\n", o.screenshot.c_str(), o.width, o.height, drawMs);
+        }
+    }
+    Finish();
+    return rc;
+}
+
+int Backend::RunWindow(const RunOptions& o, const SceneBuilder& buildScene) {
+    // Touches and the mouse stay apart: SDL must not fake one from the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "no display (%s); try: quorvex --headless --frames 600\n", SDL_GetError());
+        return 1;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                          o.height, flags);
+    if (!window) {
+        std::fprintf(stderr, "cannot open a window (%s); try: quorvex --headless --frames 600\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    g_window = window;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(r, &info);
+    Log::Write(std::string("window renderer: ") + (info.name ? info.name : "?"));
+    auto refreshSize = [&] {
+        int pw = 0, ph = 0;
+        SDL_GetRendererOutputSize(r, &pw, &ph);
+        Screen::SetSize(pw, ph);
+    };
+    refreshSize();
+    Screen::SetSafeInsets(o.safeInsetTop, o.safeInsetBottom);
+    Platform::SetOrientationHandler(TurnWindow);
+    Renderer::Attach(r);
+    Input::Install();
+    if (!LoadScript(o)) return 1;
+    if (buildScene) buildScene();
+
+    FrameStats stats;
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    long frame = 0;
+    bool running = true;
+    while (running) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: running = false; break;
+                case SDL_APP_WILLENTERBACKGROUND: World::BroadcastFocus(false); break;
+                case SDL_APP_DIDENTERFOREGROUND: World::BroadcastFocus(true); break;
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) World::BroadcastFocus(false);
+                    else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) World::BroadcastFocus(true);
+                    break;
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+                        bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                        break;
+                    }
+                    [[fallthrough]];
+                default: {
+                    int ww = 0, wh = 0;
+                    SDL_GetWindowSize(window, &ww, &wh);
+                    TranslateSdlInputEvent(e, ww, wh, Screen::width(), Screen::height());
+                }
+            }
+        }
+        if (!running) break;
+        refreshSize();
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(static_cast<double>(now - last) / static_cast<double>(freq));
+        if (frame > 0 && o.frameStats) stats.ms.push_back(dt * 1000.0);
+        last = now;
+        World::Step(frame == 0 ? Time::fixedHeadlessStep : dt);
+        SDL_RenderPresent(r);
+        ++frame;
+        if (Platform::QuitRequested()) running = false;
+        if (o.frames >= 0 && frame >= o.frames) running = false;
+        // Vsync paces most displays; where it does nothing (virtual displays, some drivers) this
+        // keeps to the asked frame rate.
+        double budget = 1.0 / Platform::targetFrameRate();
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+        if (spent < budget - 0.002) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0 - 1.0));
+        while (static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq) < budget - 0.0002) {
+        }
+    }
+    if (o.frameStats) stats.Print("window frames");
+    Finish();
+    g_window = nullptr;
+    Platform::SetOrientationHandler(nullptr);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/platform/CommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+namespace {
+bool ParseLong(const std::string& s, long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtol(s.c_str(), &end, 10);
+    return end && *end == '\0';
+}
+bool ParsePair(const std::string& s, char sep, long& a, long& b) {
+    auto cut = s.find(sep);
+    if (cut == std::string::npos) return false;
+    return ParseLong(s.substr(0, cut), a) && ParseLong(s.substr(cut + 1), b);
+}
+}  // namespace
+
+const char* CommandLineHelp() {
+    return "usage: quorvex [options]\n"
+           "  --window WxH          window or picture size in pixels (default 540x960)\n"
+           "  --fullscreen          start full screen (F11 toggles)\n"
+           "  --safe-insets T,B     pretend a notch: top and bottom unsafe pixels\n"
+           "  --headless            no display; fixed 1/60 s steps\n"
+           "  --frames N            stop after N frames (headless default 600)\n"
+           "  --screenshot FILE     draw the last frame off screen into a PNG (headless)\n"
+           "  --input FILE          scripted input: lines \"FRAME down|move|up X Y [ID]\"\n"
+           "  --scene NAME          first screen to build (test)\n"
+           "  --frame-stats         print median and worst frame times at the end\n";
+}
+
+bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = a + " wants a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frame-stats") {
+            o.frameStats = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseLong(v, o.frames) || o.frames < 0) {
+                error = "--frames wants a number of frames, got " + v;
+                return false;
+            }
+        } else if (a == "--window") {
+            if (!value(v)) return false;
+            long w = 0, h = 0;
+            if (!ParsePair(v, 'x', w, h) || w < 16 || h < 16 || w > 16384 || h > 16384) {
+                error = "--window wants WIDTHxHEIGHT between 16 and 16384, got " + v;
+                return false;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+            o.sizeGiven = true;
+        } else if (a == "--safe-insets") {
+            if (!value(v)) return false;
+            long t = 0, b = 0;
+            if (!ParsePair(v, ',', t, b) || t < 0 || b < 0) {
+                error = "--safe-insets wants TOP,BOTTOM pixels, got " + v;
+                return false;
+            }
+            o.safeInsetTop = static_cast<float>(t);
+            o.safeInsetBottom = static_cast<float>(b);
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return false;
+        } else if (a == "--input") {
+            if (!value(o.inputScript)) return false;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else {
+            error = "unknown option: " + a;
+            return false;
+        }
+    }
+    if (!o.screenshot.empty() && !o.headless) {
+        error = "--screenshot draws off screen; use it with --headless";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What the command line asks of a run. Shared by the window and the headless backends.
+struct RunOptions {
+    bool headless = false;
+    long frames = -1;            // -1: until quit (window) or 600 (headless)
+    int width = 540, height = 960;
+    bool sizeGiven = false;
+    float safeInsetTop = 0, safeInsetBottom = 0;  // pixels
+    std::string screenshot;      // PNG written from the last frame
+    std::string inputScript;     // scripted input file
+    std::string scene;           // which first screen to build
+    bool frameStats = false;     // print median and worst frame times at the end
+    bool fullscreen = false;
+};
+
+// Parses argv; on a bad option returns false with a message for the user in error.
+bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& out, std::string& error);
+const char* CommandLineHelp();
+
+}  // namespace engine
