@@ -1,7 +1,7 @@
 #include "LevelViewer.h"
 
-#include <algorithm>
-#include <cmath>
+#include <memory>
+#include <utility>
 
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 #include "Battle/LandAndCloudGeneration/LandTypeArrayCreator.h"
@@ -11,38 +11,17 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Backend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace scene {
 namespace {
 
 constexpr int N = 112;
-using engine::Rgba8;
-
-// Used when the atlas is not in the asset tree: one colour per land class, shaded by tile.
-Rgba8 FallbackTileColour(int function, int landClass, int chess, int variation) {
-    static constexpr Rgba8 ground[4] = {{226, 203, 120, 255}, {96, 168, 80, 255}, {136, 135, 142, 255},
-                                        {232, 236, 242, 255}};
-    Rgba8 c = ground[std::clamp(landClass, 0, 3)];
-    if (function == 3 || function == 4) c = function == 4 ? Rgba8{170, 166, 160, 255} : Rgba8{150, 146, 140, 255};
-    if (function >= 6 && function <= 9) c = {200, 180, 60, 255};
-    if (function >= 10) c = {60, 110, 200, 255};
-    int shade = (function == 1 ? -10 : function == 2 ? -20 : 0) + (chess ? 4 : -4) + (variation - 1) * 5;
-    auto adj = [shade](std::uint8_t v) { return static_cast<std::uint8_t>(std::clamp(v + shade, 0, 255)); };
-    return {adj(c.r), adj(c.g), adj(c.b), 255};
-}
-
-void FillRect(engine::Image& img, int x0, int y0, int w, int h, Rgba8 c) {
-    for (int x = x0; x < x0 + w; ++x)
-        for (int y = y0; y < y0 + h; ++y) img.SetPixel(x, y, c);
-}
-
-void Disc(engine::Image& img, float cx, float cy, float radius, Rgba8 fill, Rgba8 edge) {
-    for (int x = static_cast<int>(cx - radius - 1); x <= static_cast<int>(cx + radius + 1); ++x)
-        for (int y = static_cast<int>(cy - radius - 1); y <= static_cast<int>(cy + radius + 1); ++y) {
-            float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            if (d <= radius) img.SetPixel(x, y, d > radius - 1.2f ? edge : fill);
-        }
-}
+using engine::Color;
+using engine::Vec3;
 
 // The land functions the field resources give their cells when a battle starts.
 void ShowFieldResourcesOnTheLand() {
@@ -55,10 +34,67 @@ void ShowFieldResourcesOnTheLand() {
         }
 }
 
+Color Rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1}; }
+
+// A square marker centred on (x, y) in the land's own space.
+void AddSquare(engine::Mesh& m, float x, float y, float half, Color colour) {
+    auto first = static_cast<std::int32_t>(m.vertices.size());
+    for (auto [dx, dy] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {1.f, 1.f}, {-1.f, 1.f}}) {
+        m.vertices.push_back(Vec3(x + dx * half, y + dy * half, 0));
+        m.colors.push_back(colour);
+    }
+    for (int k : {0, 3, 2, 0, 2, 1}) m.triangles.push_back(first + k);
+}
+
+// A diamond, for the places the bugs come from.
+void AddDiamond(engine::Mesh& m, float x, float y, float half, Color colour) {
+    auto first = static_cast<std::int32_t>(m.vertices.size());
+    for (auto [dx, dy] : {std::pair{0.f, -1.f}, {1.f, 0.f}, {0.f, 1.f}, {-1.f, 0.f}}) {
+        m.vertices.push_back(Vec3(x + dx * half, y + dy * half, 0));
+        m.colors.push_back(colour);
+    }
+    for (int k : {0, 3, 2, 0, 2, 1}) m.triangles.push_back(first + k);
+}
+
+std::shared_ptr<engine::Mesh> BuildMarkers() {
+    auto m = std::make_shared<engine::Mesh>();
+    const Color dark = Rgb(20, 20, 20);
+    for (int c = 0; c < N; ++c)
+        for (int r = 0; r < N; ++r) {
+            float x = c + 0.5f, y = r + 0.5f;
+            switch (BattleData::tempResourcesArray(c, r)) {
+                case 10: AddSquare(*m, x, y, 0.22f, Rgb(120, 240, 90)); break;
+                case 11: AddSquare(*m, x, y, 0.3f, Rgb(30, 120, 30)); break;
+                case 20: AddSquare(*m, x, y, 0.18f, Rgb(255, 230, 40)); break;
+                case 30: AddSquare(*m, x, y, 0.18f, Rgb(60, 150, 255)); break;
+                default: break;
+            }
+        }
+    for (int c = 0; c < N; ++c)
+        for (int r = 0; r < N; ++r) {
+            if (BattleData::tempBuildingTypeArray(c, r) != 99) {
+                // The base's block as the game anchors it: rounded up to even cells.
+                float ac = 2.f * ((c + 1) / 2), ar = 2.f * ((r + 1) / 2);
+                Faction f = BattleData::tempArrayForBuildingFactions(c, r);
+                Color fill = f == Faction::ANT ? Rgb(230, 40, 40) : f == Faction::ROBOT ? Rgb(40, 80, 230) : Rgb(190, 190, 190);
+                AddSquare(*m, ac + 1, ar + 1, 1.3f, dark);
+                AddSquare(*m, ac + 1, ar + 1, 1.0f, fill);
+            }
+            if (BattleData::tempArrayForBugCreators(c, r) == 1) {
+                AddDiamond(*m, c + 0.5f, r + 0.5f, 2.0f, dark);
+                AddDiamond(*m, c + 0.5f, r + 0.5f, 1.4f, Rgb(250, 60, 200));
+            }
+            if (BattleData::tempArrayForSpecialItems(c, r) == 1) {
+                AddSquare(*m, c + 0.5f, r + 0.5f, 1.0f, Rgb(255, 255, 255));
+                AddSquare(*m, c + 0.5f, r + 0.5f, 0.75f, Rgb(140, 40, 160));
+            }
+        }
+    return m;
+}
+
 }  // namespace
 
-engine::Image DrawLevelPicture(int level, int pixelsPerCell) {
-    const int P = std::max(1, pixelsPerCell);
+std::optional<engine::Image> DrawLevelPicture(int level, int sizeInPixels) {
     BattleData::InitiateAndNullifyData();
     BattleData::currentLevelID = level;
     BattleData::numberOfColumns = BattleData::numberOfRows = N;
@@ -69,87 +105,30 @@ engine::Image DrawLevelPicture(int level, int pixelsPerCell) {
     LandTypeArrayCreator::GenerateAndModifyLandArraysForThisLevelID(level);
     ShowFieldResourcesOnTheLand();
 
-    auto* holder = engine::GameObject::Create("LevelViewerLand");
-    auto* land = holder->AddComponent<LandMeshAndUV>();
+    auto* landObject = engine::GameObject::Create("LandMeshObject");
+    landObject->transform().SetLocalPosition({0, 0, 1});
+    auto* land = landObject->AddComponent<LandMeshAndUV>();
     land->GenerateAndShowLandMesh();
     land->CalculateFinalCoordinateArrayBasedOnLocalArrays();
     land->ChangeUVsAccordingToCurrentCoordinateArrayAndShowThem();
+    if (!land->landMeshFilter || !land->landMeshFilter->texture)
+        engine::Log::Warning(std::string("no land atlas at ") + LandMeshAndUV::landAtlasPath);
 
-    engine::Image out(N * P, N * P, {0, 0, 0, 255});
-    auto atlas = engine::Assets::LoadTexture(LandMeshAndUV::landAtlasPath);
-    const bool haveAtlas = atlas && !atlas->image.Empty();
-    if (!haveAtlas) engine::Log::Warning(std::string("no land atlas at ") + LandMeshAndUV::landAtlasPath + ", flat colours instead");
-    const int tileW = haveAtlas ? atlas->width() / LandMeshAndUV::atlasColumns : 0;
-    const int tileH = haveAtlas ? atlas->height() / LandMeshAndUV::atlasRows : 0;
+    // Markers in the land's own cell space, just in front of it.
+    auto* markers = engine::GameObject::Create("LevelViewerMarkers");
+    markers->transform().SetLocalPosition({-N / 2.f, -N / 2.f, 0});
+    markers->AddComponent<engine::MeshRenderer>()->mesh = BuildMarkers();
 
-    for (int c = 0; c < N; ++c)
-        for (int r = 0; r < N; ++r) {
-            engine::Vec2 uv = land->UVArray[4 * (static_cast<std::size_t>(N) * c + r)];
-            if (!haveAtlas || tileW == 0 || tileH == 0) {
-                FillRect(out, c * P, r * P, P, P,
-                         FallbackTileColour(BattleData::landFunctionArray(c, r), BattleData::biomeTypeArray(c, r),
-                                            BattleData::landLightOrDarkArrayInAChessPattern(c, r),
-                                            BattleData::landLightOrDarkVariationArray(c, r)));
-                continue;
-            }
-            // The tile's lower-left corner in atlas pixels; coordinates off the atlas clamp to its edge.
-            int tx = std::clamp(static_cast<int>(std::lround(uv.x * LandMeshAndUV::atlasColumns)), 0,
-                                LandMeshAndUV::atlasColumns - 1) * tileW;
-            int ty = std::clamp(static_cast<int>(std::lround(uv.y * LandMeshAndUV::atlasRows)), 0,
-                                LandMeshAndUV::atlasRows - 1) * tileH;
-            // Each picture pixel is the mean of its block of tile pixels.
-            for (int px = 0; px < P; ++px)
-                for (int py = 0; py < P; ++py) {
-                    int x0 = px * tileW / P, x1 = std::max(x0 + 1, (px + 1) * tileW / P);
-                    int y0 = py * tileH / P, y1 = std::max(y0 + 1, (py + 1) * tileH / P);
-                    int sum[3] = {0, 0, 0}, n = 0;
-                    for (int x = x0; x < x1; ++x)
-                        for (int y = y0; y < y1; ++y) {
-                            Rgba8 s = atlas->image.GetPixel(tx + x, ty + y);
-                            sum[0] += s.r;
-                            sum[1] += s.g;
-                            sum[2] += s.b;
-                            ++n;
-                        }
-                    out.SetPixel(c * P + px, r * P + py,
-                                 {static_cast<std::uint8_t>(sum[0] / n), static_cast<std::uint8_t>(sum[1] / n),
-                                  static_cast<std::uint8_t>(sum[2] / n), 255});
-                }
-        }
+    auto* cameraObject = engine::GameObject::Create("LevelViewerCamera");
+    cameraObject->transform().SetLocalPosition({0, 0, -10});
+    cameraObject->AddComponent<engine::Camera>()->orthographicSize = N / 2.f;
 
-    const float half = P / 2.f;
-    for (int c = 0; c < N; ++c)
-        for (int r = 0; r < N; ++r) {
-            float cx = c * P + half, cy = r * P + half;
-            switch (BattleData::tempResourcesArray(c, r)) {
-                case 10: Disc(out, cx, cy, P * 0.3f, {120, 240, 90, 255}, {30, 90, 20, 255}); break;
-                case 11: Disc(out, cx, cy, P * 0.38f, {40, 150, 40, 255}, {10, 50, 10, 255}); break;
-                case 20: Disc(out, cx, cy, P * 0.22f, {255, 230, 40, 255}, {120, 90, 0, 255}); break;
-                case 30: Disc(out, cx, cy, P * 0.22f, {60, 150, 255, 255}, {0, 40, 120, 255}); break;
-                default: break;
-            }
-        }
-    for (int c = 0; c < N; ++c)
-        for (int r = 0; r < N; ++r) {
-            if (BattleData::tempBuildingTypeArray(c, r) != 99) {
-                // The base's block as the game anchors it: rounded up to even cells.
-                int ac = 2 * ((c + 1) / 2), ar = 2 * ((r + 1) / 2);
-                Faction f = BattleData::tempArrayForBuildingFactions(c, r);
-                Rgba8 fill = f == Faction::ANT ? Rgba8{230, 40, 40, 255}
-                             : f == Faction::ROBOT ? Rgba8{40, 80, 230, 255}
-                                                   : Rgba8{190, 190, 190, 255};
-                FillRect(out, ac * P - 2, ar * P - 2, 2 * P + 4, 2 * P + 4, {20, 20, 20, 255});
-                FillRect(out, ac * P, ar * P, 2 * P, 2 * P, fill);
-            }
-            if (BattleData::tempArrayForBugCreators(c, r) == 1) {
-                Disc(out, c * P + half, r * P + half, P * 1.6f, {20, 20, 20, 255}, {250, 60, 200, 255});
-                Disc(out, c * P + half, r * P + half, P * 0.7f, {250, 60, 200, 255}, {20, 20, 20, 255});
-            }
-            if (BattleData::tempArrayForSpecialItems(c, r) == 1)
-                Disc(out, c * P + half, r * P + half, P * 1.1f, {140, 40, 160, 255}, {255, 255, 255, 255});
-        }
-    engine::Destroy(holder);
-    return out;
+    auto picture = engine::Backend::RenderOffscreen(sizeInPixels, sizeInPixels);
+    engine::Destroy(cameraObject);
+    engine::Destroy(markers);
+    engine::Destroy(landObject);
+    engine::World::FlushDestroyed();
+    return picture;
 }
 
 int RunLevelViewer(int level, const std::string& pngPath) {
@@ -158,9 +137,9 @@ int RunLevelViewer(int level, const std::string& pngPath) {
         engine::Log::Error("no level " + std::to_string(level) + " to view");
         return 2;
     }
-    engine::Image picture = DrawLevelPicture(level);
-    std::string error;
-    if (!picture.SavePng(pngPath, &error)) {
+    auto picture = DrawLevelPicture(level);
+    std::string error = "nothing drawn";
+    if (!picture || !picture->SavePng(pngPath, &error)) {
         engine::Log::Error("could not write the level picture " + pngPath + ": " + error);
         return 1;
     }

@@ -11,7 +11,9 @@ namespace {
 class LevelViewerTest : public WorldFixture {};
 
 TEST_F(LevelViewerTest, PictureMarksBasesSpawnPointsAndSpiders) {
-    engine::Image img = scene::DrawLevelPicture(7, 8);
+    auto picture = scene::DrawLevelPicture(7, 896);
+    ASSERT_TRUE(picture);
+    const engine::Image& img = *picture;
     ASSERT_EQ(img.width(), 896);
     ASSERT_EQ(img.height(), 896);
     // Level 7: a robot base anchored at (46, 16), a free base at (20, 40), a spawn point at
