@@ -33,7 +33,9 @@ Vec2 HelperMethods::RotateVector2ByThisAngle(Vec2 vector2, float angle) {
     return DegreeToVector2(a);
 }
 
-Vec2 HelperMethods::RadianToVector2(float radian) { return {-std::cos(radian), std::sin(radian)}; }
+Vec2 HelperMethods::RadianToVector2(float radian) {
+    return {-std::cos(radian), std::sin(radian)};
+}
 
 engine::Quaternion HelperMethods::GetQuaternionRotationFromDirectionVector2(Vec2 direction2) {
     return engine::Quaternion::AngleAxisZ(TransformDirectionToDegreesClockWise(direction2));
@@ -49,9 +51,12 @@ Vec2 HelperMethods::GetRandomVector2Normalized() {
     return Vec2{u - 0.5f, v - 0.5f}.Normalized();
 }
 
-Vec3 HelperMethods::GetRandomVector3Normalized() { return TurnVector2ToVector3(GetRandomVector2Normalized()); }
+Vec3 HelperMethods::GetRandomVector3Normalized() {
+    return TurnVector2ToVector3(GetRandomVector2Normalized());
+}
 
-float HelperMethods::GetDistanceBetweenTwoGameObjects(const engine::GameObject* a, const engine::GameObject* b) {
+float HelperMethods::GetDistanceBetweenTwoGameObjects(const engine::GameObject* a,
+                                                      const engine::GameObject* b) {
     if (!a || !b) return 0;
     return PlaneDistance(a->transform().localPosition(), b->transform().localPosition());
 }
@@ -60,7 +65,9 @@ float HelperMethods::GetDistanceBetweenTwoTransforms(const engine::Transform& a,
     return PlaneDistance(a.localPosition(), b.localPosition());
 }
 
-float HelperMethods::GetDistanceBetweenTwoVector3(Vec3 a, Vec3 b) { return PlaneDistance(a, b); }
+float HelperMethods::GetDistanceBetweenTwoVector3(Vec3 a, Vec3 b) {
+    return PlaneDistance(a, b);
+}
 
 float HelperMethods::GetDistanceBetweenTwoGameObjectsIgnoringZCoordinate(const engine::GameObject* a,
                                                                          const engine::GameObject* b) {
@@ -68,7 +75,7 @@ float HelperMethods::GetDistanceBetweenTwoGameObjectsIgnoringZCoordinate(const e
 }
 
 HelperMethods::ObjectRef HelperMethods::GetClosestGameObjectFromList(const engine::GameObject* object1,
-                                                                    const ObjectList& list1) {
+                                                                     const ObjectList& list1) {
     if (!object1) return {};
     const Vec3 from = object1->transform().localPosition();
     ObjectRef best;
@@ -111,9 +118,8 @@ HelperMethods::ObjectList HelperMethods::GetlistOfItemsThatAreWithinCertainRadiu
     return result;
 }
 
-HelperMethods::ObjectList HelperMethods::GetListOfClosestGameObjectFromThisList(Vec3 targetLocalPos,
-                                                                               const ObjectList& listOfObjects,
-                                                                               int numberOfDesiredObjects) {
+HelperMethods::ObjectList HelperMethods::GetListOfClosestGameObjectFromThisList(
+    Vec3 targetLocalPos, const ObjectList& listOfObjects, int numberOfDesiredObjects) {
     if (static_cast<int>(listOfObjects.size()) <= numberOfDesiredObjects) return listOfObjects;
     if (numberOfDesiredObjects <= 0) return {};
     const std::size_t n = static_cast<std::size_t>(numberOfDesiredObjects);

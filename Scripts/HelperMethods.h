@@ -33,9 +33,10 @@ public:
     static ObjectRef GetItemFromThisListThatIsClosestToThisCoordinateAndIsWithinThisRadius(
         const ObjectList& listOfItems, engine::Vec3 localPos, float radius);
     static ObjectList GetlistOfItemsThatAreWithinCertainRadiusFromTarget(const ObjectList& listOfItems,
-                                                                          engine::Vec3 localPos, float radius);
+                                                                         engine::Vec3 localPos, float radius);
     // The n nearest entries, in slot order (not sorted); the whole list when it has no more than n.
-    static ObjectList GetListOfClosestGameObjectFromThisList(engine::Vec3 targetLocalPos, const ObjectList& listOfObjects,
+    static ObjectList GetListOfClosestGameObjectFromThisList(engine::Vec3 targetLocalPos,
+                                                             const ObjectList& listOfObjects,
                                                              int numberOfDesiredObjects);
     // The n farthest entries, in slot order.
     static ObjectList GetListOfGameObjectFromThisListThatHaveHighestDistanceFromTargetPos(

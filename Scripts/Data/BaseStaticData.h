@@ -2,11 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "Battle/Items/Buildings/Base/BaseUpgradeType.h"
 #include "Data/Enums.h"
 #include "Data/StaticDataGrid.h"
-
-// What a base upgrade raises; stored as its integer value.
-enum class BaseUpgradeType : int32_t { BASE_HP = 0, BASE_PRODUCTION_SPEED = 1, BASE_NUMBER_OF_UNITS = 2 };
 
 // Base upgrades: how far each kind goes, what each level gives and what the next level costs.
 class BaseStaticData {
@@ -42,4 +40,3 @@ public:
 };
 
 // The value's name ("BASE_HP"), or its number when it has none.
-std::string ToString(BaseUpgradeType baseUpgradeType);

@@ -22,7 +22,9 @@ using ObjectList = BattleData::ObjectList;
 namespace {
 constexpr int kCells = 112;
 
-bool Contains(const ObjectList& list, const ObjectRef& r) { return std::find(list.begin(), list.end(), r) != list.end(); }
+bool Contains(const ObjectList& list, const ObjectRef& r) {
+    return std::find(list.begin(), list.end(), r) != list.end();
+}
 
 void Remove(ObjectList& list, const ObjectRef& r) {
     auto it = std::find(list.begin(), list.end(), r);
@@ -40,9 +42,12 @@ std::string Translate(const std::string& id) {
 
 engine::Ref<engine::GameObject> NamesHolder::*HolderOfFaction(Faction faction) {
     switch (faction) {
-        case Faction::ANT: return &NamesHolder::battleScreenItemsAntsHolder;
-        case Faction::ROBOT: return &NamesHolder::battleScreenItemsRobotsHolder;
-        case Faction::BUG: return &NamesHolder::battleScreenItemsBugsHolder;
+        case Faction::ANT:
+            return &NamesHolder::battleScreenItemsAntsHolder;
+        case Faction::ROBOT:
+            return &NamesHolder::battleScreenItemsRobotsHolder;
+        case Faction::BUG:
+            return &NamesHolder::battleScreenItemsBugsHolder;
     }
     return nullptr;
 }
@@ -129,7 +134,8 @@ void BattleData::InitiateAndNullifyData() {
     // 11
     battleType = BattleType::PLAYER_VS_AI;
     fieldResources = names ? names->fieldResources : engine::Ref<FieldResources>();
-    currentGameSituation = BattleLinks::newCurrentGameSituation ? BattleLinks::newCurrentGameSituation() : nullptr;
+    currentGameSituation =
+        BattleLinks::newCurrentGameSituation ? BattleLinks::newCurrentGameSituation() : nullptr;
     counterToAssignEachItemUniqueNumber = 1;
     listOfBattlePanels.clear();
 }
@@ -150,11 +156,13 @@ void BattleData::CheckUnlockedArtifactsAndMutationsAtLevelStart() {
                                           : ArtifactType::NULL_;
         if (artifact != ArtifactType::NULL_ && IsValidEnumValue(artifact))
             thisArtifactIsUnlockedArray[static_cast<std::size_t>(ToIndex(artifact))] = true;
-        const UnitType unit =
-            BattleLinks::getUnitRewardForThisLevel ? BattleLinks::getUnitRewardForThisLevel(levelID) : UnitType::NULL_;
+        const UnitType unit = BattleLinks::getUnitRewardForThisLevel
+                                  ? BattleLinks::getUnitRewardForThisLevel(levelID)
+                                  : UnitType::NULL_;
         if (unit == UnitType::NULL_ || !IsValidEnumValue(unit)) continue;
-        const int mutation =
-            BattleLinks::getUnitRewardMutationForThisLevel ? BattleLinks::getUnitRewardMutationForThisLevel(levelID) : 0;
+        const int mutation = BattleLinks::getUnitRewardMutationForThisLevel
+                                 ? BattleLinks::getUnitRewardMutationForThisLevel(levelID)
+                                 : 0;
         if (mutation == 1) firstMutationIsUnlockedArray[static_cast<std::size_t>(ToIndex(unit))] = true;
         if (mutation == 2) secondMutationIsUnlockedArray[static_cast<std::size_t>(ToIndex(unit))] = true;
     }
@@ -190,7 +198,8 @@ void BattleData::ShowInfoMessageFromThisTemplate(const char* path) {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     const engine::Template* t = catalogue ? catalogue->GetThisPrefab(path) : nullptr;
     if (!t) return;
-    engine::GameObject* message = engine::Templates::Instantiate(t, engine::Vec3{0, 0, -160}, engine::Quaternion::Identity());
+    engine::GameObject* message =
+        engine::Templates::Instantiate(t, engine::Vec3{0, 0, -160}, engine::Quaternion::Identity());
     if (message && BattleLinks::showInfoMessage) BattleLinks::showInfoMessage(message);
 }
 
@@ -248,12 +257,14 @@ void BattleData::SetZoom(float value) {
 
 namespace {
 bool AccountExists(ResourceType r, Faction f) {
-    return !BattleData::currentResource.Empty() && BattleData::currentResource.InRange(ToIndex(r), ToIndex(f));
+    return !BattleData::currentResource.Empty() &&
+           BattleData::currentResource.InRange(ToIndex(r), ToIndex(f));
 }
 }  // namespace
 
 int BattleData::GetResourceValue(ResourceType resourceType, Faction faction) {
-    return AccountExists(resourceType, faction) ? currentResource(ToIndex(resourceType), ToIndex(faction)) : 0;
+    return AccountExists(resourceType, faction) ? currentResource(ToIndex(resourceType), ToIndex(faction))
+                                                : 0;
 }
 
 int BattleData::GetSumOfResourceSinceBattleStart(ResourceType resourceType, Faction faction) {
@@ -288,15 +299,19 @@ void BattleData::SetResourceToThisValue(int newValue, ResourceType resourceType,
                                  : resourceType == ResourceType::ORE  ? "ore"
                                                                       : "water";
                 if (BattleLinks::setTopPanelResourceText)
-                    BattleLinks::setTopPanelResourceText(resourceType, Translate(id) + ": " + std::to_string(newValue));
+                    BattleLinks::setTopPanelResourceText(resourceType,
+                                                         Translate(id) + ": " + std::to_string(newValue));
                 refreshThree();
                 break;
             }
             case ResourceType::GEM:
-                if (BattleLinks::updatePowerAmountAndShowPowerText) BattleLinks::updatePowerAmountAndShowPowerText(newValue);
+                if (BattleLinks::updatePowerAmountAndShowPowerText)
+                    BattleLinks::updatePowerAmountAndShowPowerText(newValue);
                 refreshThree();
                 break;
-            default: refreshThree(); break;
+            default:
+                refreshThree();
+                break;
         }
     }
     ShowMiscResourceValue(nullptr);
@@ -312,8 +327,8 @@ void BattleData::ShowMiscResourceValue(TopPanel* topPanel) {
         if (amount <= 0) continue;
         if (BattleLinks::showMiscResourceGroup) {
             PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
-            BattleLinks::showMiscResourceGroup(topPanel, j, catalogue ? catalogue->GetPickableResourceSprite(type) : nullptr,
-                                               amount);
+            BattleLinks::showMiscResourceGroup(
+                topPanel, j, catalogue ? catalogue->GetPickableResourceSprite(type) : nullptr, amount);
         }
         ++j;
     }
@@ -321,7 +336,8 @@ void BattleData::ShowMiscResourceValue(TopPanel* topPanel) {
 
 void BattleData::RefreshBuildingControlPanel() {
     engine::GameObject* building = selectedBuilding.get();
-    if (building && BattleLinks::refreshBuildingControlPanel) BattleLinks::refreshBuildingControlPanel(building);
+    if (building && BattleLinks::refreshBuildingControlPanel)
+        BattleLinks::refreshBuildingControlPanel(building);
 }
 
 void BattleData::RefreshButtonsOnBuildingsPanels() {
@@ -337,25 +353,37 @@ void BattleData::RefreshButtonsOnBuildingsPanels() {
 void BattleData::AddToListOfUnitsOfThisFactionAndSetParentsAndShowText(ObjectRef unit, Faction faction) {
     engine::GameObject* g = unit.get();
     if (!g || !IsValidEnumValue(faction)) return;
-    ObjectList& list = faction == Faction::ANT ? listOfAnts : faction == Faction::ROBOT ? listOfRobots : listOfBugs;
+    ObjectList& list = faction == Faction::ANT     ? listOfAnts
+                       : faction == Faction::ROBOT ? listOfRobots
+                                                   : listOfBugs;
     if (Contains(list, unit)) return;
     list.push_back(unit);
-    if (engine::GameObject* holder = NamesHolder::Get(HolderOfFaction(faction))) g->transform().SetParent(holder);
+    if (engine::GameObject* holder = NamesHolder::Get(HolderOfFaction(faction)))
+        g->transform().SetParent(holder);
 }
 
 void BattleData::RemoveFromListOfUnitsOfThisFaction(ObjectRef enemy, Faction faction) {
     switch (faction) {
-        case Faction::ANT: Remove(listOfAnts, enemy); break;
-        case Faction::ROBOT: Remove(listOfRobots, enemy); break;
-        case Faction::BUG: Remove(listOfBugs, enemy); break;
+        case Faction::ANT:
+            Remove(listOfAnts, enemy);
+            break;
+        case Faction::ROBOT:
+            Remove(listOfRobots, enemy);
+            break;
+        case Faction::BUG:
+            Remove(listOfBugs, enemy);
+            break;
     }
 }
 
 ObjectList& BattleData::GetListOfUnitsOfThisFaction(Faction faction) {
     switch (faction) {
-        case Faction::ANT: return listOfAnts;
-        case Faction::ROBOT: return listOfRobots;
-        case Faction::BUG: return listOfBugs;
+        case Faction::ANT:
+            return listOfAnts;
+        case Faction::ROBOT:
+            return listOfRobots;
+        case Faction::BUG:
+            return listOfBugs;
     }
     Log::Write("ERROR! trying to get list of units of the wrong faction");
     return listOfAnts;
@@ -391,7 +419,8 @@ ObjectList FilterUnits(const ObjectList& source, Pred pred) {
 }  // namespace
 
 ObjectList BattleData::GetListOfAllUnitsOfThisTypeAndFaction(UnitType unitType, Faction faction) {
-    return FilterUnits(GetListOfUnitsOfThisFaction(faction), [&](const Unit& u) { return u.unitData->unitType == unitType; });
+    return FilterUnits(GetListOfUnitsOfThisFaction(faction),
+                       [&](const Unit& u) { return u.unitData->unitType == unitType; });
 }
 
 ObjectList BattleData::GetListOfAllUnitsOfThisTypeAndFactionAndBase(ObjectRef baseObject, UnitType unitType,
@@ -403,11 +432,13 @@ ObjectList BattleData::GetListOfAllUnitsOfThisTypeAndFactionAndBase(ObjectRef ba
 
 ObjectList BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(UnitPurpose unitPurpose, Faction faction,
                                                                 bool falseIfSearchingforEnemies) {
-    const ObjectList source = falseIfSearchingforEnemies ? GetListOfUnitsOfThisFaction(faction) : GetListOfEnemyUnits(faction);
+    const ObjectList source =
+        falseIfSearchingforEnemies ? GetListOfUnitsOfThisFaction(faction) : GetListOfEnemyUnits(faction);
     return FilterUnits(source, [&](const Unit& u) { return u.unitData->unitPurpose == unitPurpose; });
 }
 
-ObjectList BattleData::GetListOfAllUnitsOfThisPurposeAndFactionAndBase(ObjectRef baseBuilding, UnitPurpose unitPurpose,
+ObjectList BattleData::GetListOfAllUnitsOfThisPurposeAndFactionAndBase(ObjectRef baseBuilding,
+                                                                       UnitPurpose unitPurpose,
                                                                        Faction faction) {
     return FilterUnits(GetListOfUnitsOfThisFaction(faction), [&](const Unit& u) {
         return u.unitData->unitPurpose == unitPurpose && u.homeBase == baseBuilding;
@@ -416,13 +447,14 @@ ObjectList BattleData::GetListOfAllUnitsOfThisPurposeAndFactionAndBase(ObjectRef
 
 int BattleData::GetUnitPurposeLevel(UnitPurpose unitPurpose, Faction faction) {
     const std::size_t i = static_cast<std::size_t>(ToIndex(unitPurpose));
-    if (faction == humanPlayerFaction) return i < playerUnitPurposeLevel.size() ? playerUnitPurposeLevel[i] : 0;
+    if (faction == humanPlayerFaction)
+        return i < playerUnitPurposeLevel.size() ? playerUnitPurposeLevel[i] : 0;
     if (faction == enemyAIFaction) return i < enemyUnitPurposeLevel.size() ? enemyUnitPurposeLevel[i] : 0;
     return 0;
 }
 
 void BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose unitPurpose,
-                                                                        Faction factionOfUnitOwner) {
+                                                                         Faction factionOfUnitOwner) {
     const std::size_t i = static_cast<std::size_t>(ToIndex(unitPurpose));
     if (factionOfUnitOwner == humanPlayerFaction) {
         if (i < playerUnitPurposeLevel.size()) playerUnitPurposeLevel[i] += 1;
@@ -442,9 +474,13 @@ void BattleData::AddToBuildingsList(ObjectRef newBuilding) {
     listOfBuildings.push_back(newBuilding);
 }
 
-ObjectList& BattleData::GetBuildingList() { return listOfBuildings; }
+ObjectList& BattleData::GetBuildingList() {
+    return listOfBuildings;
+}
 
-void BattleData::RevomeFromBuildingList(ObjectRef building) { Remove(listOfBuildings, building); }
+void BattleData::RevomeFromBuildingList(ObjectRef building) {
+    Remove(listOfBuildings, building);
+}
 
 namespace {
 template <class Pred>
@@ -473,11 +509,13 @@ ObjectList BattleData::GetListOfBuildingsOfThisType(BuildingType buildingType) {
 }
 
 ObjectList BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType buildingType, Faction faction) {
-    return FilterBuildings([&](const BuildingData& d) { return d.buildingType == buildingType && d.faction == faction; });
+    return FilterBuildings(
+        [&](const BuildingData& d) { return d.buildingType == buildingType && d.faction == faction; });
 }
 
 ObjectList BattleData::GetListOfBuildingsOfThisFaction(Faction faction, bool falseIfSearchingForEnemies) {
-    return FilterBuildings([&](const BuildingData& d) { return (d.faction == faction) == falseIfSearchingForEnemies; });
+    return FilterBuildings(
+        [&](const BuildingData& d) { return (d.faction == faction) == falseIfSearchingForEnemies; });
 }
 
 ObjectList BattleData::GetListOfEnemyBuildingsWithThisType(BuildingType buildingType, Faction faction) {
@@ -506,7 +544,9 @@ int BattleData::GetNumberOfVisibleBases() {
 // --- resource list -------------------------------------------------------------------------------
 
 void BattleData::AddToResourceList(ObjectRef resource, ResourceType resourceType) {
-    if (resourceType != ResourceType::ENERGY || !resource.get() || Contains(deadBugEnergySourceList, resource)) return;
+    if (resourceType != ResourceType::ENERGY || !resource.get() ||
+        Contains(deadBugEnergySourceList, resource))
+        return;
     deadBugEnergySourceList.push_back(resource);
 }
 
@@ -515,22 +555,26 @@ void BattleData::RemoveFromResourceList(ObjectRef resource, ResourceType resourc
     Remove(deadBugEnergySourceList, resource);
 }
 
-ObjectList BattleData::GetListOfAllResources() { return deadBugEnergySourceList; }
+ObjectList BattleData::GetListOfAllResources() {
+    return deadBugEnergySourceList;
+}
 
-ObjectList& BattleData::GetListOfResourceItemsOfThisType(ResourceType) { return deadBugEnergySourceList; }
+ObjectList& BattleData::GetListOfResourceItemsOfThisType(ResourceType) {
+    return deadBugEnergySourceList;
+}
 
 // --- occupancy grid ------------------------------------------------------------------------------
 
 void BattleData::TryToAddItemToItemArray(ObjectRef object1, int column, int row) {
     if (!itemsArray.InRange(column, row)) {
-        Log::Write("ERROR! Trying to register gameobject outside the field, " + std::to_string(column) + ", " +
-                   std::to_string(row));
+        Log::Write("ERROR! Trying to register gameobject outside the field, " + std::to_string(column) +
+                   ", " + std::to_string(row));
         return;
     }
     ObjectRef& cell = itemsArray(column, row);
     if (engine::GameObject* occupant = cell.get())
-        Log::Write("ERROR! Trying to register gameobject at the coordinate that is occupied, " + std::to_string(column) +
-                   ", " + std::to_string(row) + ", " + occupant->name());
+        Log::Write("ERROR! Trying to register gameobject at the coordinate that is occupied, " +
+                   std::to_string(column) + ", " + std::to_string(row) + ", " + occupant->name());
     cell = object1;
 }
 

@@ -52,7 +52,7 @@ public:
     static inline ObjectList listOfLightContainers;
     static inline ObjectList listOfSpeedTimeContainers;
     static inline std::vector<ObjectList> arrayOfListsOfManuallyPickableResources;  // one per ResourceType
-    static inline engine::Grid2D<ObjectRef> itemsArray;                          // [column, row]
+    static inline engine::Grid2D<ObjectRef> itemsArray;                             // [column, row]
     static inline float coefficientForPingTime = 1.0f;
     static inline float timeSinceRoundStart = 0;
     static inline float timeScale = 1.0f;
@@ -63,7 +63,7 @@ public:
     static inline engine::Grid2D<int> sumOfResourceSinceBattleStart;  // [resource type, faction]
     static inline std::vector<int> playerUnitPurposeLevel;
     static inline std::vector<int> enemyUnitPurposeLevel;
-    static inline std::vector<int> playerPowerLevel;  // by PowerType
+    static inline std::vector<int> playerPowerLevel;     // by PowerType
     static inline std::vector<int> playerUnitMutatuion;  // by UnitType: 0 none, 1 or 2
     static inline std::vector<int> enemyUnitMutatuion;
     static inline ObjectRef selectedBuilding;
@@ -136,11 +136,12 @@ public:
                                                                    Faction faction);
     static ObjectList GetListOfAllUnitsOfThisPurposeAndFaction(UnitPurpose unitPurpose, Faction faction,
                                                                bool falseIfSearchingforEnemies);
-    static ObjectList GetListOfAllUnitsOfThisPurposeAndFactionAndBase(ObjectRef baseBuilding, UnitPurpose unitPurpose,
+    static ObjectList GetListOfAllUnitsOfThisPurposeAndFactionAndBase(ObjectRef baseBuilding,
+                                                                      UnitPurpose unitPurpose,
                                                                       Faction faction);
     static int GetUnitPurposeLevel(UnitPurpose unitPurpose, Faction faction);
     static void IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose unitPurpose,
-                                                                         Faction factionOfUnitOwner);
+                                                                        Faction factionOfUnitOwner);
 
     // --- buildings ----------------------------------------------------------------------------------
     static void AddToBuildingsList(ObjectRef newBuilding);

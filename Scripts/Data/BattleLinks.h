@@ -30,13 +30,14 @@ struct BattleLinks {
     static inline std::function<void(bool)> setShouldTeachPlayerThatHeCanTapBaseToSendUnits;
 
     // --- level table --------------------------------------------------------------------------------
-    static inline std::function<int()> numberOfLevels;  // empty: 0
+    static inline std::function<int()> numberOfLevels;                                     // empty: 0
     static inline std::function<ArtifactType(int levelID)> getArtifactRewardForThisLevel;  // empty: NULL
     static inline std::function<UnitType(int levelID)> getUnitRewardForThisLevel;          // empty: NULL
     static inline std::function<int(int levelID)> getUnitRewardMutationForThisLevel;       // empty: 0
 
     // --- translations -------------------------------------------------------------------------------
-    static inline std::function<std::string(const std::string& textID)> getTextBasedOnTextID;  // empty: the id
+    static inline std::function<std::string(const std::string& textID)>
+        getTextBasedOnTextID;  // empty: the id
 
     // --- top panel and speed buttons ----------------------------------------------------------------
     // energyTextMesh, oreTextMesh or waterTextMesh shows the text.
@@ -60,7 +61,7 @@ struct BattleLinks {
     static inline std::function<void()> updateUpgradeResourceIcons;
     static inline std::function<void(engine::GameObject* infoMessage)> showInfoMessage;
 
-    // --- clouds (asked only while BattleData::cloudManager is live) ---------------------------------
+    // --- clouds: installed by the cloud manager, which answers for itself (no manager: no cloud) ------
     static inline std::function<bool(engine::Vec3 localPosition)> trueIfThereIsACloudAtThisLocalCoordinate;
     static inline std::function<bool(int cloudColumn, int cloudRow)> thereisACloudInThisCloudCoordinate;
     static inline std::function<void(int cloudColumn, int cloudRow)>
@@ -71,7 +72,8 @@ struct BattleLinks {
     static inline std::function<std::shared_ptr<CurrentGameSituation>()> newCurrentGameSituation;
 
     // --- labels on items ----------------------------------------------------------------------------
-    static inline std::function<SelectionBrackets*(engine::GameObject* brackets, float size, float transparency,
+    static inline std::function<SelectionBrackets*(engine::GameObject* brackets, float size,
+                                                   float transparency,
                                                    float showAnimation)>
         showBracketsOfThisSizeAndTransparency;  // empty: none
     static inline std::function<void(engine::GameObject* panel, Item* targetItem)> showNameAndHealthPanel;

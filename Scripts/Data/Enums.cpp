@@ -12,19 +12,21 @@ std::string NameOf(E v, const std::array<std::string_view, N>& names) {
 }
 }  // namespace
 
-std::string ToString(Faction v) { return NameOf(v, std::array<std::string_view, 3>{"ANT", "ROBOT", "BUG"}); }
+std::string ToString(Faction v) {
+    return NameOf(v, std::array<std::string_view, 3>{"ANT", "ROBOT", "BUG"});
+}
 
 std::string ToString(ResourceType v) {
-    return NameOf(v, std::array<std::string_view, 8>{"NULL", "ENERGY", "ORE", "WATER", "GEM", "UNIT_PROMOTION",
-                                                     "UNIT_SPEED", "UNIT_DOUBLE"});
+    return NameOf(v, std::array<std::string_view, 8>{"NULL", "ENERGY", "ORE", "WATER", "GEM",
+                                                     "UNIT_PROMOTION", "UNIT_SPEED", "UNIT_DOUBLE"});
 }
 
 std::string ToString(UnitType v) {
-    return NameOf(v, std::array<std::string_view, 18>{
-                         "NULL", "ANT_LOADER", "ANT_WATER", "ANT_REPAIR", "ANT_FIGHTER", "ANT_DEFENDER",
-                         "ANT_ATTACKER", "ANT_TROOPER", "ROBOT_LOADER", "ROBOT_MINER", "ROBOT_DEFENDER",
-                         "ROBOT_ATTACKER", "ROBOT_PATROLLING", "BUG_SMALL", "BUG_MEDIUM", "BUG_LARGE", "BUG_BOSS",
-                         "SPIDER"});
+    return NameOf(
+        v, std::array<std::string_view, 18>{
+               "NULL", "ANT_LOADER", "ANT_WATER", "ANT_REPAIR", "ANT_FIGHTER", "ANT_DEFENDER", "ANT_ATTACKER",
+               "ANT_TROOPER", "ROBOT_LOADER", "ROBOT_MINER", "ROBOT_DEFENDER", "ROBOT_ATTACKER",
+               "ROBOT_PATROLLING", "BUG_SMALL", "BUG_MEDIUM", "BUG_LARGE", "BUG_BOSS", "SPIDER"});
 }
 
 std::string ToString(UnitPurpose v) {
@@ -45,7 +47,9 @@ std::string ToString(Difficulty v) {
     return NameOf(v, std::array<std::string_view, 4>{"EASY", "MEDIUM", "HARD", "VERY_HARD"});
 }
 
-std::string ToString(LandType v) { return NameOf(v, std::array<std::string_view, 4>{"SAND", "GRASS", "STONE", "SNOW"}); }
+std::string ToString(LandType v) {
+    return NameOf(v, std::array<std::string_view, 4>{"SAND", "GRASS", "STONE", "SNOW"});
+}
 
 std::string ToString(PlayerInputState v) {
     return NameOf(v, std::array<std::string_view, 4>{"NORMAL", "MANUALLY_CONTROLLING_UNIT",
@@ -54,23 +58,16 @@ std::string ToString(PlayerInputState v) {
 }
 
 std::string ToString(PowerType v) {
-    return NameOf(v, std::array<std::string_view, 7>{"BASE_HEALING", "ANT_TROOPERS", "POWER_FREEZE", "BASE_DAMAGE",
-                                                     "ORBIT_STRIKE", "POWER_FIRE", "POWER_RESOURCE_REGROWING"});
+    return NameOf(
+        v, std::array<std::string_view, 7>{"BASE_HEALING", "ANT_TROOPERS", "POWER_FREEZE", "BASE_DAMAGE",
+                                           "ORBIT_STRIKE", "POWER_FIRE", "POWER_RESOURCE_REGROWING"});
 }
 
 std::string ToString(ArtifactType v) {
-    return NameOf(v, std::array<std::string_view, 14>{"NULL",
-                                                      "TURRET_CANNON",
-                                                      "TURRET_ROCKET_LAUNCHER",
-                                                      "LIGHTNING_FIELD",
-                                                      "BOMB_THAT_EXPLODES_WHEN_THE_BASE_IS_CAPTURED",
-                                                      "SECOND_RESOURCE_DRILL",
-                                                      "CAMMO_TO_HIDE_BASE",
-                                                      "GEM_MULTIPLIER",
-                                                      "PROCESSOR_TO_MAKE_PRODUCTION_FASTER",
-                                                      "GEM_TO_ENERGY",
-                                                      "ENERGY_REACTOR",
-                                                      "MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE",
-                                                      "INSTRUCTIONS_TO_GIVE_MORE_RESOURCE",
-                                                      "WRENCH"});
+    return NameOf(
+        v, std::array<std::string_view, 14>{
+               "NULL", "TURRET_CANNON", "TURRET_ROCKET_LAUNCHER", "LIGHTNING_FIELD",
+               "BOMB_THAT_EXPLODES_WHEN_THE_BASE_IS_CAPTURED", "SECOND_RESOURCE_DRILL", "CAMMO_TO_HIDE_BASE",
+               "GEM_MULTIPLIER", "PROCESSOR_TO_MAKE_PRODUCTION_FASTER", "GEM_TO_ENERGY", "ENERGY_REACTOR",
+               "MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE", "INSTRUCTIONS_TO_GIVE_MORE_RESOURCE", "WRENCH"});
 }

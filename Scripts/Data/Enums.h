@@ -42,7 +42,12 @@ enum class UnitType : int32_t {
     SPIDER = 17
 };
 
-enum class UnitPurpose : int32_t { ENERGY_COLLECTOR = 0, SECOND_RESOURCE_COLLECTOR = 1, ATTACK_AND_DEFENCE = 2, OTHER = 3 };
+enum class UnitPurpose : int32_t {
+    ENERGY_COLLECTOR = 0,
+    SECOND_RESOURCE_COLLECTOR = 1,
+    ATTACK_AND_DEFENCE = 2,
+    OTHER = 3
+};
 
 enum class BuildingType : int32_t { BASE = 0, WASP_NEST = 1, TURRET_CANNON = 2 };
 
@@ -94,17 +99,28 @@ enum class ArtifactType : int32_t {
 // Number of values of each enumeration: the lengths of the arrays indexed by it.
 template <class E>
 inline constexpr int EnumCount = 0;
-template <> inline constexpr int EnumCount<Faction> = 3;
-template <> inline constexpr int EnumCount<ResourceType> = 8;
-template <> inline constexpr int EnumCount<UnitType> = 18;
-template <> inline constexpr int EnumCount<UnitPurpose> = 4;
-template <> inline constexpr int EnumCount<BuildingType> = 3;
-template <> inline constexpr int EnumCount<BattleType> = 4;
-template <> inline constexpr int EnumCount<Difficulty> = 4;
-template <> inline constexpr int EnumCount<LandType> = 4;
-template <> inline constexpr int EnumCount<PlayerInputState> = 4;
-template <> inline constexpr int EnumCount<PowerType> = 7;
-template <> inline constexpr int EnumCount<ArtifactType> = 14;
+template <>
+inline constexpr int EnumCount<Faction> = 3;
+template <>
+inline constexpr int EnumCount<ResourceType> = 8;
+template <>
+inline constexpr int EnumCount<UnitType> = 18;
+template <>
+inline constexpr int EnumCount<UnitPurpose> = 4;
+template <>
+inline constexpr int EnumCount<BuildingType> = 3;
+template <>
+inline constexpr int EnumCount<BattleType> = 4;
+template <>
+inline constexpr int EnumCount<Difficulty> = 4;
+template <>
+inline constexpr int EnumCount<LandType> = 4;
+template <>
+inline constexpr int EnumCount<PlayerInputState> = 4;
+template <>
+inline constexpr int EnumCount<PowerType> = 7;
+template <>
+inline constexpr int EnumCount<ArtifactType> = 14;
 
 // The value as an index, and true when it is one of the enumeration's values.
 template <class E>

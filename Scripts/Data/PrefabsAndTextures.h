@@ -5,6 +5,7 @@
 
 #include "Battle/Items/Buildings/Base/BaseUpgradeType.h"
 #include "Data/Enums.h"
+#include "Data/UnitStaticData.h"
 #include "Singleton/SingletonMono.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Templates.h"
@@ -53,30 +54,39 @@ public:
 
         static inline const std::string deadUnitSpritePrefab = "Prefabs/Units/DeadUnitSpritePrefab";
         static inline const std::string cancelPowerSprite = "Textures/Powers/CancelPowerSprite";
-        static inline const std::string pickableResourceSheet = "Textures/PickableResources/PickableResourceSheet";
+        static inline const std::string pickableResourceSheet =
+            "Textures/PickableResources/PickableResourceSheet";
         static inline const std::string plantPrefab = "Prefabs/Plants/PlantPrefab";
         static inline const std::string plantSpriteSheet = "Textures/Plants/PlantSpriteSheet";
-        static inline const std::string resourceContainerPrefab = "Prefabs/Containers/ResourceContainerPrefab";
+        static inline const std::string resourceContainerPrefab =
+            "Prefabs/Containers/ResourceContainerPrefab";
         static inline const std::string lightContainerPrefab = "Prefabs/Containers/LightContainerPrefab";
-        static inline const std::string timeSpeedContainerPrefab = "Prefabs/Containers/TimeSpeedContainerPrefab";
+        static inline const std::string timeSpeedContainerPrefab =
+            "Prefabs/Containers/TimeSpeedContainerPrefab";
         static inline const std::string robotContainerPrefab = "Prefabs/Containers/RobotContainerPrefab";
-        static inline const std::string resourceContainerOpenedSprite = "Textures/Containers/ResourceContainerOpened";
-        static inline const std::string robotContainerOpenedSprite = "Textures/Containers/RobotContainerOpened";
+        static inline const std::string resourceContainerOpenedSprite =
+            "Textures/Containers/ResourceContainerOpened";
+        static inline const std::string robotContainerOpenedSprite =
+            "Textures/Containers/RobotContainerOpened";
 
         static inline const std::string damageTextPrefab = "Prefabs/UI/DamageTextPrefab";
         static inline const std::string resourceRewardTextPrefab = "Prefabs/UI/ResourceRewardTextPrefab";
-        static inline const std::string itemNameAndHealthPanelPrefab = "Prefabs/UI/ItemNameAndHealthPanelPrefab";
-        static inline const std::string unitNameAndHealthPanelPrefab = "Prefabs/UI/UnitNameAndHealthPanelPrefab";
+        static inline const std::string itemNameAndHealthPanelPrefab =
+            "Prefabs/UI/ItemNameAndHealthPanelPrefab";
+        static inline const std::string unitNameAndHealthPanelPrefab =
+            "Prefabs/UI/UnitNameAndHealthPanelPrefab";
         static inline const std::string clickWaypointPrefab = "Prefabs/UI/ClickWaypointPrefab";
         static inline const std::string upgradeBaseGroupPrefab = "Prefabs/UI/UpgradeBaseGroupPrefab";
         static inline const std::string upgradeUnitMenuGroupPrefab = "Prefabs/UI/UpgradeUnitMenuGroupPrefab";
-        static inline const std::string upgradeUnitPurposeGroupPrefab = "Prefabs/UI/UpgradeUnitPurposeGroupPrefab";
+        static inline const std::string upgradeUnitPurposeGroupPrefab =
+            "Prefabs/UI/UpgradeUnitPurposeGroupPrefab";
         static inline const std::string unitOrArtifactButtonForSelectionPrefab =
             "Prefabs/UI/UnitOrArtifactButtonForSelectionPrefab";
 
         static inline const std::string turretReloadProgressBarPrefab =
             "Prefabs/BuildingsAndBuildingUI/TurretReloadProgressBarPrefab";
-        static inline const std::string bugSpawnPointPrefab = "Prefabs/BuildingsAndBuildingUI/BugSpawnPointPrefab";
+        static inline const std::string bugSpawnPointPrefab =
+            "Prefabs/BuildingsAndBuildingUI/BugSpawnPointPrefab";
         static inline const std::string unitMutationButtonPrefab =
             "Prefabs/BuildingsAndBuildingUI/UnitMutationButtonPrefab";
         static inline const std::string buildingRangeCirclePrefab =
@@ -85,19 +95,28 @@ public:
             "Prefabs/BuildingsAndBuildingUI/BuildOrRepairProgressBarPrefab";
         static inline const std::string unitProductionButtonPrefab =
             "Prefabs/BuildingsAndBuildingUI/UnitProductionButtonPrefab";
-        static inline const std::string removeUnitButtonPrefab = "Prefabs/BuildingsAndBuildingUI/RemoveUnitButtonPrefab";
-        static inline const std::string artifactButtonPrefab = "Prefabs/BuildingsAndBuildingUI/ArtifactButtonPrefab";
-        static inline const std::string sendUnitsSignPrefab = "Prefabs/BuildingsAndBuildingUI/SendUnitsSignPrefab";
-        static inline const std::string noOtherBasesSignPrefab = "Prefabs/BuildingsAndBuildingUI/NoOtherBasesSignPrefab";
-        static inline const std::string addNewUnitButtonPrefab = "Prefabs/BuildingsAndBuildingUI/AddNewUnitButtonPrefab";
+        static inline const std::string removeUnitButtonPrefab =
+            "Prefabs/BuildingsAndBuildingUI/RemoveUnitButtonPrefab";
+        static inline const std::string artifactButtonPrefab =
+            "Prefabs/BuildingsAndBuildingUI/ArtifactButtonPrefab";
+        static inline const std::string sendUnitsSignPrefab =
+            "Prefabs/BuildingsAndBuildingUI/SendUnitsSignPrefab";
+        static inline const std::string noOtherBasesSignPrefab =
+            "Prefabs/BuildingsAndBuildingUI/NoOtherBasesSignPrefab";
+        static inline const std::string addNewUnitButtonPrefab =
+            "Prefabs/BuildingsAndBuildingUI/AddNewUnitButtonPrefab";
         static inline const std::string rocketPrefab = "Prefabs/BuildingsAndBuildingUI/Turrets/RocketPrefab";
-        static inline const std::string cannonBulletPrefab = "Prefabs/BuildingsAndBuildingUI/Turrets/CannonBulletPrefab";
-        static inline const std::string acidBulletPrefab = "Prefabs/BuildingsAndBuildingUI/Turrets/AcidBulletPrefab";
+        static inline const std::string cannonBulletPrefab =
+            "Prefabs/BuildingsAndBuildingUI/Turrets/CannonBulletPrefab";
+        static inline const std::string acidBulletPrefab =
+            "Prefabs/BuildingsAndBuildingUI/Turrets/AcidBulletPrefab";
 
         static inline const std::string freezePowerCirclePrefab = "Prefabs/VFX/FreezePowerCirclePrefab";
         static inline const std::string firePowerCirclePrefab = "Prefabs/VFX/FirePowerCirclePrefab";
-        static inline const std::string resourceRestoreEffectPrefab = "Prefabs/VFX/ResourceRestoreEffectPrefab";
-        static inline const std::string resourceRestoreCirclePrefab = "Prefabs/VFX/ResourceRestoreCirclePrefab";
+        static inline const std::string resourceRestoreEffectPrefab =
+            "Prefabs/VFX/ResourceRestoreEffectPrefab";
+        static inline const std::string resourceRestoreCirclePrefab =
+            "Prefabs/VFX/ResourceRestoreCirclePrefab";
         static inline const std::string lightCircleExpansionPrefab = "Prefabs/VFX/LightCircleExpansionPrefab";
         static inline const std::string lightningPrefab = "Prefabs/VFX/LightningPrefab";
         static inline const std::string tapEffectPrefab = "Prefabs/VFX/TapEffectPrefab";
@@ -152,6 +171,8 @@ public:
 
     // A unit's picture for panels. For the two players `numberOfSpriteInASpriteSheet` is the frame the
     // rules table gives for the wanted sprite type; bugs use their own fixed frames.
-    SpritePtr GetSpriteForThisUnitFactionTypeAndFrame(Faction faction, UnitType unitType, int unitLevel, int mutation,
-                                                      int numberOfSpriteInASpriteSheet);
+    SpritePtr GetSpriteForThisUnitFactionTypeAndFrame(Faction faction, UnitType unitType, int unitLevel,
+                                                      int mutation, int numberOfSpriteInASpriteSheet);
+    SpritePtr GetSpriteForThisUnitFactionTypeAndSpriteType(Faction faction, UnitType unitType, int unitLevel,
+                                                           int mutation, UnitSpriteType unitSpriteType);
 };

@@ -123,7 +123,7 @@ std::optional<std::string> Assets::LoadText(std::string_view pathView) {
     return text;
 }
 
-void Assets::RegisterTexture(std::string path, Image image, float ppu) {
+void Assets::RegisterTexture(std::string path, Image image, float ppu, int frameW, int frameH) {
     auto t = std::make_shared<Texture>();
     t->path = path;
     t->image = std::move(image);
@@ -132,6 +132,8 @@ void Assets::RegisterTexture(std::string path, Image image, float ppu) {
     C().sheets.erase(path);
     Meta m;
     m.ppu = ppu;
+    m.frameW = frameW;
+    m.frameH = frameH;
     C().registeredMeta[path] = m;
 }
 

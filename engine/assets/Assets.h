@@ -43,7 +43,9 @@ public:
     static std::optional<std::string> LoadText(std::string_view path);
 
     // In-memory assets for tests and generated content.
-    static void RegisterTexture(std::string path, Image image, float pixelsPerUnit = 100);
+    // frameW/frameH > 0 make it a sheet of frames of that size.
+    static void RegisterTexture(std::string path, Image image, float pixelsPerUnit = 100, int frameW = 0,
+                                int frameH = 0);
     static void RegisterText(std::string path, std::string text);
     static void ClearCache();
 

@@ -41,7 +41,9 @@ engine::Ref<engine::GameObject> BaseWithThisArtifact(ArtifactType artifactType) 
     return {};
 }
 
-engine::GameObject* Holder(engine::Ref<engine::GameObject> NamesHolder::*field) { return NamesHolder::Get(field); }
+engine::GameObject* Holder(engine::Ref<engine::GameObject> NamesHolder::*field) {
+    return NamesHolder::Get(field);
+}
 }  // namespace
 
 // --- creation ------------------------------------------------------------------------------------
@@ -52,7 +54,9 @@ void Item::OnEnable() {
         itemData->uniqueItemNumber = BattleData::counterToAssignEachItemUniqueNumber++;
 }
 
-void Item::OnDisable() { StopAllSequences(); }
+void Item::OnDisable() {
+    StopAllSequences();
+}
 
 void Item::CreateItemDataAndSetItToDefaultValues() {
     itemData = std::make_shared<ItemData>();
@@ -96,8 +100,12 @@ void Item::DesideIfItemShouldChangeVisibilityStatus() {
         DoStuffWhenItemBecomesInvisibleToPlayer();
 }
 
-void Item::DoStuffWhenItemBecomesVisibleToPlayer() { CreateSignToThisItem(); }
-void Item::DoStuffWhenItemBecomesInvisibleToPlayer() { DestroySignToThisItem(); }
+void Item::DoStuffWhenItemBecomesVisibleToPlayer() {
+    CreateSignToThisItem();
+}
+void Item::DoStuffWhenItemBecomesInvisibleToPlayer() {
+    DestroySignToThisItem();
+}
 
 void Item::DestroySignToThisItem() {
     if (engine::GameObject* sign = signToThisItem.get()) engine::Destroy(sign);
@@ -105,7 +113,7 @@ void Item::DestroySignToThisItem() {
 }
 
 bool Item::ReturnTrueIfItemShouldBeVisibleByPlayer() {
-    if (!BattleLinks::IsLive(BattleData::cloudManager) || !BattleLinks::thereisACloudInThisCloudCoordinate) return true;
+    if (!BattleLinks::thereisACloudInThisCloudCoordinate) return true;
     return !BattleLinks::thereisACloudInThisCloudCoordinate(GetCloudColumnBasedOnTransformLocalPos(),
                                                             GetCloudRowBasedOnTransformLocalPos());
 }
@@ -185,7 +193,8 @@ void Item::ShowNameAndHealthPanelAfterClickOnTheItem() {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     const engine::Template* t = catalogue ? catalogue->GetItemNameAndHealthPanelPrefab() : nullptr;
     if (!t) return;
-    engine::GameObject* panel = engine::Templates::Instantiate(t, Holder(&NamesHolder::battleScreenItemsSignsHolder));
+    engine::GameObject* panel =
+        engine::Templates::Instantiate(t, Holder(&NamesHolder::battleScreenItemsSignsHolder));
     if (!panel) return;
     panel->transform().SetLocalPosition({0, 0, -8.48f});
     panel->transform().SetLocalScale({1, 1, 1});
@@ -213,8 +222,8 @@ void Item::HideNameAndHealthPanel() {
 
 // --- damage and healing --------------------------------------------------------------------------
 
-bool Item::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef itemThatTriedToDealDamage, Vec2 impactForce1,
-                                              float freezingPercent) {
+bool Item::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef itemThatTriedToDealDamage,
+                                              Vec2 impactForce1, float freezingPercent) {
     if (!itemData) return false;
     itemData->timeSinceLastAttackOnThisItem = 0;
     if (Item* attacker = ItemOf(itemThatTriedToDealDamage); attacker && attacker->itemData)
@@ -226,7 +235,8 @@ bool Item::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef itemThatTrie
     itemData->currentHealth -= damage;
     if (damage > 0) {
         ShowDamageText(damage);
-        if (engine::GameObject* panel = nameAndHealthInfoPanel.get(); panel && BattleLinks::refreshNameAndHealthPanelHealth)
+        if (engine::GameObject* panel = nameAndHealthInfoPanel.get();
+            panel && BattleLinks::refreshNameAndHealthPanelHealth)
             BattleLinks::refreshNameAndHealthPanelHealth(panel);
     }
     if (itemData->currentHealth > 0) return false;
@@ -253,7 +263,8 @@ void ShowFloatingNumber(const Item& item, const engine::Template* fallback, int 
 
 void Item::ShowDamageText(int damage1) {
     if (!itemData || !itemData->isCurrentlyVisibleByPlayer) return;
-    ShowFloatingNumber(*this, damageTextPrefab, -damage1, ZPositions::damageTexts + engine::Random::value() / -10.f);
+    ShowFloatingNumber(*this, damageTextPrefab, -damage1,
+                       ZPositions::damageTexts + engine::Random::value() / -10.f);
 }
 
 void Item::TryToTakeHealing(int health, ObjectRef itemThatTriedToDealHealing) {
@@ -261,7 +272,8 @@ void Item::TryToTakeHealing(int health, ObjectRef itemThatTriedToDealHealing) {
     health = std::min(health, itemData->maxHealth - itemData->currentHealth);
     if (health > 0) {
         ShowFloatingNumber(*this, damageTextPrefab, health, ZPositions::damageTexts);
-        if (engine::GameObject* panel = nameAndHealthInfoPanel.get(); panel && BattleLinks::refreshNameAndHealthPanelHealth)
+        if (engine::GameObject* panel = nameAndHealthInfoPanel.get();
+            panel && BattleLinks::refreshNameAndHealthPanelHealth)
             BattleLinks::refreshNameAndHealthPanelHealth(panel);
     }
     // A negative amount would be damage in disguise: healing never lowers health.
@@ -280,7 +292,8 @@ bool Item::TryToDealDamageAndReturnTrueIfTargetDied(ObjectRef targetObject, Vec2
     return target->TryToTakeDamageAndReturnTrueIfDied(GetModifiedDamage(), gameObject(), impactForce1, 0);
 }
 
-void Item::DealDamageToTargetEnemyAfterDelayCoroutine(ObjectRef targetObject, float delay, Vec2 impactForce1) {
+void Item::DealDamageToTargetEnemyAfterDelayCoroutine(ObjectRef targetObject, float delay,
+                                                      Vec2 impactForce1) {
     StartSequence(DealDamageAfterDelay(targetObject, delay, impactForce1));
 }
 
@@ -289,9 +302,10 @@ engine::Sequence Item::DealDamageAfterDelay(ObjectRef targetObject, float delay,
     TryToDealDamageAndReturnTrueIfTargetDied(targetObject, impactForce1);
 }
 
-void Item::DealExplosionDamageToMembersOfThisList(const ObjectList& listOfExplosionTargets, float explosionStrength,
-                                                  float reductionOfCurrentHealthInPercent, float explosionRadius,
-                                                  float impactForceCoefficient) {
+void Item::DealExplosionDamageToMembersOfThisList(const ObjectList& listOfExplosionTargets,
+                                                  float explosionStrength,
+                                                  float reductionOfCurrentHealthInPercent,
+                                                  float explosionRadius, float impactForceCoefficient) {
     const ObjectList targets = listOfExplosionTargets;  // deaths during the loop change the caller's list
     const Vec3 centre = gameObject()->transform().localPosition();
     for (const ObjectRef& entry : targets) {
@@ -312,8 +326,8 @@ void Item::DealExplosionDamageToMembersOfThisList(const ObjectList& listOfExplos
 
 // --- searches ------------------------------------------------------------------------------------
 
-Item::ObjectRef Item::GetClosestItemObjectFromThisListThatIsWithinThisDistance(const ObjectList& listOfObjects,
-                                                                               float distance) {
+Item::ObjectRef Item::GetClosestItemObjectFromThisListThatIsWithinThisDistance(
+    const ObjectList& listOfObjects, float distance) {
     if (listOfObjects.empty()) {
         Log::Write("ERROR! trying to find closest object from empty list");
         return {};
@@ -334,7 +348,8 @@ Item::ObjectRef Item::GetClosestItemObjectFromThisListThatIsWithinThisDistance(c
 }
 
 Item::ObjectRef Item::GetClosestItemObjectFromThisListIfArtifacts(ObjectList& listOfObjects) {
-    if (ObjectRef megaphone = BaseWithThisArtifact(ArtifactType::MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE); megaphone.get())
+    if (ObjectRef megaphone = BaseWithThisArtifact(ArtifactType::MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE);
+        megaphone.get())
         return megaphone;
     if (listOfObjects.empty()) return {};
     if (listOfObjects.size() > 1) {
@@ -358,10 +373,15 @@ int Item::CloudCellOfLocalCoordinate(float v, int numberOfCells) {
     return std::max(c, 0);
 }
 
-int Item::GetColumnBasedOnTransformLocalPos() const { return CellOfLocalCoordinate(gameObject()->transform().localPosition().x); }
-int Item::GetRowBasedOnTransformLocalPos() const { return CellOfLocalCoordinate(gameObject()->transform().localPosition().y); }
+int Item::GetColumnBasedOnTransformLocalPos() const {
+    return CellOfLocalCoordinate(gameObject()->transform().localPosition().x);
+}
+int Item::GetRowBasedOnTransformLocalPos() const {
+    return CellOfLocalCoordinate(gameObject()->transform().localPosition().y);
+}
 int Item::GetCloudColumnBasedOnTransformLocalPos() const {
-    return CloudCellOfLocalCoordinate(gameObject()->transform().localPosition().x, BattleData::numberOfColumns);
+    return CloudCellOfLocalCoordinate(gameObject()->transform().localPosition().x,
+                                      BattleData::numberOfColumns);
 }
 int Item::GetCloudRowBasedOnTransformLocalPos() const {
     return CloudCellOfLocalCoordinate(gameObject()->transform().localPosition().y, BattleData::numberOfRows);
@@ -384,7 +404,7 @@ Vec2 Item::GetNormalizedRandomVector2() {
 }
 
 void Item::CheckThisPositionForCloud(Vec3 localPosition) {
-    if (!BattleLinks::IsLive(BattleData::cloudManager) || !BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate) return;
+    if (!BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate) return;
     if (!BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate(localPosition)) return;
     auto cell = [](float v, int cells) {
         const int t = static_cast<int>(std::trunc(v + cells / 2));

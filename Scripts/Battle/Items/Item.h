@@ -68,15 +68,18 @@ public:
     // --- other operations ---------------------------------------------------------------------------
     bool TrueIfItemIsInFocus() const;
     // A shot in flight: the damage lands after `delay` game seconds unless this item is disabled first.
-    void DealDamageToTargetEnemyAfterDelayCoroutine(ObjectRef targetObject, float delay, engine::Vec2 impactForce1);
+    void DealDamageToTargetEnemyAfterDelayCoroutine(ObjectRef targetObject, float delay,
+                                                    engine::Vec2 impactForce1);
     void CheckThisPositionForCloud(engine::Vec3 localPosition);
     static engine::Vec2 GetNormalizedRandomVector2();
     // Changes the caller's list: a camouflaged base is taken out when there is a choice.
     ObjectRef GetClosestItemObjectFromThisListIfArtifacts(ObjectList& listOfObjects);
-    ObjectRef GetClosestItemObjectFromThisListThatIsWithinThisDistance(const ObjectList& listOfObjects, float distance);
-    void DealExplosionDamageToMembersOfThisList(const ObjectList& listOfExplosionTargets, float explosionStrength,
-                                                float reductionOfCurrentHealthInPercent, float explosionRadius,
-                                                float impactForceCoefficient);
+    ObjectRef GetClosestItemObjectFromThisListThatIsWithinThisDistance(const ObjectList& listOfObjects,
+                                                                       float distance);
+    void DealExplosionDamageToMembersOfThisList(const ObjectList& listOfExplosionTargets,
+                                                float explosionStrength,
+                                                float reductionOfCurrentHealthInPercent,
+                                                float explosionRadius, float impactForceCoefficient);
     int GetCloudColumnBasedOnTransformLocalPos() const;
     int GetCloudRowBasedOnTransformLocalPos() const;
     int GetColumnBasedOnTransformLocalPos() const;

@@ -29,5 +29,9 @@ void ItemData::SetDataToDefaultValues() {
     uniqueItemNumber = 0;
 }
 
-engine::Vec3 ItemData::GetCurrentLocalPosVector3() const { return ToVector(currentLocalPosArray); }
-engine::Vec3 ItemData::GetLocalRotationEulerVector3() const { return ToVector(currentLocalRotationEulerAnglesArray); }
+engine::Vec3 ItemData::GetCurrentLocalPosVector3() const {
+    return ToVector(currentLocalPosArray);
+}
+engine::Vec3 ItemData::GetLocalRotationEulerVector3() const {
+    return ToVector(currentLocalRotationEulerAnglesArray);
+}

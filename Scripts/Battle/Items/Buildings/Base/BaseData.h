@@ -30,7 +30,8 @@ struct BaseData : BuildingData {
 
     // The artifact sits in one of the slots in use (only the first maxNumberOfButtons count).
     bool HoldsThisArtifactInAUsedSlot(ArtifactType artifactType) const {
-        const int used = std::min<int>(maxNumberOfButtons, static_cast<int>(arrayOfChosenArtifactTypes.size()));
+        const int used =
+            std::min<int>(maxNumberOfButtons, static_cast<int>(arrayOfChosenArtifactTypes.size()));
         for (int i = 0; i < used; ++i)
             if (arrayOfChosenArtifactTypes[static_cast<std::size_t>(i)] == artifactType) return true;
         return false;

@@ -1,0 +1,419 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Scripts/Data/BattleFixture.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+using engine::GameObject;
+using engine::Vec3;
+
+namespace {
+class CountingBase : public BaseScript {
+public:
+    int recolours = 0;
+    void RefreshBotProductionButtonsColor() override { ++recolours; }
+};
+
+class CountingUnit : public Unit {
+public:
+    int updates = 0;
+    void UpdateUnitLevelAndUnitParameters() override { ++updates; }
+};
+
+// Advances the battle clock as the top panel does each frame.
+void ClockFrames(int n, float dt) {
+    for (int i = 0; i < n; ++i) {
+        engine::Time::Advance(dt);
+        BattleData::UpdateCalledFromTopPanel();
+        BattleData::UpdateFrameRateMeter();
+    }
+}
+}  // namespace
+
+class BattleDataTest : public BattleFixture {};
+
+TEST_F(BattleDataTest, ZoomIsClampedScalesTheMapAndShowsTheButtonOnlyAwayFromOne) {
+    GameObject* scale = Holder(&NamesHolder::battleScreenHolderForMapScale, "scale");
+    GameObject* button = Holder(&NamesHolder::battleScreenZoomButton, "zoomButton");
+    struct Case {
+        float set, stored;
+        bool buttonShown;
+    };
+    for (const Case& c : {Case{0.1f, 0.5f, true}, Case{9.f, 4.f, true}, Case{1.f, 1.f, false},
+                          Case{2.5f, 2.5f, true}, Case{0.5f, 0.5f, true}}) {
+        BattleData::SetZoom(c.set);
+        EXPECT_FLOAT_EQ(BattleData::Zoom(), c.stored) << c.set;
+        EXPECT_EQ(scale->transform().localScale(), (Vec3{c.stored, c.stored, 1})) << c.set;
+        EXPECT_EQ(button->activeSelf(), c.buttonShown) << c.set;
+    }
+}
+
+TEST_F(BattleDataTest, SpendingNeverLowersTheSumOfIncreases) {
+    BattleData::SetResourceToThisValue(100, ResourceType::ENERGY, Faction::ROBOT);
+    BattleData::ChangeResourceByThisAmount(-50, ResourceType::ENERGY, Faction::ROBOT);
+    EXPECT_EQ(BattleData::GetResourceValue(ResourceType::ENERGY, Faction::ROBOT), 50);
+    EXPECT_EQ(BattleData::GetSumOfResourceSinceBattleStart(ResourceType::ENERGY, Faction::ROBOT), 100);
+    BattleData::ChangeResourceByThisAmount(30, ResourceType::ENERGY, Faction::ROBOT);
+    EXPECT_EQ(BattleData::GetSumOfResourceSinceBattleStart(ResourceType::ENERGY, Faction::ROBOT), 130);
+    // No lower bound here: callers check affordability first.
+    BattleData::ChangeResourceByThisAmount(-500, ResourceType::ENERGY, Faction::ROBOT);
+    EXPECT_EQ(BattleData::GetResourceValue(ResourceType::ENERGY, Faction::ROBOT), -420);
+    EXPECT_EQ(BattleData::GetResourceValue(ResourceType::ENERGY, Faction::ANT), 0);
+
+    BattleData::currentResource = {};  // before the first battle
+    BattleData::ChangeResourceByThisAmount(5, ResourceType::ENERGY, Faction::ROBOT);
+    EXPECT_EQ(BattleData::GetResourceValue(ResourceType::ENERGY, Faction::ROBOT), 0);
+}
+
+TEST_F(BattleDataTest, AHumanResourceChangeRefreshesTextsPanelsAndButtons) {
+    std::vector<std::pair<ResourceType, std::string>> texts;
+    std::vector<int> gems;
+    int bright = 0, icons = 0, panel = 0;
+    BattleLinks::setTopPanelResourceText = [&](ResourceType r, const std::string& t) {
+        texts.emplace_back(r, t);
+    };
+    BattleLinks::updatePowerAmountAndShowPowerText = [&](int g) { gems.push_back(g); };
+    BattleLinks::showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade = [&] { ++bright; };
+    BattleLinks::updateUpgradeResourceIcons = [&] { ++icons; };
+    BattleLinks::refreshBuildingControlPanel = [&](GameObject*) { ++panel; };
+    auto* base = GameObject::Create("base")->AddComponent<CountingBase>();
+    BattleData::AddToBuildingsList(base->gameObject());
+
+    BattleData::SetResourceToThisValue(40, ResourceType::ENERGY, Faction::ANT);
+    BattleLinks::getTextBasedOnTextID = [](const std::string& id) { return id == "water" ? "Wasser" : id; };
+    BattleData::SetResourceToThisValue(7, ResourceType::WATER, Faction::ANT);
+    BattleData::SetResourceToThisValue(3, ResourceType::GEM, Faction::ANT);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], std::make_pair(ResourceType::ENERGY, std::string("energy: 40")));
+    EXPECT_EQ(texts[1], std::make_pair(ResourceType::WATER, std::string("Wasser: 7")));
+    EXPECT_EQ(gems, std::vector<int>{3});
+    EXPECT_EQ(base->recolours, 3);
+    EXPECT_EQ(bright, 3);
+    EXPECT_EQ(panel, 0);  // no building selected
+
+    BattleData::selectedBuilding = base->gameObject();
+    BattleData::SetResourceToThisValue(9, ResourceType::ENERGY, Faction::ROBOT);  // the opponent's account
+    EXPECT_EQ(texts.size(), 2u);
+    EXPECT_EQ(base->recolours, 3);
+    EXPECT_EQ(panel, 0);
+    EXPECT_EQ(icons, 4);  // the unit panel's icons follow every change
+    BattleData::SetResourceToThisValue(1, ResourceType::UNIT_SPEED, Faction::ANT);
+    EXPECT_EQ(panel, 1);
+}
+
+TEST_F(BattleDataTest, MiscSlotsFillFromZeroInEnumOrderWithoutGaps) {
+    std::vector<std::pair<int, int>> shown;  // slot, amount
+    int hides = 0;
+    BattleLinks::hideAllMiscResourceGroups = [&](TopPanel*) {
+        ++hides;
+        shown.clear();
+    };
+    BattleLinks::showMiscResourceGroup = [&](TopPanel*, int j, std::shared_ptr<const engine::Sprite>,
+                                             int amount) { shown.emplace_back(j, amount); };
+    BattleData::SetResourceToThisValue(2, ResourceType::UNIT_DOUBLE, Faction::ANT);
+    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{0, 2}}));
+    BattleData::SetResourceToThisValue(5, ResourceType::UNIT_PROMOTION, Faction::ANT);
+    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{0, 5}, {1, 2}}));
+    BattleData::SetResourceToThisValue(4, ResourceType::UNIT_PROMOTION, Faction::ROBOT);  // not the human's
+    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{0, 5}, {1, 2}}));
+    EXPECT_EQ(hides, 3);
+}
+
+TEST_F(BattleDataTest, RegisteringOnAnOccupiedCellOverwritesAndLogs) {
+    GameObject* first = GameObject::Create("BASE_1");
+    GameObject* second = GameObject::Create("BASE_2");
+    engine::Log::Capture cap;
+    BattleData::TryToAddItemToItemArray(first, 20, 30);
+    EXPECT_TRUE(cap.Lines().empty());
+    BattleData::TryToAddItemToItemArray(second, 20, 30);
+    EXPECT_TRUE(cap.Contains(
+        "ERROR! Trying to register gameobject at the coordinate that is occupied, 20, 30, BASE_1"));
+    EXPECT_EQ(BattleData::itemsArray(20, 30), engine::Ref<GameObject>(second));
+}
+
+TEST_F(BattleDataTest, RemovingFromTheGridClearsABuildingsBlockButNeverCellZero) {
+    auto* base = MakeItem<BaseScript>({10 - 56 + 0.5f, 20 - 56 + 0.5f, 0});  // cell (10, 20)
+    for (auto [c, r] : {std::pair{10, 20}, {11, 20}, {10, 21}, {11, 21}})
+        BattleData::TryToAddItemToItemArray(base->gameObject(), c, r);
+    BattleData::RemoveItemFromItemArray(base->gameObject());
+    for (auto [c, r] : {std::pair{10, 20}, {11, 20}, {10, 21}, {11, 21}})
+        EXPECT_FALSE(BattleData::itemsArray(c, r)) << c;
+
+    auto* corner = MakeItem({-56.f, -56.f, 0});  // cell (0, 0)
+    BattleData::TryToAddItemToItemArray(corner->gameObject(), 0, 0);
+    BattleData::RemoveItemFromItemArray(corner->gameObject());
+    EXPECT_TRUE(BattleData::itemsArray(0, 0));
+
+    // A cell holding something else is left alone.
+    auto* a = MakeItem({5 - 55.5f, 5 - 55.5f, 0});
+    GameObject* other = GameObject::Create("other");
+    BattleData::TryToAddItemToItemArray(other, 5, 5);
+    BattleData::RemoveItemFromItemArray(a->gameObject());
+    EXPECT_EQ(BattleData::itemsArray(5, 5), engine::Ref<GameObject>(other));
+
+    engine::Log::Capture cap;
+    BattleData::RemoveItemFromItemArray(nullptr);
+    EXPECT_TRUE(cap.Contains("ERROR! trying to remove null item from array"));
+}
+
+TEST_F(BattleDataTest, FreeCellNeedsNoBuildingAmongItsEightNeighbours) {
+    auto* base = MakeItem<BaseScript>({10 - 55.5f, 10 - 55.5f, 0});
+    for (auto [c, r] : {std::pair{10, 10}, {11, 10}, {10, 11}, {11, 11}})
+        BattleData::TryToAddItemToItemArray(base->gameObject(), c, r);
+    BattleData::TryToAddItemToItemArray(GameObject::Create("stone"), 50, 50);  // not a building
+    struct Case {
+        int c, r;
+        bool free;
+    };
+    for (const Case& k : {Case{0, 0, true}, Case{111, 111, true}, Case{9, 9, false}, Case{12, 12, false},
+                          Case{9, 12, false}, Case{13, 13, true}, Case{13, 10, true}, Case{10, 10, false},
+                          Case{-1, 0, false}, Case{112, 5, false}, Case{50, 50, false}, Case{51, 51, true}})
+        EXPECT_EQ(BattleData::TrueIfThisCellIsNotOccupiedAndHasNoNeighborBuildings(k.c, k.r), k.free)
+            << k.c << "," << k.r;
+    EXPECT_TRUE(BattleData::ThereIsABuildingAtThisCoordinate(11, 11));
+    EXPECT_FALSE(BattleData::ThereIsABuildingAtThisCoordinate(50, 50));
+    EXPECT_TRUE(BattleData::ThisCoordinateIsCloseToABuilding(14, 11, 3.f));
+    EXPECT_FALSE(BattleData::ThisCoordinateIsCloseToABuilding(15, 11, 3.f));
+}
+
+TEST_F(BattleDataTest, PurposeLevelsBelongToThePlayersAndUpgradesReachOnlyTheOwnersUnits) {
+    auto* ant = MakeItem<CountingUnit>({0, 0, 0}, 10, Faction::ANT);
+    auto* robot = MakeItem<CountingUnit>({1, 0, 0}, 10, Faction::ROBOT);
+    BattleData::AddToListOfUnitsOfThisFactionAndSetParentsAndShowText(ant->gameObject(), Faction::ANT);
+    BattleData::AddToListOfUnitsOfThisFactionAndSetParentsAndShowText(robot->gameObject(), Faction::ROBOT);
+
+    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ATTACK_AND_DEFENCE,
+                                                                        Faction::ANT);
+    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ATTACK_AND_DEFENCE,
+                                                                        Faction::ANT);
+    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::OTHER, Faction::ROBOT);
+    EXPECT_EQ(BattleData::GetUnitPurposeLevel(UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT), 2);
+    EXPECT_EQ(BattleData::GetUnitPurposeLevel(UnitPurpose::ATTACK_AND_DEFENCE, Faction::ROBOT), 0);
+    EXPECT_EQ(BattleData::GetUnitPurposeLevel(UnitPurpose::OTHER, Faction::ROBOT), 1);
+    EXPECT_EQ(BattleData::GetUnitPurposeLevel(UnitPurpose::ATTACK_AND_DEFENCE, Faction::BUG), 0);
+    EXPECT_EQ(BattleData::GetUnitPurposeLevel(UnitPurpose::OTHER, Faction::BUG), 0);
+    EXPECT_EQ(ant->updates, 2);
+    EXPECT_EQ(robot->updates, 1);
+}
+
+TEST_F(BattleDataTest, UnitListsTakeNoDuplicatesAndFilterByTypePurposeAndHome) {
+    GameObject* antsHolder = Holder(&NamesHolder::battleScreenItemsAntsHolder, "ants");
+    GameObject* home = GameObject::Create("home");
+    auto unit = [&](UnitType t, UnitPurpose p, Faction f, GameObject* base) {
+        auto* u = MakeItem<Unit>({0, 0, 0}, 10, f);
+        u->unitData->unitType = t;
+        u->unitData->unitPurpose = p;
+        u->homeBase = base;
+        BattleData::AddToListOfUnitsOfThisFactionAndSetParentsAndShowText(u->gameObject(), f);
+        return u->gameObject();
+    };
+    GameObject* a1 = unit(UnitType::ANT_LOADER, UnitPurpose::ENERGY_COLLECTOR, Faction::ANT, home);
+    GameObject* a2 = unit(UnitType::ANT_DEFENDER, UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT, home);
+    GameObject* a3 = unit(UnitType::ANT_LOADER, UnitPurpose::ENERGY_COLLECTOR, Faction::ANT, nullptr);
+    GameObject* r1 = unit(UnitType::ROBOT_DEFENDER, UnitPurpose::ATTACK_AND_DEFENCE, Faction::ROBOT, nullptr);
+    GameObject* b1 = unit(UnitType::BUG_SMALL, UnitPurpose::ATTACK_AND_DEFENCE, Faction::BUG, nullptr);
+    BattleData::AddToListOfUnitsOfThisFactionAndSetParentsAndShowText(a1, Faction::ANT);
+    BattleData::AddToListOfUnitsOfThisFactionAndSetParentsAndShowText(nullptr, Faction::ANT);
+    BattleData::AddToListOfUnitsOfThisFactionAndSetParentsAndShowText(a1, static_cast<Faction>(7));
+    EXPECT_EQ(BattleData::listOfAnts.size(), 3u);
+    EXPECT_EQ(a1->transform().parent(), &antsHolder->transform());
+
+    using L = BattleData::ObjectList;
+    EXPECT_EQ(BattleData::GetListOfUnitsOfAllFactions(), (L{a1, a2, a3, r1, b1}));
+    EXPECT_EQ(BattleData::GetListOfEnemyUnits(Faction::ROBOT), (L{a1, a2, a3, b1}));
+    EXPECT_EQ(BattleData::GetListOfAllUnitsOfThisTypeAndFaction(UnitType::ANT_LOADER, Faction::ANT),
+              (L{a1, a3}));
+    EXPECT_EQ(
+        BattleData::GetListOfAllUnitsOfThisTypeAndFactionAndBase(home, UnitType::ANT_LOADER, Faction::ANT),
+        (L{a1}));
+    EXPECT_EQ(BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(UnitPurpose::ATTACK_AND_DEFENCE,
+                                                                   Faction::ANT, false),
+              (L{r1, b1}));
+    EXPECT_EQ(BattleData::GetListOfAllUnitsOfThisPurposeAndFactionAndBase(
+                  home, UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT),
+              (L{a2}));
+
+    engine::Log::Capture cap;
+    EXPECT_EQ(&BattleData::GetListOfUnitsOfThisFaction(static_cast<Faction>(5)), &BattleData::listOfAnts);
+    EXPECT_TRUE(cap.Contains("ERROR! trying to get list of units of the wrong faction"));
+    BattleData::RemoveFromListOfUnitsOfThisFaction(a2, Faction::ANT);
+    EXPECT_EQ(BattleData::listOfAnts, (L{a1, a3}));
+}
+
+TEST_F(BattleDataTest, BuildingFiltersSkipEmptyEntriesAndComplainAboutAnEmptyList) {
+    using L = BattleData::ObjectList;
+    engine::Log::Capture cap;
+    EXPECT_TRUE(BattleData::GetListOfBuildingsOfThisType(BuildingType::BASE).empty());
+    EXPECT_TRUE(cap.Contains("ERROR! list of all buildings is empty"));
+
+    auto base = [&](Faction f, bool visible) {
+        auto* b = MakeItem<BaseScript>({0, 0, 0}, 150, f);
+        b->baseData->isCurrentlyVisibleByPlayer = visible;
+        BattleData::AddToBuildingsList(b->gameObject());
+        return b->gameObject();
+    };
+    GameObject* bug = base(Faction::BUG, true);
+    GameObject* ant = base(Faction::ANT, true);
+    GameObject* robot = base(Faction::ROBOT, false);
+    BattleData::AddToBuildingsList(ant);                                   // duplicate
+    BattleData::AddToBuildingsList(GameObject::Create("not a building"));  // no building behaviour
+    GameObject* doomed = base(Faction::ROBOT, true);
+    engine::Destroy(doomed);
+    EXPECT_EQ(BattleData::GetBuildingList().size(), 4u);
+
+    cap.Clear();
+    EXPECT_EQ(BattleData::GetListOfBuildingsOfThisFaction(Faction::ANT, false), (L{bug, robot}));
+    EXPECT_TRUE(cap.Contains("WARNING! null building"));
+    EXPECT_EQ(BattleData::GetListOfBuildingsOfThisFaction(Faction::ANT, true), (L{ant}));
+    EXPECT_EQ(BattleData::GetListOfEnemyBuildingsWithThisType(BuildingType::BASE, Faction::BUG),
+              (L{ant, robot}));
+    EXPECT_TRUE(BattleData::GetListOfBuildingsOfThisType(BuildingType::WASP_NEST).empty());
+    EXPECT_EQ(BattleData::GetNumberOfVisibleBases(), 2);
+}
+
+TEST_F(BattleDataTest, OnlyTheCannonIsUnlockedWithoutCompletedLevels) {
+    BattleData::CheckUnlockedArtifactsAndMutationsAtLevelStart();
+    for (int a = 0; a < EnumCount<ArtifactType>; ++a)
+        EXPECT_EQ(BattleData::thisArtifactIsUnlockedArray[a], a == ToIndex(ArtifactType::TURRET_CANNON)) << a;
+    for (int u = 0; u < EnumCount<UnitType>; ++u) {
+        EXPECT_FALSE(BattleData::firstMutationIsUnlockedArray[u]);
+        EXPECT_FALSE(BattleData::secondMutationIsUnlockedArray[u]);
+    }
+}
+
+TEST_F(BattleDataTest, CompletedLevelsUnlockTheirRewards) {
+    // The progress store and the level table are reached through their links.
+    BattleLinks::numberOfLevels = [] { return 22; };
+    BattleLinks::thisLevelIsCompleted = [](int id) { return id == 2 || id == 5 || id == 30; };
+    BattleLinks::getArtifactRewardForThisLevel = [](int id) {
+        return id == 2 ? ArtifactType::WRENCH : id == 30 ? ArtifactType::GEM_MULTIPLIER : ArtifactType::NULL_;
+    };
+    BattleLinks::getUnitRewardForThisLevel = [](int id) {
+        return id == 2 ? UnitType::ANT_LOADER : id == 5 ? UnitType::ROBOT_MINER : UnitType::NULL_;
+    };
+    BattleLinks::getUnitRewardMutationForThisLevel = [](int id) { return id == 2 ? 2 : id == 5 ? 1 : 0; };
+    BattleData::CheckUnlockedArtifactsAndMutationsAtLevelStart();
+    EXPECT_TRUE(BattleData::thisArtifactIsUnlockedArray[ToIndex(ArtifactType::WRENCH)]);
+    EXPECT_TRUE(BattleData::thisArtifactIsUnlockedArray[ToIndex(ArtifactType::TURRET_CANNON)]);
+    EXPECT_FALSE(
+        BattleData::thisArtifactIsUnlockedArray[ToIndex(ArtifactType::GEM_MULTIPLIER)]);  // beyond the table
+    EXPECT_TRUE(BattleData::secondMutationIsUnlockedArray[ToIndex(UnitType::ANT_LOADER)]);
+    EXPECT_FALSE(BattleData::firstMutationIsUnlockedArray[ToIndex(UnitType::ANT_LOADER)]);
+    EXPECT_TRUE(BattleData::firstMutationIsUnlockedArray[ToIndex(UnitType::ROBOT_MINER)]);
+}
+
+TEST_F(BattleDataTest, ResetStartsEveryBattleFromTheSameState) {
+    BattleData::SetResourceToThisValue(10, ResourceType::ENERGY, Faction::ANT);
+    BattleData::listOfBugs.push_back(GameObject::Create("bug"));
+    BattleData::counterToAssignEachItemUniqueNumber = 99;
+    BattleData::InitiateAndNullifyData();
+    EXPECT_FALSE(BattleData::battleIsActive);
+    EXPECT_EQ(BattleData::humanPlayerFaction, Faction::BUG);
+    EXPECT_EQ(BattleData::GetResourceValue(ResourceType::ENERGY, Faction::ANT), 0);
+    EXPECT_TRUE(BattleData::listOfBugs.empty());
+    EXPECT_EQ(BattleData::counterToAssignEachItemUniqueNumber, 1);
+    EXPECT_EQ(BattleData::arrayOfListsOfManuallyPickableResources.size(), 8u);
+    EXPECT_EQ(BattleData::playerUnitPurposeLevel.size(), 18u);
+    EXPECT_EQ(BattleData::playerPowerLevel.size(), 7u);
+    EXPECT_EQ(BattleData::selectedPowerType, PowerType::ORBIT_STRIKE);
+    EXPECT_EQ(BattleData::totalProducedEnemyUnitsByPurpose.size(), 4u);
+    EXPECT_EQ(BattleData::itemsArray.Columns(), 112);
+    EXPECT_EQ(BattleData::cellsVisibleToPlayerArray.Rows(), 112);
+}
+
+TEST_F(BattleDataTest, ClockRunsOnlyInBattleAndHintsComeAfterTheirTimes) {
+    bool manualHint = true, tapHint = true;
+    std::vector<std::string> shown;
+    BattleLinks::tutorialWasNotShownBefore = [] { return false; };
+    BattleLinks::shouldTeachPlayerThatHeCanControlUnitsManually = [&] { return manualHint; };
+    BattleLinks::setShouldTeachPlayerThatHeCanControlUnitsManually = [&](bool v) { manualHint = v; };
+    BattleLinks::shouldTeachPlayerThatHeCanTapBaseToSendUnits = [&] { return tapHint; };
+    BattleLinks::setShouldTeachPlayerThatHeCanTapBaseToSendUnits = [&](bool v) { tapHint = v; };
+    BattleLinks::showInfoMessage = [&](GameObject* g) { shown.push_back(g->name()); };
+    RegisterEmptyTemplate("Prefabs/Tutorial/InfoMessages/UnitControlInfoMessage", "manual");
+    RegisterEmptyTemplate("Prefabs/Tutorial/InfoMessages/SendUnitsByTappingBaseInfoMessage", "tap");
+
+    BattleData::battleIsActive = false;
+    ClockFrames(10, 0.1f);
+    EXPECT_FLOAT_EQ(BattleData::timeSinceRoundStart, 0);
+
+    BattleData::battleIsActive = true;
+    ClockFrames(390, 0.1f);  // 39 s
+    EXPECT_TRUE(shown.empty());
+    ClockFrames(60, 0.1f);  // the hint check runs every 5 s
+    EXPECT_EQ(shown, std::vector<std::string>{"manual"});
+    EXPECT_FALSE(manualHint);
+    ClockFrames(900, 0.1f);  // past 120 s, but only one base is visible
+    EXPECT_EQ(shown.size(), 1u);
+    for (int i = 0; i < 2; ++i) {
+        auto* b = MakeItem<BaseScript>({0, 0, 0}, 150, Faction::ANT);
+        b->baseData->isCurrentlyVisibleByPlayer = true;
+        BattleData::AddToBuildingsList(b->gameObject());
+    }
+    ClockFrames(60, 0.1f);
+    EXPECT_EQ(shown, (std::vector<std::string>{"manual", "tap"}));
+    EXPECT_FALSE(tapHint);
+    EXPECT_NEAR(BattleData::timeSinceRoundStart, 141.f, 0.05f);
+}
+
+TEST_F(BattleDataTest, DoubleSpeedContainerCountsDownThenRestoresSpeedOne) {
+    std::vector<std::pair<bool, int>> group;
+    int x1 = 0;
+    BattleLinks::showTimeSpeedContainerGroup = [&](bool shown, int s) { group.emplace_back(shown, s); };
+    BattleLinks::pressSpeedX1Button = [&] { ++x1; };
+    BattleData::timeScale = 2;
+    engine::Time::SetTimeScale(2);
+    BattleData::timeSpeedContainerIsWorkding = true;
+    BattleData::timeSpeedContainerTimer = 1.5f;
+    ClockFrames(1, 0.25f);  // 0.5 s of game time
+    EXPECT_EQ(group.back(), std::make_pair(true, 1));
+    ClockFrames(2, 0.25f);  // 1.0 s more: done
+    EXPECT_FALSE(BattleData::timeSpeedContainerIsWorkding);
+    EXPECT_FLOAT_EQ(BattleData::timeSpeedContainerTimer, 0);
+    EXPECT_FLOAT_EQ(BattleData::timeScale, 1);
+    EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1);
+    EXPECT_EQ(x1, 1);
+    EXPECT_EQ(group.back(), std::make_pair(false, 0));
+}
+
+TEST_F(BattleDataTest, FrameRateMeterCountsFramesPerBattleSecond) {
+    std::vector<std::string> texts;
+    BattleLinks::setFPSText = [&](const std::string& t) { texts.push_back(t); };
+    ClockFrames(1, 0.125f);   // passes fpsNextUpdate 0 at once
+    ClockFrames(16, 0.125f);  // then once past each whole second: 1.125 and 2.125
+    EXPECT_EQ(texts, (std::vector<std::string>{"FPS: 1", "FPS: 8", "FPS: 8"}));
+    EXPECT_FLOAT_EQ(BattleData::FPS, 8);
+    engine::Time::SetTimeScale(2);  // the text shows game speed times the count
+    ClockFrames(4, 0.125f);         // 0.25 s of battle time each
+    EXPECT_EQ(texts.back(), "FPS: 8");
+}
+
+TEST_F(BattleDataTest, EnergySourceListTakesOnlyEnergyOnce) {
+    GameObject* a = GameObject::Create("a");
+    BattleData::AddToResourceList(a, ResourceType::ENERGY);
+    BattleData::AddToResourceList(a, ResourceType::ENERGY);
+    BattleData::AddToResourceList(GameObject::Create("b"), ResourceType::ORE);
+    EXPECT_EQ(BattleData::GetListOfAllResources().size(), 1u);
+    EXPECT_EQ(&BattleData::GetListOfResourceItemsOfThisType(ResourceType::WATER),
+              &BattleData::GetListOfResourceItemsOfThisType(ResourceType::ENERGY));
+    BattleData::RemoveFromResourceList(a, ResourceType::ORE);
+    EXPECT_EQ(BattleData::GetListOfAllResources().size(), 1u);
+    BattleData::RemoveFromResourceList(a, ResourceType::ENERGY);
+    EXPECT_TRUE(BattleData::GetListOfAllResources().empty());
+}
+
+TEST_F(BattleDataTest, ACloudCellUncoversItsFourByFourTiles) {
+    BattleData::MakeCellsVisibleToPlayer(27, 1);
+    int visible = 0;
+    for (int c = 0; c < 112; ++c)
+        for (int r = 0; r < 112; ++r) visible += BattleData::cellsVisibleToPlayerArray(c, r);
+    EXPECT_EQ(visible, 16);
+    EXPECT_TRUE(BattleData::cellsVisibleToPlayerArray(108, 4));
+    EXPECT_TRUE(BattleData::cellsVisibleToPlayerArray(111, 7));
+    EXPECT_FALSE(BattleData::cellsVisibleToPlayerArray(107, 4));
+}
