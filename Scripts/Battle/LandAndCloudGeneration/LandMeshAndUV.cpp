@@ -43,7 +43,6 @@ void LandMeshAndUV::BuildMesh() {
     if (BattleData::finalLandTextureCoordinateArray.Columns() != columns ||
         BattleData::finalLandTextureCoordinateArray.Rows() != rows)
         BattleData::finalLandTextureCoordinateArray = engine::Grid2D<engine::Vec2>(columns, rows);
-#ifdef QUORVEX_LAND_HAS_RENDERER
     landMesh = std::make_shared<engine::Mesh>();
     landMesh->vertices = vertices;
     landMesh->triangles = triangles;
@@ -59,7 +58,6 @@ void LandMeshAndUV::BuildMesh() {
         if (!renderer->texture) renderer->texture = engine::Assets::LoadTexture(landAtlasPath);
         if (!renderer->texture) engine::Log::Error(std::string("land atlas missing: ") + landAtlasPath);
     }
-#endif
 }
 
 void LandMeshAndUV::PlaceObjectAtCenter() {
@@ -73,8 +71,15 @@ void LandMeshAndUV::SetBoxColliderSize() {
     // A margin around the field so that a drag starting just outside it still moves the map.
     const float tile = BattleData::sizeOfOneTileInGameUnits;
     float w = Columns() * tile, h = Rows() * tile;
-    landBoxCollider2D.size = {w * 1.3f, h * 1.3f};
-    landBoxCollider2D.offset = {w / 2.f, h / 2.f};
+    engine::BoxCollider2D* box = landBoxCollider2D.get();
+    if (!box && gameObject()) {
+        box = gameObject()->GetComponent<engine::BoxCollider2D>();
+        if (!box) box = gameObject()->AddComponent<engine::BoxCollider2D>();
+        landBoxCollider2D = box;
+    }
+    if (!box) return;
+    box->size = {w * 1.3f, h * 1.3f};
+    box->offset = {w / 2.f, h / 2.f};
 }
 
 void LandMeshAndUV::CalculateFinalCoordinateArrayBasedOnLocalArrays() {
@@ -122,7 +127,5 @@ void LandMeshAndUV::ChangeUVArrayAtThisPoint(int column, int row) {
 
 void LandMeshAndUV::ShowNewUVs() {
     ++uvUploads_;
-#ifdef QUORVEX_LAND_HAS_RENDERER
     if (landMesh) landMesh->uv = UVArray;
-#endif
 }

@@ -6,26 +6,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
-#if __has_include("engine/render/MeshRenderer.h")
+#include "engine/input/Collider2D.h"
 #include "engine/render/MeshRenderer.h"
-#define QUORVEX_LAND_HAS_RENDERER 1
-#endif
 
 // The battle field's ground: one flat mesh of 112 x 112 tiles, each cell with four vertices of
 // its own so that its texture coordinates can point at any tile of the land atlas.
 class LandMeshAndUV : public engine::Behaviour {
 public:
-    // The land's tap area, in the mesh's own space.
-    struct TapArea {
-        engine::Vec2 size;
-        engine::Vec2 offset;
-    };
-
-#ifdef QUORVEX_LAND_HAS_RENDERER
     engine::Ref<engine::MeshRenderer> landMeshFilter;
     std::shared_ptr<engine::Mesh> landMesh;
-#endif
-    TapArea landBoxCollider2D;
+    engine::Ref<engine::BoxCollider2D> landBoxCollider2D;  // the field's tap area
     std::vector<engine::Vec2> UVArray;
     std::vector<engine::Vec3> vertices;
     std::vector<std::int32_t> triangles;

@@ -44,9 +44,17 @@ TEST_F(LandMeshTest, MeshHasFourVerticesPerCellColumnMajorAndSitsOnTheField) {
               (std::vector<std::int32_t>{f, f + 3, f + 2, f, f + 2, f + 1}));
 
     EXPECT_EQ(land->transform().localPosition(), engine::Vec3(-56, -56, 7.5f));
-    EXPECT_FLOAT_EQ(land->landBoxCollider2D.size.x, 145.6f);
-    EXPECT_FLOAT_EQ(land->landBoxCollider2D.size.y, 145.6f);
-    EXPECT_EQ(land->landBoxCollider2D.offset, engine::Vec2(56, 56));
+    ASSERT_TRUE(land->landBoxCollider2D);
+    EXPECT_FLOAT_EQ(land->landBoxCollider2D->size.x, 145.6f);
+    EXPECT_FLOAT_EQ(land->landBoxCollider2D->size.y, 145.6f);
+    EXPECT_EQ(land->landBoxCollider2D->offset, engine::Vec2(56, 56));
+    // The tap area reaches past the field's edge, not past the margin.
+    EXPECT_TRUE(land->landBoxCollider2D->OverlapPoint({-60, 60}));
+    EXPECT_FALSE(land->landBoxCollider2D->OverlapPoint({-75, 0}));
+    // The mesh is handed to the renderer on the same object.
+    ASSERT_TRUE(land->landMeshFilter);
+    EXPECT_EQ(land->landMeshFilter->mesh, land->landMesh);
+    EXPECT_EQ(land->landMesh->vertices.size(), 50176u);
 }
 
 TEST_F(LandMeshTest, ExampleCellShowsAtlasColumn23Row17) {
@@ -85,6 +93,7 @@ TEST_F(LandMeshTest, ResourceChangeRewritesOneCellAndUploadsOnce) {
     land->ShowNewUVs();
 
     EXPECT_EQ(land->NumberOfUVUploads(), uploads + 1);
+    EXPECT_EQ(land->landMesh->uv, land->UVArray);
     std::size_t first = 4 * (112 * 111 + 111);
     EXPECT_FLOAT_EQ(land->UVArray[first].x, 13.f / 28.f);
     std::size_t changed = 0;
