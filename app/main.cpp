@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelViewer.h"
 #include "SceneLayout.h"
 #include "TestScene.h"
 #include "engine/core/Log.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n%s", error.c_str(), engine::CommandLineHelp());
         return 2;
     }
+    if (opt.level >= 0) return scene::RunLevelViewer(opt.level, opt.screenshot);
     if (opt.scene.empty()) opt.scene = "test";
     if (opt.scene != "test") {
         std::fprintf(stderr, "unknown scene: %s (known: test)\n", opt.scene.c_str());

@@ -28,6 +28,7 @@ const char* CommandLineHelp() {
            "  --screenshot FILE     draw the last frame off screen into a PNG (headless)\n"
            "  --input FILE          scripted input: lines \"FRAME down|move|up X Y [ID]\"\n"
            "  --scene NAME          first screen to build (test)\n"
+           "  --level N             with --headless --screenshot: a picture of level N's map\n"
            "  --frame-stats         print median and worst frame times at the end\n";
 }
 
@@ -80,10 +81,22 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::
             if (!value(o.inputScript)) return false;
         } else if (a == "--scene") {
             if (!value(o.scene)) return false;
+        } else if (a == "--level") {
+            if (!value(v)) return false;
+            long n = 0;
+            if (!ParseLong(v, n) || n < 0 || n > 1000) {
+                error = "--level wants a level number, got " + v;
+                return false;
+            }
+            o.level = static_cast<int>(n);
         } else {
             error = "unknown option: " + a;
             return false;
         }
+    }
+    if (o.level >= 0 && (!o.headless || o.screenshot.empty())) {
+        error = "--level draws a picture: use it with --headless --screenshot FILE";
+        return false;
     }
     if (!o.screenshot.empty() && !o.headless) {
         error = "--screenshot draws off screen; use it with --headless";

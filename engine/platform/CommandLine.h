@@ -14,6 +14,7 @@ struct RunOptions {
     std::string screenshot;      // PNG written from the last frame
     std::string inputScript;     // scripted input file
     std::string scene;           // which first screen to build
+    int level = -1;              // a map picture of this level instead of a scene
     bool frameStats = false;     // print median and worst frame times at the end
     bool fullscreen = false;
 };
