@@ -42,6 +42,25 @@ void MeshRenderer::Draw(DrawContext& ctx) {
         if (hasUv) v.tex_coord = {math::Clamp01(m.uv[i].x), 1.f - math::Clamp01(m.uv[i].y)};
         else v.tex_coord = {0, 0};
     }
+    if (hasUv && quadUvInsetTexels > 0 && texture && n % 4 == 0 && texture->width() > 0 && texture->height() > 0) {
+        const float du = quadUvInsetTexels / static_cast<float>(texture->width());
+        const float dv = quadUvInsetTexels / static_cast<float>(texture->height());
+        for (std::size_t q = 0; q < n; q += 4) {
+            float minU = verts[q].tex_coord.x, maxU = minU, minV = verts[q].tex_coord.y, maxV = minV;
+            for (std::size_t i = q + 1; i < q + 4; ++i) {
+                minU = std::min(minU, verts[i].tex_coord.x);
+                maxU = std::max(maxU, verts[i].tex_coord.x);
+                minV = std::min(minV, verts[i].tex_coord.y);
+                maxV = std::max(maxV, verts[i].tex_coord.y);
+            }
+            if (maxU - minU <= 2 * du || maxV - minV <= 2 * dv) continue;
+            for (std::size_t i = q; i < q + 4; ++i) {
+                SDL_FPoint& t = verts[i].tex_coord;
+                t.x = t.x == minU ? t.x + du : (t.x == maxU ? t.x - du : t.x);
+                t.y = t.y == minV ? t.y + dv : (t.y == maxV ? t.y - dv : t.y);
+            }
+        }
+    }
     // Only triangles that touch the view are handed on; the land is mostly off screen when zoomed.
     auto& idx = ctx.indices;
     idx.clear();

@@ -23,6 +23,9 @@ public:
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<const Texture> texture;  // none: plain colour
     Color color = Color::White();
+    // For meshes of quads (4 vertices each) that show tiles of an atlas: pulls each quad's texture
+    // rectangle in by this many texels on every side, so filtering never reads the neighbouring tile.
+    float quadUvInsetTexels = 0;
 
     void Draw(DrawContext& ctx) override;
 };

@@ -52,6 +52,8 @@ void LandMeshAndUV::BuildMesh() {
         renderer = gameObject()->GetComponent<engine::MeshRenderer>();
         if (!renderer) renderer = gameObject()->AddComponent<engine::MeshRenderer>();
         landMeshFilter = renderer;
+        // Texture coordinates sit on tile borders; half a texel in keeps filtering inside the tile.
+        renderer->quadUvInsetTexels = 0.5f;
     }
     if (renderer) {
         renderer->mesh = landMesh;
