@@ -435,9 +435,9 @@ private:
     bool Mismatch(const char* what, const std::string& expected) {
         return Fail(std::string("member ") + what + ": expected " + expected);
     }
-    bool Spend(std::int64_t n) {
-        budget_ -= n;
-        if (budget_ < 0) return Fail("the file asks for more work than its size allows");
+    bool Spend(std::int64_t bytes) {
+        budget_ -= bytes;
+        if (budget_ < 0) return Fail("the file asks for more memory than its size allows");
         return true;
     }
 
@@ -623,7 +623,7 @@ private:
                 return;
             }
             std::int64_t n = a->ElementCount();
-            if (!Spend(n + 1)) return;
+            if (!Spend(n * static_cast<std::int64_t>(sizeof(K) + sizeof(M) + 32) + 16)) return;
             for (std::int64_t i = 0; i < n && ok(); ++i) {
                 const Object* pair = Class(a->values[i], what, "System.Collections.Generic.KeyValuePair`2");
                 if (!pair) return;
@@ -654,7 +654,7 @@ private:
     // gives contiguous storage for a straight copy of matching primitives (or null).
     template <class E, class Resize, class At, class RawPtr>
     void GetElements(const Object& a, std::int64_t count, const char* what, Resize resize, At at, RawPtr raw) {
-        if (!Spend(count + 1)) return;
+        if (!Spend(count * static_cast<std::int64_t>(sizeof(E)) + 16)) return;
         if constexpr (Primitive<E>) {
             if (a.element.type != BinaryType::Primitive && a.element.type != BinaryType::Object) {
                 Mismatch(what, TypeName<E>() + " elements");
@@ -720,7 +720,7 @@ private:
             Mismatch(what, TypeName<R>() + ", found " + doc.ClassOf(*o)->name);
             return;
         }
-        if (!Spend(1 + static_cast<std::int64_t>(o->values.size()))) return;
+        if (!Spend(static_cast<std::int64_t>(sizeof(R)) + 16)) return;
         Enter(o->id, what);
         if (ok()) {
             auto savedObj = obj_;
@@ -769,7 +769,9 @@ bool Load(std::span<const std::uint8_t> bytes, T& root, std::string* error = nul
         }
         std::int64_t slots = 0;
         for (auto& o : doc->objects) slots += static_cast<std::int64_t>(o.values.size());
-        Reader r(*doc, 4 * (static_cast<std::int64_t>(bytes.size()) + slots) + 1024);
+        // Bytes the records may take in memory: generous for real files, bounded for hostile ones
+        // (values referenced many times are copied each time they are read by value).
+        Reader r(*doc, 16 * (static_cast<std::int64_t>(bytes.size()) + slots) + (1 << 20));
         T result{};
         if (!r.Root(result)) {
             if (error) *error = r.error();
