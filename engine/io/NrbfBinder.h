@@ -361,10 +361,10 @@ private:
             std::uint32_t slot = static_cast<std::uint32_t>(doc.objects.size());
             doc.Add(std::move(arr));
             std::vector<Value> pairs;
-            for (const auto& [k, val] : m)
+            for (const auto& entry : m)
                 pairs.push_back(PutClass(pairName, 0, nextValueId_--, true, [&] {
-                    (*this)("key", k);
-                    (*this)("value", val);
+                    (*this)("key", entry.first);
+                    (*this)("value", entry.second);
                 }));
             doc.objects[slot].values = std::move(pairs);
             values_->push_back(Value::Ref(arrId));
