@@ -191,6 +191,34 @@ TEST_F(GameDataTest, AShortGeneralIntArrayIsWidenedToAHundredKeepingAtMostTen) {
     }
 }
 
+TEST_F(GameDataTest, ShortArraysAndUnknownEnumValuesFromAFileAreMadeSafe) {
+    // What a damaged or very old file can hold: the game indexes these by level number and
+    // difficulty, so they come back at full size and in range, keeping what was stored.
+    GameDataValues stored;
+    stored.thisLevelIsCompleted = {true, false, true};
+    stored.achievementProgress.clear();
+    stored.ifPlayerCompletedLevelThisWasTheDifficulty = {Difficulty::HARD, static_cast<Difficulty>(9)};
+    stored.lastDifficultyThatPlayerSelectedHimself = static_cast<Difficulty>(-1);
+    stored.lastFactionThatPlayerSelectedHimself = static_cast<Faction>(3);
+    stored.screenOrientation = ScreenOrient::AUTO_ROTATION;
+    stored.numberOfTimesHumanPlayerLostAtThisDifficulty = engine::Grid2D<int32_t>(3, 22, 0);
+    stored.numberOfTimesHumanPlayerLostAtThisDifficulty(2, 21) = 6;
+    WriteRecord(file1_, stored);
+    GameDataValues& v = *GameData::Instance()->gameDataValues;
+    ASSERT_EQ(v.thisLevelIsCompleted.size(), 100u);
+    EXPECT_TRUE(v.thisLevelIsCompleted[0] && v.thisLevelIsCompleted[2] && !v.thisLevelIsCompleted[50]);
+    EXPECT_EQ(v.achievementProgress.size(), 20u);
+    ASSERT_EQ(v.ifPlayerCompletedLevelThisWasTheDifficulty.size(), 100u);
+    EXPECT_EQ(v.ifPlayerCompletedLevelThisWasTheDifficulty[0], Difficulty::HARD);
+    EXPECT_EQ(v.ifPlayerCompletedLevelThisWasTheDifficulty[1], Difficulty::EASY);
+    EXPECT_EQ(v.lastDifficultyThatPlayerSelectedHimself, Difficulty::MEDIUM);
+    EXPECT_EQ(v.lastFactionThatPlayerSelectedHimself, Faction::ANT);
+    EXPECT_EQ(v.screenOrientation, ScreenOrient::AUTO_ROTATION);
+    ASSERT_EQ(v.numberOfTimesHumanPlayerLostAtThisDifficulty.Columns(), 4);
+    ASSERT_EQ(v.numberOfTimesHumanPlayerLostAtThisDifficulty.Rows(), 100);
+    EXPECT_EQ(v.numberOfTimesHumanPlayerLostAtThisDifficulty(2, 21), 6);
+}
+
 TEST_F(GameDataTest, ADamagedFileLogsItsPathAndReasonAndFallsBack) {
     GameDataValues stored;
     stored.gameLaunches = 3;
