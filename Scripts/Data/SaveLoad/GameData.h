@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "Data/SaveLoad/GameDataValues.h"
+#include "Singleton/SingletonMono.h"
+
+// The one holder of the progress record for the whole run. Other code reads and changes
+// gameDataValues in place and asks for a save.
+class GameData : public SingletonMono<GameData> {
+public:
+    // Campaign levels; level numbers index the record's 100-entry level arrays.
+    static constexpr int kNumberOfLevels = 22;
+
+    std::shared_ptr<GameDataValues> gameDataValues;
+    bool gameDataValuesinitialized = false;
+    std::string pathToSave1;
+    std::string pathToSave2;
+    int numberOfRobotsProducedWhenClickOnRobot = 1;
+    int numberOfUnitsToAddToQueueOnClick = 1;
+
+    // The device's language as the platform reports it (a name or a locale), read at start-up.
+    static void SetSystemLanguage(std::string language) { systemLanguage_ = std::move(language); }
+    static const std::string& SystemLanguage() { return systemLanguage_; }
+    // The program's version text written into every save.
+    static std::string VersionText();
+
+    void LoadOrCreateNewGameDataIfItWasNotLoaded();
+    void TryToLoadData();
+    bool TryToLoadDataAndReturnTrueIfSuccess(const std::string& savePath);
+    void CorrectDataIfItIsInWrongFormat();
+    void ChangeGameDataValiesForABTests();
+    void SaveGameData1();
+    void SaveGameData2();
+    bool TryToSaveFileAtThisLocation(const std::string& savePath);
+
+protected:
+    void Awake() override { LoadOrCreateNewGameDataIfItWasNotLoaded(); }
+    void OnEnable() override { LoadOrCreateNewGameDataIfItWasNotLoaded(); }
+
+private:
+    static inline std::string systemLanguage_;
+};
