@@ -1,5 +1,7 @@
 #include "SoundAndMusic/SoundAndMusic.h"
 
+#include "Data/SaveLoad/GameData.h"
+
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
@@ -116,14 +118,26 @@ void SoundAndMusic::SetStoredVolumeReaders(std::function<float()> soundLevel, st
     storedMusicLevel_ = std::move(musicLevel);
 }
 
+namespace {
+// The player's stored volumes live in the progress record.
+const GameDataValues* StoredValues() {
+    GameData* gd = GameData::Instance();
+    if (!gd) return nullptr;
+    gd->LoadOrCreateNewGameDataIfItWasNotLoaded();
+    return gd->gameDataValues.get();
+}
+}  // namespace
+
 void SoundAndMusic::ChangeSoundMixerAccordingToData() {
     SetUpSourcesOnce();
-    float v = storedSoundLevel_ ? storedSoundLevel_() : 1.f;
+    const GameDataValues* stored = storedSoundLevel_ ? nullptr : StoredValues();
+    float v = storedSoundLevel_ ? storedSoundLevel_() : (stored ? stored->soundLevelFromZeroToOne : 1.f);
     soundAudioMixer->SetFloat(kGainParameter, ConvertVolumeToDecibels(v));
 }
 
 void SoundAndMusic::ChangeMusicMixerAccordingToData() {
     SetUpSourcesOnce();
-    float v = storedMusicLevel_ ? storedMusicLevel_() : 0.5f;
+    const GameDataValues* stored = storedMusicLevel_ ? nullptr : StoredValues();
+    float v = storedMusicLevel_ ? storedMusicLevel_() : (stored ? stored->musicLevelFromZeroToOne : 0.5f);
     musicAudioMixer->SetFloat(kGainParameter, ConvertVolumeToDecibels(v));
 }

@@ -60,8 +60,8 @@ public:
     // The channel gain for a stored volume: 20 log10(v) dB above 0.01, else -80 dB.
     static float ConvertVolumeToDecibels(float volumeFromZeroToOne);
 
-    // Where the stored volumes are read from: the progress record's soundLevelFromZeroToOne and
-    // musicLevelFromZeroToOne. Until set, the record's defaults (1 and 0.5) are used.
+    // The stored volumes are the progress record's soundLevelFromZeroToOne and musicLevelFromZeroToOne;
+    // tests may read them from elsewhere instead.
     static void SetStoredVolumeReaders(std::function<float()> soundLevel, std::function<float()> musicLevel);
 
     // Every effect by its field name, in declaration order (for lookups by name and tests).

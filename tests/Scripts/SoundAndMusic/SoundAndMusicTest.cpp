@@ -1,3 +1,4 @@
+#include "Data/SaveLoad/GameData.h"
 #include <cmath>
 #include <limits>
 
@@ -120,8 +121,13 @@ TEST_F(SoundAndMusicTest, StoredVolumeBecomesTheChannelGainInDecibels) {
     for (const auto& r : rows) EXPECT_NEAR(SoundAndMusic::ConvertVolumeToDecibels(r.volume), r.db, 1e-3) << r.volume;
     EXPECT_FLOAT_EQ(SoundAndMusic::ConvertVolumeToDecibels(std::numeric_limits<float>::quiet_NaN()), -80);
 
-    float sound = 0.5f, music = 0;
-    SoundAndMusic::SetStoredVolumeReaders([&] { return sound; }, [&] { return music; });
+    // The player's stored volumes come from the progress record.
+    GameData::ResetForTests();
+    GameData* gd = GameData::Instance();
+    ASSERT_NE(gd, nullptr);
+    gd->LoadOrCreateNewGameDataIfItWasNotLoaded();
+    gd->gameDataValues->soundLevelFromZeroToOne = 0.5f;
+    gd->gameDataValues->musicLevelFromZeroToOne = 0;
     Audio::Recorder rec;
     sm->ChangeSoundMixerAccordingToData();
     sm->ChangeMusicMixerAccordingToData();
