@@ -6,10 +6,12 @@
 #include "LevelViewer.h"
 #include "SceneLayout.h"
 #include "TestScene.h"
+#include "Data/SaveLoad/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/Platform.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
 
     engine::Backend::UsePlatformDataFolders();
     engine::Log::SetFile(engine::Files::PersistentDataPath() / "quorvex.log");
+    // A new progress record starts in the device's language.
+    GameData::SetSystemLanguage(engine::Platform::SystemLocale());
 
     auto build = [] {
         scene::RegisterTemplates();
