@@ -270,14 +270,14 @@ void Item::ShowDamageText(int damage1) {
 void Item::TryToTakeHealing(int health, ObjectRef itemThatTriedToDealHealing) {
     if (!itemData || itemData->currentHealth >= itemData->maxHealth) return;
     health = std::min(health, itemData->maxHealth - itemData->currentHealth);
-    if (health > 0) {
-        ShowFloatingNumber(*this, damageTextPrefab, health, ZPositions::damageTexts);
-        if (engine::GameObject* panel = nameAndHealthInfoPanel.get();
-            panel && BattleLinks::refreshNameAndHealthPanelHealth)
-            BattleLinks::refreshNameAndHealthPanelHealth(panel);
-    }
     // A negative amount would be damage in disguise: healing never lowers health.
-    if (health > 0) itemData->currentHealth += health;
+    if (health <= 0) return;
+    // Healed first, so that the open panel shows the new health rather than the old one.
+    itemData->currentHealth += health;
+    ShowFloatingNumber(*this, damageTextPrefab, health, ZPositions::damageTexts);
+    if (engine::GameObject* panel = nameAndHealthInfoPanel.get();
+        panel && BattleLinks::refreshNameAndHealthPanelHealth)
+        BattleLinks::refreshNameAndHealthPanelHealth(panel);
 }
 
 void Item::DoThisWhenHealthIsZero() {

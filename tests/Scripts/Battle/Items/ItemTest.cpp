@@ -167,8 +167,14 @@ TEST_F(ItemTest, HealingStopsAtMaximumAndShowsWhatWasAdded) {
     auto* it = MakeItem({0, 0, 0}, 100);
     it->itemData->currentHealth = 95;
     it->itemData->isCurrentlyVisibleByPlayer = false;  // healing shows under clouds too
+    it->nameAndHealthInfoPanel = GameObject::Create("namePanel");
+    std::vector<int> panelShowed;
+    BattleLinks::refreshNameAndHealthPanelHealth = [&](GameObject*) {
+        panelShowed.push_back(it->itemData->currentHealth);
+    };
     it->TryToTakeHealing(10, nullptr);
     EXPECT_EQ(it->itemData->currentHealth, 100);
+    EXPECT_EQ(panelShowed, std::vector<int>{100});  // the panel reads the healed value
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers[0].value, 5);
     EXPECT_FLOAT_EQ(numbers[0].localPosition.z, -8.5f);
