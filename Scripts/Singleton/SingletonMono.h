@@ -21,7 +21,7 @@ public:
             engine::Log::Write("[Singleton] Instance '" + TypeName() + "' already destroyed. Returning null.");
             return nullptr;
         }
-        std::lock_guard<std::mutex> guard(m_Lock);
+        std::lock_guard<std::recursive_mutex> guard(m_Lock);
         if (!m_Instance.get()) {
             T* found = engine::World::FindObjectOfType<T>(true);
             if (!found) {
@@ -59,6 +59,7 @@ protected:
 
 private:
     static inline bool m_ShuttingDown = false;
-    static inline std::mutex m_Lock;
+    // Recursive: a new service's Awake runs inside the lock and may ask for the service itself.
+    static inline std::recursive_mutex m_Lock;
     static inline engine::Ref<T> m_Instance;
 };

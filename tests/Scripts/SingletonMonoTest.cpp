@@ -3,6 +3,15 @@
 
 namespace {
 class SampleService : public SingletonMono<SampleService> {};
+
+// Asks for itself while it is being created, as a service that loads its state in Awake may.
+class SelfAskingService : public SingletonMono<SelfAskingService> {
+public:
+    SelfAskingService* seenInAwake = nullptr;
+
+protected:
+    void Awake() override { seenInAwake = Instance(); }
+};
 }  // namespace
 
 class SingletonMonoTest : public WorldFixture {
@@ -18,6 +27,14 @@ TEST_F(SingletonMonoTest, CreatesOneNamedInstanceAndReusesIt) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->gameObject()->name(), "SampleService (Singleton)");
     EXPECT_EQ(SampleService::Instance(), a);
+}
+
+TEST_F(SingletonMonoTest, AServiceThatAsksForItselfWhileBeingCreatedGetsItself) {
+    SelfAskingService::ResetForTests();
+    SelfAskingService* s = SelfAskingService::Instance();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->seenInAwake, s);
+    EXPECT_EQ(SelfAskingService::Instance(), s);
 }
 
 TEST_F(SingletonMonoTest, FindsTheOneAlreadyInTheScene) {

@@ -270,14 +270,14 @@ void Item::ShowDamageText(int damage1) {
 void Item::TryToTakeHealing(int health, ObjectRef itemThatTriedToDealHealing) {
     if (!itemData || itemData->currentHealth >= itemData->maxHealth) return;
     health = std::min(health, itemData->maxHealth - itemData->currentHealth);
-    if (health > 0) {
-        ShowFloatingNumber(*this, damageTextPrefab, health, ZPositions::damageTexts);
-        if (engine::GameObject* panel = nameAndHealthInfoPanel.get();
-            panel && BattleLinks::refreshNameAndHealthPanelHealth)
-            BattleLinks::refreshNameAndHealthPanelHealth(panel);
-    }
     // A negative amount would be damage in disguise: healing never lowers health.
-    if (health > 0) itemData->currentHealth += health;
+    if (health <= 0) return;
+    // Healed first, so that the open panel shows the new health rather than the old one.
+    itemData->currentHealth += health;
+    ShowFloatingNumber(*this, damageTextPrefab, health, ZPositions::damageTexts);
+    if (engine::GameObject* panel = nameAndHealthInfoPanel.get();
+        panel && BattleLinks::refreshNameAndHealthPanelHealth)
+        BattleLinks::refreshNameAndHealthPanelHealth(panel);
 }
 
 void Item::DoThisWhenHealthIsZero() {
@@ -363,14 +363,24 @@ Item::ObjectRef Item::GetClosestItemObjectFromThisListIfArtifacts(ObjectList& li
 
 // --- cells ---------------------------------------------------------------------------------------
 
+namespace {
+// trunc(v) clamped to [low, high], clamped before the cast: a position far off the field (or NaN, from a
+// damaged save) must not overflow the conversion to int. NaN gives low.
+int TruncClamped(float v, int low, int high) {
+    const float t = std::trunc(v);
+    if (!(t > static_cast<float>(low))) return low;
+    if (t >= static_cast<float>(high)) return high;
+    return static_cast<int>(t);
+}
+}  // namespace
+
 int Item::CellOfLocalCoordinate(float v) {
-    return std::clamp(static_cast<int>(std::trunc(v + 56.f)), 0, 111);
+    return TruncClamped(v + 56.f, 0, 111);
 }
 
 int Item::CloudCellOfLocalCoordinate(float v, int numberOfCells) {
-    int c = std::min(std::max(static_cast<int>(std::trunc((v + 56.f) * 0.25f)), 0), numberOfCells / 4 - 1);
     // Before a level sets the field size the cap is -1; no cloud cell is below 0.
-    return std::max(c, 0);
+    return TruncClamped((v + 56.f) * 0.25f, 0, std::max(numberOfCells / 4 - 1, 0));
 }
 
 int Item::GetColumnBasedOnTransformLocalPos() const {
@@ -407,7 +417,7 @@ void Item::CheckThisPositionForCloud(Vec3 localPosition) {
     if (!BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate) return;
     if (!BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate(localPosition)) return;
     auto cell = [](float v, int cells) {
-        const int t = static_cast<int>(std::trunc(v + cells / 2));
+        const int t = TruncClamped(v + cells / 2, -4, std::max(cells, 0));
         const int c = t <= -4 ? 0 : t / 4;
         return std::max(0, std::min(c, cells / 4 - 1));
     };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "Scripts/Data/BattleFixture.h"
@@ -37,7 +38,10 @@ TEST_F(ItemTest, CellsComeFromTheLocalPositionTruncatedAndClamped) {
         int column, cloudColumn;
     };
     for (const Case& c : {Case{-56.f, 0, 0}, Case{55.99f, 111, 27}, Case{60.f, 111, 27}, Case{-57.5f, 0, 0},
-                          Case{-55.5f, 0, 0}, Case{0.f, 56, 14}, Case{-52.01f, 3, 0}, Case{-52.f, 4, 1}}) {
+                          Case{-55.5f, 0, 0}, Case{0.f, 56, 14}, Case{-52.01f, 3, 0}, Case{-52.f, 4, 1},
+                          // far off the field, beyond what an int holds, or not a number at all
+                          Case{3e9f, 111, 27}, Case{-3e9f, 0, 0},
+                          Case{std::numeric_limits<float>::quiet_NaN(), 0, 0}}) {
         auto* it = MakeItem({c.x, -c.x, 0});
         EXPECT_EQ(it->GetColumnBasedOnTransformLocalPos(), c.column) << c.x;
         EXPECT_EQ(it->GetCloudColumnBasedOnTransformLocalPos(), c.cloudColumn) << c.x;
@@ -163,8 +167,14 @@ TEST_F(ItemTest, HealingStopsAtMaximumAndShowsWhatWasAdded) {
     auto* it = MakeItem({0, 0, 0}, 100);
     it->itemData->currentHealth = 95;
     it->itemData->isCurrentlyVisibleByPlayer = false;  // healing shows under clouds too
+    it->nameAndHealthInfoPanel = GameObject::Create("namePanel");
+    std::vector<int> panelShowed;
+    BattleLinks::refreshNameAndHealthPanelHealth = [&](GameObject*) {
+        panelShowed.push_back(it->itemData->currentHealth);
+    };
     it->TryToTakeHealing(10, nullptr);
     EXPECT_EQ(it->itemData->currentHealth, 100);
+    EXPECT_EQ(panelShowed, std::vector<int>{100});  // the panel reads the healed value
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers[0].value, 5);
     EXPECT_FLOAT_EQ(numbers[0].localPosition.z, -8.5f);
@@ -351,5 +361,6 @@ TEST_F(ItemTest, CloudAtAPositionIsClearedByItsCloudCell) {
     it->CheckThisPositionForCloud({-55.5f, 55.9f, 0});
     it->CheckThisPositionForCloud({-61, 70, 0});
     it->CheckThisPositionForCloud({-200, 0, 0});  // no cloud there
-    EXPECT_EQ(cleared, (std::vector<std::pair<int, int>>{{0, 27}, {0, 27}}));
+    it->CheckThisPositionForCloud({1e10f, -1e10f, 0});
+    EXPECT_EQ(cleared, (std::vector<std::pair<int, int>>{{0, 27}, {0, 27}, {27, 0}}));
 }
