@@ -11,6 +11,11 @@ std::unordered_map<std::string, std::unique_ptr<Template>>& Registry() {
 }  // namespace
 
 void Templates::Register(std::string path, Template::Builder builder) {
+    // Registering a path again replaces the builder in place: callers keep Template pointers.
+    if (auto it = Registry().find(path); it != Registry().end()) {
+        it->second->build = std::move(builder);
+        return;
+    }
     auto t = std::make_unique<Template>();
     t->path = path;
     t->build = std::move(builder);

@@ -197,3 +197,11 @@ TEST_F(WorldTest, FailingUpdateIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(after->updates, 1);
     EXPECT_TRUE(cap.Contains("ERROR! Update of bad failed: object was destroyed or never set"));
 }
+
+TEST_F(WorldTest, RegisteringATemplateAgainKeepsPointersToItValid) {
+    const Template* t = Templates::Find("Test/Recorder");
+    ASSERT_NE(t, nullptr);
+    Templates::Register("Test/Recorder", [](GameObject* parent) { return GameObject::Create("second", parent); });
+    EXPECT_EQ(Templates::Find("Test/Recorder"), t);
+    EXPECT_EQ(Templates::Instantiate(t)->name(), "second");
+}
