@@ -526,6 +526,8 @@ private:
             std::int64_t total = 1;
             for (auto& l : o.lengths) {
                 if (!Count(l, "array length")) return false;
+                // An empty array may still claim huge sides; code that walks them would hang.
+                if (l > limits.maxSlots) return Fail("array side " + std::to_string(l) + " too large");
                 total *= l;
                 if (total > std::numeric_limits<std::int32_t>::max()) return Fail("array too large");
             }

@@ -157,6 +157,8 @@ TEST(NrbfReader, HostileStructuresFailWithoutCrashOrHang) {
         {"huge object array", with({16, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f, 14, 0xff, 0xff, 0xff, 0x7f, 11}),
          "too many members and elements"},
         {"huge primitive array", with({15, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f, 8}), "runs past the end"},
+        {"empty grid with a huge side",
+         with({7, 1, 0, 0, 0, 2, 2, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f, 0, 0, 0, 0, 0, 8, 11}), "too large"},
         {"negative length", with({15, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 8}), "negative array length"},
         {"null run past the array", with({16, 1, 0, 0, 0, 2, 0, 0, 0, 13, 3, 11}), "overruns its array"},
         {"reference to nothing", with({16, 1, 0, 0, 0, 1, 0, 0, 0, 9, 42, 0, 0, 0, 11}), "reference to missing object 42"},
