@@ -9,9 +9,6 @@
 // gameDataValues in place and asks for a save.
 class GameData : public SingletonMono<GameData> {
 public:
-    // Campaign levels; level numbers index the record's 100-entry level arrays.
-    static constexpr int kNumberOfLevels = 22;
-
     std::shared_ptr<GameDataValues> gameDataValues;
     bool gameDataValuesinitialized = false;
     std::string pathToSave1;

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "Data/SaveLoad/SavedEnums.h"
+#include "Data/Enums.h"
+#include "Data/ScreenOrient.h"
 #include "engine/core/Grid2D.h"
 #include "engine/io/NrbfArray.h"
 

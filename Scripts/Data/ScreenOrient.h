@@ -1,0 +1,5 @@
+#pragma once
+#include <cstdint>
+
+// The screen orientation the player chose; stored in the progress record by its value.
+enum class ScreenOrient : int32_t { PORTRAIT = 0, LANDSCAPE_TO_LEFT = 1, LANDSCAPE_TO_RIGHT = 2, AUTO_ROTATION = 3 };
