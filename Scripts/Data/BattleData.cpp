@@ -7,7 +7,9 @@
 #include "Battle/Items/Buildings/Building.h"
 #include "Battle/Items/Item.h"
 #include "Battle/Items/Units/Generic/Unit.h"
+#include "Battle/LevelCreator/LevelStaticData.h"
 #include "BattlePanel.h"
+#include "Data/SaveLoad/GameData.h"
 #include "Data/BattleLinks.h"
 #include "Data/PrefabsAndTextures.h"
 #include "NamesHolder.h"
@@ -140,6 +142,16 @@ void BattleData::InitiateAndNullifyData() {
     listOfBattlePanels.clear();
 }
 
+namespace {
+// The campaign progress the battle reads: completed levels and pending tutorial hints.
+GameDataValues* Progress() {
+    GameData* gd = GameData::Instance();
+    if (!gd) return nullptr;
+    gd->LoadOrCreateNewGameDataIfItWasNotLoaded();
+    return gd->gameDataValues.get();
+}
+}  // namespace
+
 void BattleData::CheckUnlockedArtifactsAndMutationsAtLevelStart() {
     if (thisArtifactIsUnlockedArray.size() < static_cast<std::size_t>(EnumCount<ArtifactType>))
         thisArtifactIsUnlockedArray.assign(EnumCount<ArtifactType>, false);
@@ -148,21 +160,17 @@ void BattleData::CheckUnlockedArtifactsAndMutationsAtLevelStart() {
     if (secondMutationIsUnlockedArray.size() < static_cast<std::size_t>(EnumCount<UnitType>))
         secondMutationIsUnlockedArray.assign(EnumCount<UnitType>, false);
 
-    const int levels = BattleLinks::numberOfLevels ? BattleLinks::numberOfLevels() : 0;
-    for (int levelID = 0; levelID < levels; ++levelID) {
-        if (!BattleLinks::thisLevelIsCompleted || !BattleLinks::thisLevelIsCompleted(levelID)) continue;
-        const ArtifactType artifact = BattleLinks::getArtifactRewardForThisLevel
-                                          ? BattleLinks::getArtifactRewardForThisLevel(levelID)
-                                          : ArtifactType::NULL_;
+    const GameDataValues* progress = Progress();
+    for (int levelID = 0; progress && levelID < LevelStaticData::numberOfLevels; ++levelID) {
+        if (static_cast<std::size_t>(levelID) >= progress->thisLevelIsCompleted.size() ||
+            !progress->thisLevelIsCompleted[static_cast<std::size_t>(levelID)])
+            continue;
+        const ArtifactType artifact = LevelStaticData::GetArtifactRewardForThisLevel(levelID);
         if (artifact != ArtifactType::NULL_ && IsValidEnumValue(artifact))
             thisArtifactIsUnlockedArray[static_cast<std::size_t>(ToIndex(artifact))] = true;
-        const UnitType unit = BattleLinks::getUnitRewardForThisLevel
-                                  ? BattleLinks::getUnitRewardForThisLevel(levelID)
-                                  : UnitType::NULL_;
+        const UnitType unit = LevelStaticData::GetUnitRewardForThisLevel(levelID);
         if (unit == UnitType::NULL_ || !IsValidEnumValue(unit)) continue;
-        const int mutation = BattleLinks::getUnitRewardMutationForThisLevel
-                                 ? BattleLinks::getUnitRewardMutationForThisLevel(levelID)
-                                 : 0;
+        const int mutation = LevelStaticData::GetUnitRewardMutationForThisLevel(levelID);
         if (mutation == 1) firstMutationIsUnlockedArray[static_cast<std::size_t>(ToIndex(unit))] = true;
         if (mutation == 2) secondMutationIsUnlockedArray[static_cast<std::size_t>(ToIndex(unit))] = true;
     }
@@ -204,19 +212,16 @@ void BattleData::ShowInfoMessageFromThisTemplate(const char* path) {
 }
 
 void BattleData::DesideIfShouldShowGameInfoMessages() {
-    // No progress store: the tutorial counts as pending and no hint is due.
-    if (!BattleLinks::tutorialWasNotShownBefore || BattleLinks::tutorialWasNotShownBefore()) return;
-    if (timeSinceRoundStart > 40.f && BattleLinks::shouldTeachPlayerThatHeCanControlUnitsManually &&
-        BattleLinks::shouldTeachPlayerThatHeCanControlUnitsManually()) {
+    GameDataValues* progress = Progress();
+    if (!progress || progress->tutorialWasNotShownBefore) return;
+    if (timeSinceRoundStart > 40.f && progress->shouldTeachPlayerThatHeCanControlUnitsManually) {
         ShowInfoMessageFromThisTemplate("Prefabs/Tutorial/InfoMessages/UnitControlInfoMessage");
-        if (BattleLinks::setShouldTeachPlayerThatHeCanControlUnitsManually)
-            BattleLinks::setShouldTeachPlayerThatHeCanControlUnitsManually(false);
+        progress->shouldTeachPlayerThatHeCanControlUnitsManually = false;
     }
-    if (timeSinceRoundStart > 120.f && BattleLinks::shouldTeachPlayerThatHeCanTapBaseToSendUnits &&
-        BattleLinks::shouldTeachPlayerThatHeCanTapBaseToSendUnits() && GetNumberOfVisibleBases() > 1) {
+    if (timeSinceRoundStart > 120.f && progress->shouldTeachPlayerThatHeCanTapBaseToSendUnits &&
+        GetNumberOfVisibleBases() > 1) {
         ShowInfoMessageFromThisTemplate("Prefabs/Tutorial/InfoMessages/SendUnitsByTappingBaseInfoMessage");
-        if (BattleLinks::setShouldTeachPlayerThatHeCanTapBaseToSendUnits)
-            BattleLinks::setShouldTeachPlayerThatHeCanTapBaseToSendUnits(false);
+        progress->shouldTeachPlayerThatHeCanTapBaseToSendUnits = false;
     }
 }
 

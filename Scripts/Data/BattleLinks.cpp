@@ -1,16 +1,6 @@
 #include "Data/BattleLinks.h"
 
 void BattleLinks::Clear() {
-    thisLevelIsCompleted = {};
-    tutorialWasNotShownBefore = {};
-    shouldTeachPlayerThatHeCanControlUnitsManually = {};
-    setShouldTeachPlayerThatHeCanControlUnitsManually = {};
-    shouldTeachPlayerThatHeCanTapBaseToSendUnits = {};
-    setShouldTeachPlayerThatHeCanTapBaseToSendUnits = {};
-    numberOfLevels = {};
-    getArtifactRewardForThisLevel = {};
-    getUnitRewardForThisLevel = {};
-    getUnitRewardMutationForThisLevel = {};
     getTextBasedOnTextID = {};
     setTopPanelResourceText = {};
     showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade = {};

@@ -19,22 +19,6 @@ class TopPanel;
 // written beside them. This keeps the core free of includes of the layers built on it, and lets tests
 // watch what the core asks for.
 struct BattleLinks {
-    // --- progress store -----------------------------------------------------------------------------
-    // Completed at least once; empty: nothing is completed.
-    static inline std::function<bool(int levelID)> thisLevelIsCompleted;
-    // Empty: the tutorial is still pending, so no hint is shown.
-    static inline std::function<bool()> tutorialWasNotShownBefore;
-    static inline std::function<bool()> shouldTeachPlayerThatHeCanControlUnitsManually;
-    static inline std::function<void(bool)> setShouldTeachPlayerThatHeCanControlUnitsManually;
-    static inline std::function<bool()> shouldTeachPlayerThatHeCanTapBaseToSendUnits;
-    static inline std::function<void(bool)> setShouldTeachPlayerThatHeCanTapBaseToSendUnits;
-
-    // --- level table --------------------------------------------------------------------------------
-    static inline std::function<int()> numberOfLevels;                                     // empty: 0
-    static inline std::function<ArtifactType(int levelID)> getArtifactRewardForThisLevel;  // empty: NULL
-    static inline std::function<UnitType(int levelID)> getUnitRewardForThisLevel;          // empty: NULL
-    static inline std::function<int(int levelID)> getUnitRewardMutationForThisLevel;       // empty: 0
-
     // --- translations -------------------------------------------------------------------------------
     static inline std::function<std::string(const std::string& textID)>
         getTextBasedOnTextID;  // empty: the id

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "Battle/LevelCreator/LevelStaticData.h"
+#include "Data/SaveLoad/GameData.h"
 #include "Scripts/Data/BattleFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -35,7 +37,21 @@ void ClockFrames(int n, float dt) {
 }
 }  // namespace
 
-class BattleDataTest : public BattleFixture {};
+class BattleDataTest : public BattleFixture {
+protected:
+    void TearDown() override {
+        GameData::ResetForTests();
+        BattleFixture::TearDown();
+    }
+    // A new progress record, never written to the player's folder (the tests have their own).
+    static GameDataValues* FreshProgress() {
+        GameData::ResetForTests();
+        GameData* gd = GameData::Instance();
+        gd->LoadOrCreateNewGameDataIfItWasNotLoaded();
+        *gd->gameDataValues = GameDataValues();
+        return gd->gameDataValues.get();
+    }
+};
 
 TEST_F(BattleDataTest, ZoomIsClampedScalesTheMapAndShowsTheButtonOnlyAwayFromOne) {
     GameObject* scale = Holder(&NamesHolder::battleScreenHolderForMapScale, "scale");
@@ -287,24 +303,32 @@ TEST_F(BattleDataTest, OnlyTheCannonIsUnlockedWithoutCompletedLevels) {
 }
 
 TEST_F(BattleDataTest, CompletedLevelsUnlockTheirRewards) {
-    // The progress store and the level table are reached through their links.
-    BattleLinks::numberOfLevels = [] { return 22; };
-    BattleLinks::thisLevelIsCompleted = [](int id) { return id == 2 || id == 5 || id == 30; };
-    BattleLinks::getArtifactRewardForThisLevel = [](int id) {
-        return id == 2 ? ArtifactType::WRENCH : id == 30 ? ArtifactType::GEM_MULTIPLIER : ArtifactType::NULL_;
-    };
-    BattleLinks::getUnitRewardForThisLevel = [](int id) {
-        return id == 2 ? UnitType::ANT_LOADER : id == 5 ? UnitType::ROBOT_MINER : UnitType::NULL_;
-    };
-    BattleLinks::getUnitRewardMutationForThisLevel = [](int id) { return id == 2 ? 2 : id == 5 ? 1 : 0; };
+    // Every level of the table completed but the last: each reward of those levels is unlocked.
+    GameDataValues* progress = FreshProgress();
+    const int last = LevelStaticData::numberOfLevels - 1;
+    for (int id = 0; id < last; ++id) progress->thisLevelIsCompleted[id] = true;
+    progress->thisLevelIsCompleted[40] = true;  // beyond the table: ignored
     BattleData::CheckUnlockedArtifactsAndMutationsAtLevelStart();
-    EXPECT_TRUE(BattleData::thisArtifactIsUnlockedArray[ToIndex(ArtifactType::WRENCH)]);
-    EXPECT_TRUE(BattleData::thisArtifactIsUnlockedArray[ToIndex(ArtifactType::TURRET_CANNON)]);
-    EXPECT_FALSE(
-        BattleData::thisArtifactIsUnlockedArray[ToIndex(ArtifactType::GEM_MULTIPLIER)]);  // beyond the table
-    EXPECT_TRUE(BattleData::secondMutationIsUnlockedArray[ToIndex(UnitType::ANT_LOADER)]);
-    EXPECT_FALSE(BattleData::firstMutationIsUnlockedArray[ToIndex(UnitType::ANT_LOADER)]);
-    EXPECT_TRUE(BattleData::firstMutationIsUnlockedArray[ToIndex(UnitType::ROBOT_MINER)]);
+    std::vector<bool> artifacts(EnumCount<ArtifactType>, false), first(EnumCount<UnitType>, false),
+        second(EnumCount<UnitType>, false);
+    artifacts[ToIndex(ArtifactType::TURRET_CANNON)] = true;
+    int unitRewards = 0;
+    for (int id = 0; id < last; ++id) {
+        ArtifactType a = LevelStaticData::GetArtifactRewardForThisLevel(id);
+        if (a != ArtifactType::NULL_) artifacts[ToIndex(a)] = true;
+        UnitType u = LevelStaticData::GetUnitRewardForThisLevel(id);
+        if (u == UnitType::NULL_) continue;
+        ++unitRewards;
+        int m = LevelStaticData::GetUnitRewardMutationForThisLevel(id);
+        if (m == 1) first[ToIndex(u)] = true;
+        if (m == 2) second[ToIndex(u)] = true;
+    }
+    ASSERT_GT(unitRewards, 0);
+    for (int a = 0; a < EnumCount<ArtifactType>; ++a) EXPECT_EQ(BattleData::thisArtifactIsUnlockedArray[a], artifacts[a]) << a;
+    for (int u = 0; u < EnumCount<UnitType>; ++u) {
+        EXPECT_EQ(BattleData::firstMutationIsUnlockedArray[u], first[u]) << u;
+        EXPECT_EQ(BattleData::secondMutationIsUnlockedArray[u], second[u]) << u;
+    }
 }
 
 TEST_F(BattleDataTest, ResetStartsEveryBattleFromTheSameState) {
@@ -327,13 +351,11 @@ TEST_F(BattleDataTest, ResetStartsEveryBattleFromTheSameState) {
 }
 
 TEST_F(BattleDataTest, ClockRunsOnlyInBattleAndHintsComeAfterTheirTimes) {
-    bool manualHint = true, tapHint = true;
+    GameDataValues* progress = FreshProgress();
+    progress->tutorialWasNotShownBefore = false;
+    const bool& manualHint = progress->shouldTeachPlayerThatHeCanControlUnitsManually;
+    const bool& tapHint = progress->shouldTeachPlayerThatHeCanTapBaseToSendUnits;
     std::vector<std::string> shown;
-    BattleLinks::tutorialWasNotShownBefore = [] { return false; };
-    BattleLinks::shouldTeachPlayerThatHeCanControlUnitsManually = [&] { return manualHint; };
-    BattleLinks::setShouldTeachPlayerThatHeCanControlUnitsManually = [&](bool v) { manualHint = v; };
-    BattleLinks::shouldTeachPlayerThatHeCanTapBaseToSendUnits = [&] { return tapHint; };
-    BattleLinks::setShouldTeachPlayerThatHeCanTapBaseToSendUnits = [&](bool v) { tapHint = v; };
     BattleLinks::showInfoMessage = [&](GameObject* g) { shown.push_back(g->name()); };
     RegisterEmptyTemplate("Prefabs/Tutorial/InfoMessages/UnitControlInfoMessage", "manual");
     RegisterEmptyTemplate("Prefabs/Tutorial/InfoMessages/SendUnitsByTappingBaseInfoMessage", "tap");
