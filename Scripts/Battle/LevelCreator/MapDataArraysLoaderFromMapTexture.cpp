@@ -53,6 +53,14 @@ bool SandboxPaintsThisLayer(const std::string& layer) {
     return layer == "LandType" || layer == "Buildings" || layer == "Resources" || layer == "TurretDefenceBugSpawn";
 }
 
+// Cells outside a smaller image read as transparent and keep their defaults; a larger one is read
+// from its lower-left corner.
+void WarnIfNotFieldSized(const engine::Image& img, const std::string& name) {
+    if (img.width() == N && img.height() == N) return;
+    engine::Log::Warning("map layer " + name + " is " + std::to_string(img.width()) + " x " +
+                         std::to_string(img.height()) + ", not 112 x 112");
+}
+
 // A level analysed from the menus before any battle finds the record without grids.
 void InitiateBattleRecordBeforeAnyBattle() { BattleData::InitiateAndNullifyData(); }
 
@@ -81,6 +89,7 @@ engine::Image MapDataArraysLoaderFromMapTexture::GetLayerImage(int levelID, cons
             engine::Log::Warning("sandbox map layer " + path.string() + " unreadable: " + error);
             return blank;
         }
+        WarnIfNotFieldSized(*img, path.string());
         return std::move(*img);
     }
     std::string asset = "Textures/Levels/Level_" + std::to_string(levelID) + "/" + layerName;
@@ -91,6 +100,7 @@ engine::Image MapDataArraysLoaderFromMapTexture::GetLayerImage(int levelID, cons
             engine::Log::Error("map layer missing: " + asset);
         return blank;
     }
+    WarnIfNotFieldSized(tex->image, asset);
     return tex->image;
 }
 
@@ -141,16 +151,20 @@ void MapDataArraysLoaderFromMapTexture::LoadBuildingsFromTexture(int levelID) {
             engine::Rgba8 p = img.GetPixel(c, r);
             types(c, r) = 99;
             factions(c, r) = Faction::BUG;
-            if (kAntBase.Matches(p)) {
-                types(c, r) = static_cast<int>(BuildingType::BASE);
-                factions(c, r) = Faction::ANT;
-            } else if (kRobotBase.Matches(p)) {
-                types(c, r) = static_cast<int>(BuildingType::BASE);
-                factions(c, r) = Faction::ROBOT;
-            } else if (kBugBase.Matches(p)) {
-                types(c, r) = static_cast<int>(BuildingType::BASE);
-                factions(c, r) = Faction::BUG;
+            Faction faction;
+            if (kAntBase.Matches(p)) faction = Faction::ANT;
+            else if (kRobotBase.Matches(p)) faction = Faction::ROBOT;
+            else if (kBugBase.Matches(p)) faction = Faction::BUG;
+            else continue;
+            // The anchor rounds up to even cells, so a pixel on the last column or row would put the
+            // base's block off the field.
+            if (c == N - 1 || r == N - 1) {
+                engine::Log::Warning("base pixel at " + std::to_string(c) + ", " + std::to_string(r) +
+                                     " of level " + std::to_string(levelID) + " lies on the field's edge; ignored");
+                continue;
             }
+            types(c, r) = static_cast<int>(BuildingType::BASE);
+            factions(c, r) = faction;
         }
 }
 
