@@ -106,14 +106,19 @@ TEST_F(CampaignLevels, EveryLevelIsPlayableAsItsIdCallsFor) {
             double energy = NearestCell(b, {10, 11});
             double water = NearestCell(b, {30}), ore = NearestCell(b, {20});
             EXPECT_LE(energy, kReach) << "base " << b.c << ", " << b.r;
-            if (defence || b.faction == Faction::ANT) EXPECT_LE(water, kReach) << "base " << b.c << ", " << b.r;
-            if (defence || b.faction == Faction::ROBOT) EXPECT_LE(ore, kReach) << "base " << b.c << ", " << b.r;
+            if (defence || b.faction == Faction::ANT) {
+                EXPECT_LE(water, kReach) << "base " << b.c << ", " << b.r;
+            }
+            if (defence || b.faction == Faction::ROBOT) {
+                EXPECT_LE(ore, kReach) << "base " << b.c << ", " << b.r;
+            }
             double needed = defence ? std::max(water, ore) : (b.faction == Faction::ANT ? water : ore);
             s.farthestFirstResource = std::max({s.farthestFirstResource, energy, needed});
             for (int c = 0; c < 112; ++c)
                 for (int r = 0; r < 112; ++r)
-                    if (BattleData::tempArrayForBugCreators(c, r))
+                    if (BattleData::tempArrayForBugCreators(c, r)) {
                         EXPECT_GE(std::hypot(c - b.c, r - b.r), kMinSpawnDistanceFromPlayer);
+                    }
         }
         all.push_back(std::move(s));
     }
