@@ -1,6 +1,9 @@
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "Data/BattleData.h"
 #include "engine/assets/Assets.h"
@@ -53,6 +56,18 @@ bool SandboxPaintsThisLayer(const std::string& layer) {
     return layer == "LandType" || layer == "Buildings" || layer == "Resources" || layer == "TurretDefenceBugSpawn";
 }
 
+// The player's folder may hold anything: a few bytes of header must not make us decode gigabytes.
+bool PngIsTooLargeForAMapLayer(const std::vector<std::uint8_t>& bytes) {
+    constexpr std::uint32_t kLargestSide = 1024;
+    if (bytes.size() < 24) return false;  // the decoder reports what is wrong with it
+    auto bigEndian = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
+               static_cast<std::uint32_t>(bytes[at + 2]) << 8 | static_cast<std::uint32_t>(bytes[at + 3]);
+    };
+    // Signature, then the first chunk, which must be the header: width and height at 16 and 20.
+    return bigEndian(16) > kLargestSide || bigEndian(20) > kLargestSide;
+}
+
 // Cells outside a smaller image read as transparent and keep their defaults; a larger one is read
 // from its lower-left corner.
 void WarnIfNotFieldSized(const engine::Image& img, const std::string& name) {
@@ -84,7 +99,10 @@ engine::Image MapDataArraysLoaderFromMapTexture::GetLayerImage(int levelID, cons
         // No file yet is the normal state of a fresh sandbox: every cell keeps its default.
         if (!engine::Files::Exists(path)) return blank;
         std::string error;
-        auto img = engine::Image::LoadPng(path, &error);
+        auto bytes = engine::Files::ReadAll(path, &error);
+        std::optional<engine::Image> img;
+        if (bytes && PngIsTooLargeForAMapLayer(*bytes)) error = "image too large for a map layer";
+        else if (bytes) img = engine::Image::DecodePng(*bytes, &error);
         if (!img) {
             engine::Log::Warning("sandbox map layer " + path.string() + " unreadable: " + error);
             return blank;

@@ -192,6 +192,17 @@ TEST_F(MapLoaderTest, SandboxReadsThePlayersFilesAndTheSharedBlankLayers) {
         EXPECT_TRUE(log.ContainsSubstring("LandType.png is 50 x 30, not 112 x 112"));
     }
 
+    // A header that claims a huge picture is refused before anything is decoded.
+    {
+        std::vector<std::uint8_t> huge{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                       0, 1, 0x86, 0xa0, 0, 1, 0x86, 0xa0, 8, 6, 0, 0, 0};
+        ASSERT_TRUE(engine::Files::WriteAtomic(dir / "LandType.png", huge));
+        engine::Log::Capture log;
+        Loader::LoadLandTypeFromTexture(99);
+        EXPECT_EQ(BattleData::biomeTypeArray(3, 0), 99);
+        EXPECT_TRUE(log.ContainsSubstring("image too large for a map layer"));
+    }
+
     // A damaged file is not fatal either: the layer keeps its defaults.
     std::vector<std::uint8_t> junk{1, 2, 3, 4};
     ASSERT_TRUE(engine::Files::WriteAtomic(dir / "LandType.png", junk));
