@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -132,6 +133,45 @@ engine::Color ColorStaticData::GetResourceUIColor(ResourceType resourceType) {
         default: return colors.otherResource;
     }
 }
+
+namespace {
+constexpr engine::Rgba8 kTransparentBlack{0, 0, 0, 0};
+constexpr engine::Rgba8 Opaque(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return {r, g, b, 255}; }
+}  // namespace
+
+engine::Rgba8 ColorStaticData::GetLevelMapColorFromLandType(int landType) {
+    switch (landType) {
+        case 1: return Opaque(0xf2, 0xd5, 0x5d);
+        case 2: return Opaque(0x88, 0x87, 0x8e);
+        case 3: return Opaque(0xff, 0xff, 0xff);
+        default: return Opaque(0x5a, 0xb5, 0x52);
+    }
+}
+
+engine::Rgba8 ColorStaticData::GetLevelMapColorFromFaction(int landType) {
+    switch (landType) {
+        case 0: return Opaque(0xff, 0x00, 0x00);
+        case 1: return Opaque(0x00, 0x00, 0xff);
+        case 2: return Opaque(0x91, 0x91, 0x91);
+        default: return kTransparentBlack;
+    }
+}
+
+engine::Rgba8 ColorStaticData::GetLevelMapColorFromResource(int mapResourceID) {
+    switch (mapResourceID) {
+        case 0: return Opaque(0x00, 0xff, 0x00);
+        case 1: return Opaque(0x20, 0x80, 0x20);
+        case 2: return Opaque(0x00, 0x00, 0xff);
+        case 3: return Opaque(0xff, 0xff, 0x00);
+        default: return kTransparentBlack;
+    }
+}
+
+engine::Rgba8 ColorStaticData::GetLevelMapColorFromBugSpawnData(int hasBugSpawnID) {
+    return hasBugSpawnID == 1 ? Opaque(0, 0, 0) : engine::Rgba8{0, 255, 0, 0};
+}
+
+bool ColorStaticData::TwoColorsAreRqual(engine::Rgba8 color1, engine::Rgba8 color2) { return color1 == color2; }
 
 engine::Color ColorStaticData::GetColorFromString(std::string_view colorString) {
     engine::Color result;

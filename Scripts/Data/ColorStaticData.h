@@ -23,6 +23,15 @@ public:
     static engine::Color GetInactiveBuyButtonGreyColor();
     static engine::Color GetResourceUIColor(ResourceType resourceType);
 
+    // Colours of the level map images as the sandbox editor paints and reads them. The editor numbers
+    // its choices its own way (its land 0 is grass); values it does not know give the last column.
+    static engine::Rgba8 GetLevelMapColorFromLandType(int landType);
+    static engine::Rgba8 GetLevelMapColorFromFaction(int landType);
+    static engine::Rgba8 GetLevelMapColorFromResource(int mapResourceID);
+    static engine::Rgba8 GetLevelMapColorFromBugSpawnData(int hasBugSpawnID);
+    // All four bytes.
+    static bool TwoColorsAreRqual(engine::Rgba8 color1, engine::Rgba8 color2);
+
     // "#rgb", "#rgba", "#rrggbb", "#rrggbbaa" or a basic colour name such as "red"; transparent black
     // when the text is none of these.
     static engine::Color GetColorFromString(std::string_view colorString);

@@ -1,6 +1,7 @@
 // The campaign's maps as the game reads them from the built asset tree.
 #include <cmath>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "Battle/LevelCreator/LevelStaticData.h"
@@ -32,12 +33,30 @@ struct LevelSummary {
     engine::Grid2D<int> land, buildings;
 };
 
-double NearestCell(const Base& b, const std::set<int>& codes) {
+// A spider turns on collectors this close to the ground it guards.
+constexpr double kSpiderReach = 15.0;
+
+double NearestCell(const Base& b, const std::set<int>& codes, std::pair<int, int>* cell = nullptr) {
     double best = 1e9;
     for (int c = 0; c < 112; ++c)
         for (int r = 0; r < 112; ++r)
-            if (codes.count(BattleData::tempResourcesArray(c, r)))
-                best = std::min(best, std::hypot(c - (b.c + 0.5), r - (b.r + 0.5)));
+            if (codes.count(BattleData::tempResourcesArray(c, r))) {
+                double d = std::hypot(c - (b.c + 0.5), r - (b.r + 0.5));
+                if (d < best) {
+                    best = d;
+                    if (cell) *cell = {c, r};
+                }
+            }
+    return best;
+}
+
+// Distance from a cell to the nearest spider.
+double NearestSpider(std::pair<int, int> cell) {
+    double best = 1e9;
+    for (int c = 0; c < 112; ++c)
+        for (int r = 0; r < 112; ++r)
+            if (BattleData::tempArrayForSpecialItems(c, r) == 1)
+                best = std::min(best, std::hypot(c - cell.first, r - cell.second));
     return best;
 }
 
@@ -103,17 +122,27 @@ TEST_F(CampaignLevels, EveryLevelIsPlayableAsItsIdCallsFor) {
         bool defence = s.type == BattleType::TURRET_DEFENCE;
         for (const Base& b : s.bases) {
             if (b.faction == Faction::BUG) continue;
-            double energy = NearestCell(b, {10, 11});
-            double water = NearestCell(b, {30}), ore = NearestCell(b, {20});
+            std::pair<int, int> energyCell, waterCell, oreCell;
+            double energy = NearestCell(b, {10, 11}, &energyCell);
+            double water = NearestCell(b, {30}, &waterCell), ore = NearestCell(b, {20}, &oreCell);
+            // The first loads must not lie on a spider's ground.
+            EXPECT_GE(NearestSpider(energyCell), kSpiderReach) << "energy of base " << b.c << ", " << b.r;
             EXPECT_LE(energy, kReach) << "base " << b.c << ", " << b.r;
-            if (defence || b.faction == Faction::ANT) EXPECT_LE(water, kReach) << "base " << b.c << ", " << b.r;
-            if (defence || b.faction == Faction::ROBOT) EXPECT_LE(ore, kReach) << "base " << b.c << ", " << b.r;
+            if (defence || b.faction == Faction::ANT) {
+                EXPECT_LE(water, kReach) << "base " << b.c << ", " << b.r;
+                EXPECT_GE(NearestSpider(waterCell), kSpiderReach) << "water of base " << b.c << ", " << b.r;
+            }
+            if (defence || b.faction == Faction::ROBOT) {
+                EXPECT_LE(ore, kReach) << "base " << b.c << ", " << b.r;
+                EXPECT_GE(NearestSpider(oreCell), kSpiderReach) << "ore of base " << b.c << ", " << b.r;
+            }
             double needed = defence ? std::max(water, ore) : (b.faction == Faction::ANT ? water : ore);
             s.farthestFirstResource = std::max({s.farthestFirstResource, energy, needed});
             for (int c = 0; c < 112; ++c)
                 for (int r = 0; r < 112; ++r)
-                    if (BattleData::tempArrayForBugCreators(c, r))
+                    if (BattleData::tempArrayForBugCreators(c, r)) {
                         EXPECT_GE(std::hypot(c - b.c, r - b.r), kMinSpawnDistanceFromPlayer);
+                    }
         }
         all.push_back(std::move(s));
     }

@@ -1,6 +1,9 @@
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "Data/BattleData.h"
 #include "engine/assets/Assets.h"
@@ -53,6 +56,26 @@ bool SandboxPaintsThisLayer(const std::string& layer) {
     return layer == "LandType" || layer == "Buildings" || layer == "Resources" || layer == "TurretDefenceBugSpawn";
 }
 
+// The player's folder may hold anything: a few bytes of header must not make us decode gigabytes.
+bool PngIsTooLargeForAMapLayer(const std::vector<std::uint8_t>& bytes) {
+    constexpr std::uint32_t kLargestSide = 1024;
+    if (bytes.size() < 24) return false;  // the decoder reports what is wrong with it
+    auto bigEndian = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(bytes[at]) << 24 | static_cast<std::uint32_t>(bytes[at + 1]) << 16 |
+               static_cast<std::uint32_t>(bytes[at + 2]) << 8 | static_cast<std::uint32_t>(bytes[at + 3]);
+    };
+    // Signature, then the first chunk, which must be the header: width and height at 16 and 20.
+    return bigEndian(16) > kLargestSide || bigEndian(20) > kLargestSide;
+}
+
+// Cells outside a smaller image read as transparent and keep their defaults; a larger one is read
+// from its lower-left corner.
+void WarnIfNotFieldSized(const engine::Image& img, const std::string& name) {
+    if (img.width() == N && img.height() == N) return;
+    engine::Log::Warning("map layer " + name + " is " + std::to_string(img.width()) + " x " +
+                         std::to_string(img.height()) + ", not 112 x 112");
+}
+
 // A level analysed from the menus before any battle finds the record without grids.
 void InitiateBattleRecordBeforeAnyBattle() { BattleData::InitiateAndNullifyData(); }
 
@@ -76,11 +99,15 @@ engine::Image MapDataArraysLoaderFromMapTexture::GetLayerImage(int levelID, cons
         // No file yet is the normal state of a fresh sandbox: every cell keeps its default.
         if (!engine::Files::Exists(path)) return blank;
         std::string error;
-        auto img = engine::Image::LoadPng(path, &error);
+        auto bytes = engine::Files::ReadAll(path, &error);
+        std::optional<engine::Image> img;
+        if (bytes && PngIsTooLargeForAMapLayer(*bytes)) error = "image too large for a map layer";
+        else if (bytes) img = engine::Image::DecodePng(*bytes, &error);
         if (!img) {
             engine::Log::Warning("sandbox map layer " + path.string() + " unreadable: " + error);
             return blank;
         }
+        WarnIfNotFieldSized(*img, path.string());
         return std::move(*img);
     }
     std::string asset = "Textures/Levels/Level_" + std::to_string(levelID) + "/" + layerName;
@@ -91,6 +118,7 @@ engine::Image MapDataArraysLoaderFromMapTexture::GetLayerImage(int levelID, cons
             engine::Log::Error("map layer missing: " + asset);
         return blank;
     }
+    WarnIfNotFieldSized(tex->image, asset);
     return tex->image;
 }
 
@@ -141,16 +169,20 @@ void MapDataArraysLoaderFromMapTexture::LoadBuildingsFromTexture(int levelID) {
             engine::Rgba8 p = img.GetPixel(c, r);
             types(c, r) = 99;
             factions(c, r) = Faction::BUG;
-            if (kAntBase.Matches(p)) {
-                types(c, r) = static_cast<int>(BuildingType::BASE);
-                factions(c, r) = Faction::ANT;
-            } else if (kRobotBase.Matches(p)) {
-                types(c, r) = static_cast<int>(BuildingType::BASE);
-                factions(c, r) = Faction::ROBOT;
-            } else if (kBugBase.Matches(p)) {
-                types(c, r) = static_cast<int>(BuildingType::BASE);
-                factions(c, r) = Faction::BUG;
+            Faction faction;
+            if (kAntBase.Matches(p)) faction = Faction::ANT;
+            else if (kRobotBase.Matches(p)) faction = Faction::ROBOT;
+            else if (kBugBase.Matches(p)) faction = Faction::BUG;
+            else continue;
+            // The anchor rounds up to even cells, so a pixel on the last column or row would put the
+            // base's block off the field.
+            if (c == N - 1 || r == N - 1) {
+                engine::Log::Warning("base pixel at " + std::to_string(c) + ", " + std::to_string(r) +
+                                     " of level " + std::to_string(levelID) + " lies on the field's edge; ignored");
+                continue;
             }
+            types(c, r) = static_cast<int>(BuildingType::BASE);
+            factions(c, r) = faction;
         }
 }
 

@@ -105,4 +105,25 @@ TEST_F(ColorStaticDataTest, BuyButtonAndResourceColours) {
     for (const auto& [type, expected] : cases) EXPECT_EQ(ToBytes(ColorStaticData::GetResourceUIColor(type)), expected) << ToString(type);
 }
 
+// The editor's numbering, not the map format's: its land 0 is grass and its resource 2 is water.
+TEST_F(ColorStaticDataTest, LevelMapColoursOfTheEditor) {
+    auto bytes = [](engine::Rgba8 c) { return Bytes{c.r, c.g, c.b, c.a}; };
+    const Bytes clear{0, 0, 0, 0}, grass{0x5a, 0xb5, 0x52, 255};
+    const std::pair<int, Bytes> land[] = {{0, grass}, {1, {0xf2, 0xd5, 0x5d, 255}}, {2, {0x88, 0x87, 0x8e, 255}},
+                                          {3, {255, 255, 255, 255}}, {4, grass}, {-1, grass}};
+    for (const auto& [id, expected] : land) EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromLandType(id)), expected) << id;
+    const std::pair<int, Bytes> faction[] = {{0, {255, 0, 0, 255}}, {1, {0, 0, 255, 255}}, {2, {0x91, 0x91, 0x91, 255}},
+                                             {3, clear}, {7, clear}};
+    for (const auto& [id, expected] : faction) EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromFaction(id)), expected) << id;
+    const std::pair<int, Bytes> resource[] = {{0, {0, 255, 0, 255}}, {1, {0x20, 0x80, 0x20, 255}}, {2, {0, 0, 255, 255}},
+                                              {3, {255, 255, 0, 255}}, {4, clear}, {-1, clear}};
+    for (const auto& [id, expected] : resource) EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromResource(id)), expected) << id;
+    EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromBugSpawnData(1)), (Bytes{0, 0, 0, 255}));
+    EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromBugSpawnData(0)), (Bytes{0, 255, 0, 0}));
+    EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromBugSpawnData(2)), (Bytes{0, 255, 0, 0}));
+
+    EXPECT_TRUE(ColorStaticData::TwoColorsAreRqual({1, 2, 3, 4}, {1, 2, 3, 4}));
+    EXPECT_FALSE(ColorStaticData::TwoColorsAreRqual({1, 2, 3, 4}, {1, 2, 3, 0}));
+}
+
 }  // namespace

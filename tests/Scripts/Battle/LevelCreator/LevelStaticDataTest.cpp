@@ -46,9 +46,13 @@ TEST(LevelStaticData, EachMutationIsRewardedOnceAndNoArtifactTwice) {
     for (int id = 0; id < LevelStaticData::numberOfLevels; ++id) {
         UnitType u = LevelStaticData::GetUnitRewardForThisLevel(id);
         int m = LevelStaticData::GetUnitRewardMutationForThisLevel(id);
-        if (u != UnitType::NULL_) EXPECT_TRUE(mutations.insert({u, m}).second) << "level " << id;
+        if (u != UnitType::NULL_) {
+            EXPECT_TRUE(mutations.insert({u, m}).second) << "level " << id;
+        }
         ArtifactType a = LevelStaticData::GetArtifactRewardForThisLevel(id);
-        if (a != ArtifactType::NULL_) EXPECT_TRUE(artifacts.insert(a).second) << "level " << id;
+        if (a != ArtifactType::NULL_) {
+            EXPECT_TRUE(artifacts.insert(a).second) << "level " << id;
+        }
     }
     EXPECT_EQ(mutations.size(), 20u);
     EXPECT_EQ(artifacts.size(), 12u);

@@ -119,6 +119,20 @@ TEST_F(MapLoaderTest, AFullLoadBeforeAnyBattleKeepsTheLayersReadFirst) {
     EXPECT_EQ(BattleData::tempBuildingTypeArray(0, 0), 99);
 }
 
+TEST_F(MapLoaderTest, BasePixelsOnTheLastColumnOrRowAreDropped) {
+    // Their anchor would round up to 112, off the field.
+    Put("Buildings", With({{111, 40, kRed}, {40, 111, kBlue}, {111, 111, kGrey}, {110, 110, kBlue}}));
+    engine::Log::Capture log;
+    EXPECT_EQ(Loader::ReturnBattleTypeByAnalyzingTheMapFile(kLevel), BattleType::NO_ENEMIES);
+    EXPECT_EQ(BattleData::tempBuildingTypeArray(111, 40), 99);
+    EXPECT_EQ(BattleData::tempBuildingTypeArray(40, 111), 99);
+    EXPECT_EQ(BattleData::tempBuildingTypeArray(111, 111), 99);
+    EXPECT_EQ(BattleData::tempBuildingTypeArray(110, 110), 0);
+    EXPECT_EQ(BattleData::tempArrayForBuildingFactions(110, 110), Faction::ROBOT);
+    EXPECT_EQ(log.Lines().size(), 3u);
+    EXPECT_TRUE(log.ContainsSubstring("WARNING! base pixel at 111, 40 of level 40"));
+}
+
 TEST_F(MapLoaderTest, MissingLayersKeepDefaultsAndOnlyRequiredOnesComplain) {
     engine::Assets::ClearCache();
     engine::Log::Capture log;
@@ -165,6 +179,29 @@ TEST_F(MapLoaderTest, SandboxReadsThePlayersFilesAndTheSharedBlankLayers) {
     EXPECT_EQ(BattleData::tempResourcesArray(12, 12), 10);
     EXPECT_EQ(BattleData::tempResourcesArray(30, 30), 99);
     EXPECT_EQ(BattleData::tempArrayForSpecialItems(80, 80), 1);
+
+    // A file of the wrong size is read where it overlaps the field, with a warning.
+    {
+        Image small(50, 30);
+        small.SetPixel(3, 0, kSnow);
+        ASSERT_TRUE(small.SavePng(dir / "LandType.png"));
+        engine::Log::Capture log;
+        Loader::LoadLandTypeFromTexture(99);
+        EXPECT_EQ(BattleData::biomeTypeArray(3, 0), 3);
+        EXPECT_EQ(BattleData::biomeTypeArray(60, 60), 99);
+        EXPECT_TRUE(log.ContainsSubstring("LandType.png is 50 x 30, not 112 x 112"));
+    }
+
+    // A header that claims a huge picture is refused before anything is decoded.
+    {
+        std::vector<std::uint8_t> huge{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                       0, 1, 0x86, 0xa0, 0, 1, 0x86, 0xa0, 8, 6, 0, 0, 0};
+        ASSERT_TRUE(engine::Files::WriteAtomic(dir / "LandType.png", huge));
+        engine::Log::Capture log;
+        Loader::LoadLandTypeFromTexture(99);
+        EXPECT_EQ(BattleData::biomeTypeArray(3, 0), 99);
+        EXPECT_TRUE(log.ContainsSubstring("image too large for a map layer"));
+    }
 
     // A damaged file is not fatal either: the layer keeps its defaults.
     std::vector<std::uint8_t> junk{1, 2, 3, 4};
