@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include <cstdlib>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -67,6 +69,9 @@ bool Init() {
     State& s = S();
     if (s.tried) return s.ok;
     s.tried = true;
+    // Fonts are cached for the whole run; close them before the cache itself goes away.
+    static const bool closeAtExit = std::atexit([] { TextRaster::Shutdown(); }) == 0;
+    (void)closeAtExit;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Warning(std::string("text: TTF_Init failed: ") + TTF_GetError());
         return false;
@@ -279,6 +284,7 @@ void TextRaster::Shutdown() {
     for (auto& [k, f] : s.fonts)
         if (f) TTF_CloseFont(f);
     s.fonts.clear();
+    if (s.tried) FcFini();
     s.tried = false;
     s.ok = false;
     s.faceCount = 0;

@@ -294,12 +294,15 @@ TEST_F(ItemTest, MissingLabelTemplatesAreSkippedWithTheCataloguesLine) {
 
 TEST_F(ItemTest, ItemsAgeAndStopTickingWhenTheBattleEnds) {
     auto* it = MakeItem({0, 0, 0});
+    // The behaviour removes itself; the record and the object outlive it.
+    std::shared_ptr<ItemData> data = it->itemData;
+    engine::GameObject* object = it->gameObject();
     Frames(30, 0.1f);
-    EXPECT_NEAR(it->itemData->currentTimeOfExistanceInSeconds, 3.f, 1e-3f);
+    EXPECT_NEAR(data->currentTimeOfExistanceInSeconds, 3.f, 1e-3f);
     BattleData::battleIsActive = false;
     Frames(1, 0.1f);  // this frame still ages
-    EXPECT_NEAR(it->itemData->currentTimeOfExistanceInSeconds, 3.1f, 1e-3f);
-    EXPECT_EQ(it->gameObject()->GetComponent<Item>(), nullptr);
+    EXPECT_NEAR(data->currentTimeOfExistanceInSeconds, 3.1f, 1e-3f);
+    EXPECT_EQ(object->GetComponent<Item>(), nullptr);
 }
 
 TEST_F(ItemTest, ClosestItemWithinDistanceSkipsTheDeadAndKeepsTheEarlierOfEquals) {
