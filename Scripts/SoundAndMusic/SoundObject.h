@@ -1,21 +1,8 @@
 #pragma once
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
+#include "SoundAndMusic/AttachedSourcePlayer.h"
 
 // One sound effect: a source set up in the scene, played again from the start on every call.
-class SoundObject : public engine::Behaviour {
+class SoundObject : public AttachedSourcePlayer {
 public:
-    float timeSinceLastActivation = 0;
-    engine::AudioSource* audioSource = nullptr;
-    bool isAwake = false;
-    float baseVolume = 1;
-    float basePitch = 1;
-
     void PlayAttachedSound(float volumeModifier, float pitchModifier);
-    void Stop();
-
-    void Update() override;
-
-private:
-    void ReadBaseValuesOnFirstUse();
 };
