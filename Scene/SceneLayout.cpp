@@ -1,7 +1,9 @@
 #include "SceneLayout.h"
 
+#include "EffectTemplates.h"
+
 namespace scene {
 
-void RegisterTemplates() {}
+void RegisterTemplates() { RegisterEffectTemplates(); }
 
 }  // namespace scene
