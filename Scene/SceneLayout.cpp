@@ -1,7 +1,9 @@
 #include "SceneLayout.h"
 
+#include "CloudTemplates.h"
+
 namespace scene {
 
-void RegisterTemplates() {}
+void RegisterTemplates() { RegisterCloudTemplates(); }
 
 }  // namespace scene
