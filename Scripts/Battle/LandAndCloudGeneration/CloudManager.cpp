@@ -51,7 +51,10 @@ void CloudManager::OnDestroy() {
 }
 
 void CloudManager::InitiateAndCreateInitialClouds(const std::string& methodThatCalledIt) {
-    cloudParticlePrefab = PrefabsAndTextures::Instance()->GetThisPrefab(PrefabsAndTextures::Paths::cloudParticlePrefab);
+    // The catalogue is gone only while the program shuts down: then there are no puffs.
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    cloudParticlePrefab =
+        catalogue ? catalogue->GetThisPrefab(PrefabsAndTextures::Paths::cloudParticlePrefab) : nullptr;
     numberOfCloudColumns = FieldColumns() / 4;
     numberOfCloudRows = FieldRows() / 4;
     if (!BattleData::cloudManager.SameTarget(this)) BattleData::cloudManager = this;
@@ -152,7 +155,8 @@ void CloudManager::CreatePickableObjectHereWithSomeLowChance(int cloudColumn, in
         }
     }
     // A missing template is logged by the catalogue and there is no drop.
-    const engine::Template* prefab = PrefabsAndTextures::Instance()->GetPickableResourcePrefab(type);
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    const engine::Template* prefab = catalogue ? catalogue->GetPickableResourcePrefab(type) : nullptr;
     if (!prefab) return;
     const Vec3 localPos{4.f * cloudColumn - 54.f, 4.f * cloudRow - 54.f, -0.5f};
     engine::GameObject* pickable = engine::Templates::Instantiate(prefab, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder));

@@ -59,7 +59,8 @@ void CloudMeshAndUVGenerator::BuildMesh(std::shared_ptr<engine::Mesh>& mesh1,
     renderer->mesh = mesh1;
     // The coordinates already keep a pixel inside each tile.
     renderer->quadUvInsetTexels = 0;
-    if (!renderer->texture) renderer->texture = PrefabsAndTextures::Instance()->GetThisTexture(cloudAtlasPath);
+    if (PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance(); catalogue && !renderer->texture)
+        renderer->texture = catalogue->GetThisTexture(cloudAtlasPath);
 }
 
 void CloudMeshAndUVGenerator::PlaceObjectAtCenter(engine::GameObject* landMeshObject) {

@@ -17,7 +17,8 @@ void CloudParticle::ShowCloud(int cloudCol, int cloudRow, int cloudSize1) {
         if (!sr) sr = gameObject()->AddComponent<engine::SpriteRenderer>();
         spriteRenderer = sr;
     }
-    spriteRenderer->sprite = PrefabsAndTextures::Instance()->GetCloudParticleSprite(cloudSize);
+    if (PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance())
+        spriteRenderer->sprite = catalogue->GetCloudParticleSprite(cloudSize);
     PlaceThisCloudParticle(cloudCol, cloudRow);
     timeCoef = 0;
     timeOfExistanceInSeconds = 0;
