@@ -48,13 +48,14 @@ CloudCell CloudCurveDataGenerator::CellForCloudedSides(bool up, bool right, bool
 void CloudCurveDataGenerator::GenerateCloudCurves(engine::Grid2D<CloudCell>& cloudCellArray) {
     for (int c = 0; c < cloudCellArray.Columns(); ++c)
         for (int r = 0; r < cloudCellArray.Rows(); ++r)
-            if (cloudCellArray(c, r).cloudType != T::FULL) FillCloudCellWithCorrectCurvedCloud(c, r, cloudCellArray);
+            if (cloudCellArray(c, r).cloudType != T::FULL)
+                FillCloudCellWithCorrectCurvedCloud(c, r, cloudCellArray);
 }
 
 void CloudCurveDataGenerator::FillCloudCellWithCorrectCurvedCloud(int column, int row,
                                                                   engine::Grid2D<CloudCell>& cloudCellArray) {
     if (!cloudCellArray.InRange(column, row)) return;
-    cloudCellArray(column, row) =
-        CellForCloudedSides(Clouded(cloudCellArray, column, row + 1), Clouded(cloudCellArray, column + 1, row),
-                            Clouded(cloudCellArray, column, row - 1), Clouded(cloudCellArray, column - 1, row));
+    cloudCellArray(column, row) = CellForCloudedSides(
+        Clouded(cloudCellArray, column, row + 1), Clouded(cloudCellArray, column + 1, row),
+        Clouded(cloudCellArray, column, row - 1), Clouded(cloudCellArray, column - 1, row));
 }

@@ -13,7 +13,8 @@ public:
 
     static void CalculateDataAtStart();
     static void GenerateCloudCurves(engine::Grid2D<CloudCell>& cloudCellArray);
-    static void FillCloudCellWithCorrectCurvedCloud(int column, int row, engine::Grid2D<CloudCell>& cloudCellArray);
+    static void FillCloudCellWithCorrectCurvedCloud(int column, int row,
+                                                    engine::Grid2D<CloudCell>& cloudCellArray);
 
     // The shape of a cleared cell from which of its sides are clouded.
     static CloudCell CellForCloudedSides(bool up, bool right, bool down, bool left);

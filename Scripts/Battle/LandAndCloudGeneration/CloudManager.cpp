@@ -20,8 +20,12 @@ using engine::Vec3;
 using T = CloudCell::CloudType;
 
 namespace {
-int FieldColumns() { return BattleData::numberOfColumns > 0 ? BattleData::numberOfColumns : 112; }
-int FieldRows() { return BattleData::numberOfRows > 0 ? BattleData::numberOfRows : 112; }
+int FieldColumns() {
+    return BattleData::numberOfColumns > 0 ? BattleData::numberOfColumns : 112;
+}
+int FieldRows() {
+    return BattleData::numberOfRows > 0 ? BattleData::numberOfRows : 112;
+}
 }  // namespace
 
 // --- life cycle ----------------------------------------------------------------------------------
@@ -38,7 +42,8 @@ void CloudManager::Awake() {
         return m ? m->ThereisACloudInThisCloudCoordinate(c, r) : false;
     };
     BattleLinks::clearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems = [self](int c, int r) {
-        if (CloudManager* m = self.get()) m->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(c, r);
+        if (CloudManager* m = self.get())
+            m->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(c, r);
     };
 }
 
@@ -67,22 +72,27 @@ void CloudManager::InitiateAndCreateInitialClouds(const std::string& methodThatC
         if (!generator) generator = cloudObject->AddComponent<CloudMeshAndUVGenerator>();
         cloudUVGeneratorScript = generator;
     } else {
-        Log::Write("WARNING! no cloud object in the scene, clouds are not drawn; called by " + methodThatCalledIt);
+        Log::Write("WARNING! no cloud object in the scene, clouds are not drawn; called by " +
+                   methodThatCalledIt);
     }
     RedrawCloudsAccordingToFilledCloudCellArray();
     isInitiated = true;
 }
 
 void CloudManager::CreateCloudCellArrayAndFillItWithDefaultValues() {
-    cloudCellArray = engine::Grid2D<CloudCell>(numberOfCloudColumns, numberOfCloudRows, CloudCell(T::FULL, 0));
+    cloudCellArray =
+        engine::Grid2D<CloudCell>(numberOfCloudColumns, numberOfCloudRows, CloudCell(T::FULL, 0));
 }
 
 void CloudManager::RedrawCloudsAccordingToFilledCloudCellArray() {
     CloudCurveDataGenerator::GenerateCloudCurves(cloudCellArray);
-    if (CloudMeshAndUVGenerator* generator = cloudUVGeneratorScript.get()) generator->ShowCorrectSky(cloudCellArray);
+    if (CloudMeshAndUVGenerator* generator = cloudUVGeneratorScript.get())
+        generator->ShowCorrectSky(cloudCellArray);
 }
 
-CloudMeshAndUVGenerator* CloudManager::MeshGenerator() const { return cloudUVGeneratorScript.get(); }
+CloudMeshAndUVGenerator* CloudManager::MeshGenerator() const {
+    return cloudUVGeneratorScript.get();
+}
 
 // --- queries -------------------------------------------------------------------------------------
 
@@ -97,14 +107,15 @@ int CloudManager::CloudCellOfThisLocalCoordinate(float v, int numberOfCells) {
 bool CloudManager::TrueIfThereIsACloudAtThisLocalCoordinate(Vec3 localPosition) {
     CloudManager* manager = BattleData::cloudManager.get();
     if (!manager) return false;
-    return manager->ThereisACloudInThisCloudCoordinate(CloudCellOfThisLocalCoordinate(localPosition.x, FieldColumns()),
-                                                       CloudCellOfThisLocalCoordinate(localPosition.y, FieldRows()));
+    return manager->ThereisACloudInThisCloudCoordinate(
+        CloudCellOfThisLocalCoordinate(localPosition.x, FieldColumns()),
+        CloudCellOfThisLocalCoordinate(localPosition.y, FieldRows()));
 }
 
 bool CloudManager::CloudCellIsInGrid(int cloudColumn, int cloudRow, const char* what) const {
     if (cloudCellArray.InRange(cloudColumn, cloudRow)) return true;
-    Log::Write(std::string("ERROR! ") + what + " outside the cloud grid: " + std::to_string(cloudColumn) + ", " +
-               std::to_string(cloudRow));
+    Log::Write(std::string("ERROR! ") + what + " outside the cloud grid: " + std::to_string(cloudColumn) +
+               ", " + std::to_string(cloudRow));
     return false;
 }
 
@@ -121,7 +132,8 @@ bool CloudManager::ThereisACloudInThisCloudCoordinate(int cloudColumn, int cloud
 
 // --- clearing ------------------------------------------------------------------------------------
 
-void CloudManager::ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(int cloudColumn, int cloudRow) {
+void CloudManager::ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(int cloudColumn,
+                                                                                   int cloudRow) {
     if (cloudCellArray.Empty()) {
         Log::Write(std::string("ERROR! cloud cell array is cleared while it is still not created ") +
                    (isInitiated ? "True" : "False"));
@@ -159,7 +171,8 @@ void CloudManager::CreatePickableObjectHereWithSomeLowChance(int cloudColumn, in
     const engine::Template* prefab = catalogue ? catalogue->GetPickableResourcePrefab(type) : nullptr;
     if (!prefab) return;
     const Vec3 localPos{4.f * cloudColumn - 54.f, 4.f * cloudRow - 54.f, -0.5f};
-    engine::GameObject* pickable = engine::Templates::Instantiate(prefab, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder));
+    engine::GameObject* pickable =
+        engine::Templates::Instantiate(prefab, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder));
     if (!pickable) return;
     pickable->transform().SetLocalPosition(localPos);
     if (CloudLinks::createPickableResourceWithThisValue)
@@ -169,7 +182,8 @@ void CloudManager::CreatePickableObjectHereWithSomeLowChance(int cloudColumn, in
 void CloudManager::ShowCloudDisappearingParticleEffect(int cloudCol, int cloudRow) {
     if (!cloudParticlePrefab) return;  // the catalogue said so when it was fetched
     int layer = 0;
-    if (CloudMeshAndUVGenerator* generator = cloudUVGeneratorScript.get()) layer = generator->gameObject()->renderLayer();
+    if (CloudMeshAndUVGenerator* generator = cloudUVGeneratorScript.get())
+        layer = generator->gameObject()->renderLayer();
     for (int i = 0; i < numberOfCloudParticlesPerClearedCell; ++i) {
         engine::GameObject* puff = engine::Templates::Instantiate(cloudParticlePrefab);
         if (!puff) return;
@@ -197,11 +211,13 @@ void CloudManager::CheckIfThereIsAnUndiscoveredContainerInThisBlock(int cloudCol
         // A container's discovery may change the lists.
         const BattleData::ObjectList copy = *list;
         for (const auto& ref : copy)
-            if (engine::GameObject* container = ref.get()) CheckIfThisContainerIsDiscovered(container, cloudColumn, cloudRow);
+            if (engine::GameObject* container = ref.get())
+                CheckIfThisContainerIsDiscovered(container, cloudColumn, cloudRow);
     }
 }
 
-void CloudManager::CheckIfThisContainerIsDiscovered(engine::GameObject* container, int cloudColumn, int cloudRow) {
+void CloudManager::CheckIfThisContainerIsDiscovered(engine::GameObject* container, int cloudColumn,
+                                                    int cloudRow) {
     Item* item = container ? container->GetComponent<Item>() : nullptr;
     if (!item || !item->itemData || item->itemData->isCurrentlyVisibleByPlayer) return;
     const Vec3 p = container->transform().localPosition();

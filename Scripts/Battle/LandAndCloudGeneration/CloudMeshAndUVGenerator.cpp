@@ -67,7 +67,8 @@ void CloudMeshAndUVGenerator::PlaceObjectAtCenter(engine::GameObject* landMeshOb
     if (!landMeshObject) return;
     const Vec3 p = landMeshObject->transform().localPosition();
     landMeshObject->transform().SetLocalPosition({-numberOfCloudColumns * sizeOfOneCloudTileInGameUnits / 2.f,
-                                                  -numberOfCloudRows * sizeOfOneCloudTileInGameUnits / 2.f, p.z});
+                                                  -numberOfCloudRows * sizeOfOneCloudTileInGameUnits / 2.f,
+                                                  p.z});
 }
 
 void CloudMeshAndUVGenerator::SetUVs(const engine::Grid2D<CloudCell>& cloudCellArray) {
@@ -90,13 +91,20 @@ void CloudMeshAndUVGenerator::SetUVs(const engine::Grid2D<CloudCell>& cloudCellA
 int CloudMeshAndUVGenerator::AtlasColumnOfThisType(CloudCell::CloudType cloudType) {
     using T = CloudCell::CloudType;
     switch (cloudType) {
-        case T::EMPTY: return 0;
-        case T::FULL: return 1;
-        case T::ONE_SIDE: return 2;
-        case T::TWO_SIDES: return 3;
-        case T::THREE_SIDES: return 4;
-        case T::OPPOSITE_SIDES: return 5;
-        case T::FOUR_SIDES: return 6;
+        case T::EMPTY:
+            return 0;
+        case T::FULL:
+            return 1;
+        case T::ONE_SIDE:
+            return 2;
+        case T::TWO_SIDES:
+            return 3;
+        case T::THREE_SIDES:
+            return 4;
+        case T::OPPOSITE_SIDES:
+            return 5;
+        case T::FOUR_SIDES:
+            return 6;
     }
     return 1;  // an unknown value stays clouded rather than showing what lies under it
 }
@@ -109,8 +117,8 @@ int CloudMeshAndUVGenerator::VariantOfThisCell(int column, int row) {
     return k;
 }
 
-std::array<Vec2, 4> CloudMeshAndUVGenerator::GetTileUVFromTypeAndRotationData(const CloudCell& cloudCell, int column,
-                                                                               int row) {
+std::array<Vec2, 4> CloudMeshAndUVGenerator::GetTileUVFromTypeAndRotationData(const CloudCell& cloudCell,
+                                                                              int column, int row) {
     const int k = VariantOfThisCell(column, row);
     const int t = AtlasColumnOfThisType(cloudCell.cloudType);
     const float uL = t / 7.f + 1.f / atlasWidthInPixels;
@@ -118,9 +126,13 @@ std::array<Vec2, 4> CloudMeshAndUVGenerator::GetTileUVFromTypeAndRotationData(co
     const float vB = k / 3.f + 1.f / atlasHeightInPixels;
     const float vT = k / 3.f + 1.f / 3.f - 1.f / atlasHeightInPixels;
     switch (((cloudCell.cloudRotation % 4) + 4) % 4) {
-        case 1: return {Vec2{uR, vB}, Vec2{uR, vT}, Vec2{uL, vT}, Vec2{uL, vB}};
-        case 2: return {Vec2{uR, vT}, Vec2{uL, vT}, Vec2{uL, vB}, Vec2{uR, vB}};
-        case 3: return {Vec2{uL, vT}, Vec2{uL, vB}, Vec2{uR, vB}, Vec2{uR, vT}};
-        default: return {Vec2{uL, vB}, Vec2{uR, vB}, Vec2{uR, vT}, Vec2{uL, vT}};
+        case 1:
+            return {Vec2{uR, vB}, Vec2{uR, vT}, Vec2{uL, vT}, Vec2{uL, vB}};
+        case 2:
+            return {Vec2{uR, vT}, Vec2{uL, vT}, Vec2{uL, vB}, Vec2{uR, vB}};
+        case 3:
+            return {Vec2{uL, vT}, Vec2{uL, vB}, Vec2{uR, vB}, Vec2{uR, vT}};
+        default:
+            return {Vec2{uL, vB}, Vec2{uR, vB}, Vec2{uR, vT}, Vec2{uL, vT}};
     }
 }

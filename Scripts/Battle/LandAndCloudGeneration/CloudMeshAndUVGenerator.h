@@ -37,7 +37,8 @@ public:
     void BuildMesh(std::shared_ptr<engine::Mesh>& mesh1, engine::Ref<engine::MeshRenderer>& meshFilter1);
     void PlaceObjectAtCenter(engine::GameObject* landMeshObject);
     void SetUVs(const engine::Grid2D<CloudCell>& cloudCellArray);
-    std::array<engine::Vec2, 4> GetTileUVFromTypeAndRotationData(const CloudCell& cloudCell, int column, int row);
+    std::array<engine::Vec2, 4> GetTileUVFromTypeAndRotationData(const CloudCell& cloudCell, int column,
+                                                                 int row);
 
     // The atlas column of a type: the tiles are not in the order of the type values.
     static int AtlasColumnOfThisType(CloudCell::CloudType cloudType);

@@ -34,12 +34,14 @@ TEST(CloudCurveDataGeneratorTest, EachCombinationOfCloudedSidesGivesItsShape) {
         int rotation;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, T::EMPTY, 0},          {0, 0, 0, 1, T::ONE_SIDE, 0},       {1, 0, 0, 0, T::ONE_SIDE, 1},
-        {0, 1, 0, 0, T::ONE_SIDE, 2},       {0, 0, 1, 0, T::ONE_SIDE, 3},       {0, 0, 1, 1, T::TWO_SIDES, 0},
-        {1, 0, 0, 1, T::TWO_SIDES, 1},      {1, 1, 0, 0, T::TWO_SIDES, 2},      {0, 1, 1, 0, T::TWO_SIDES, 3},
-        {0, 1, 0, 1, T::OPPOSITE_SIDES, 0}, {1, 0, 1, 0, T::OPPOSITE_SIDES, 1}, {0, 1, 1, 1, T::THREE_SIDES, 3},
-        {1, 0, 1, 1, T::THREE_SIDES, 0},    {1, 1, 0, 1, T::THREE_SIDES, 1},    {1, 1, 1, 0, T::THREE_SIDES, 2},
-        {1, 1, 1, 1, T::FOUR_SIDES, 0},
+        {0, 0, 0, 0, T::EMPTY, 0},          {0, 0, 0, 1, T::ONE_SIDE, 0},
+        {1, 0, 0, 0, T::ONE_SIDE, 1},       {0, 1, 0, 0, T::ONE_SIDE, 2},
+        {0, 0, 1, 0, T::ONE_SIDE, 3},       {0, 0, 1, 1, T::TWO_SIDES, 0},
+        {1, 0, 0, 1, T::TWO_SIDES, 1},      {1, 1, 0, 0, T::TWO_SIDES, 2},
+        {0, 1, 1, 0, T::TWO_SIDES, 3},      {0, 1, 0, 1, T::OPPOSITE_SIDES, 0},
+        {1, 0, 1, 0, T::OPPOSITE_SIDES, 1}, {0, 1, 1, 1, T::THREE_SIDES, 3},
+        {1, 0, 1, 1, T::THREE_SIDES, 0},    {1, 1, 0, 1, T::THREE_SIDES, 1},
+        {1, 1, 1, 0, T::THREE_SIDES, 2},    {1, 1, 1, 1, T::FOUR_SIDES, 0},
     };
     for (const Case& k : cases) {
         // Everything cleared, then the case's sides of cell (10, 10) clouded again.
@@ -104,9 +106,9 @@ TEST_F(CloudManagerTest, CellCoordinatesPointAtTheTypesAtlasTileTurnedByTheRotat
         T type;
         int atlasColumn;
     };
-    for (const TypeCase& tc : {TypeCase{T::EMPTY, 0}, TypeCase{T::FULL, 1}, TypeCase{T::ONE_SIDE, 2},
-                               TypeCase{T::TWO_SIDES, 3}, TypeCase{T::THREE_SIDES, 4},
-                               TypeCase{T::OPPOSITE_SIDES, 5}, TypeCase{T::FOUR_SIDES, 6}}) {
+    for (const TypeCase& tc :
+         {TypeCase{T::EMPTY, 0}, TypeCase{T::FULL, 1}, TypeCase{T::ONE_SIDE, 2}, TypeCase{T::TWO_SIDES, 3},
+          TypeCase{T::THREE_SIDES, 4}, TypeCase{T::OPPOSITE_SIDES, 5}, TypeCase{T::FOUR_SIDES, 6}}) {
         const float uL = tc.atlasColumn / 7.f + in, uR = tc.atlasColumn / 7.f + 1.f / 7 - in;
         const float vB = k / 3.f + vin, vT = k / 3.f + 1.f / 3 - vin;
         const std::vector<Vec2> byRotation[4] = {
@@ -187,7 +189,8 @@ TEST_F(CloudManagerTest, VariantDependsOnlyOnTheCellSoTwoRunsAndARestoredSaveDra
     EXPECT_EQ(Mesh()->UVArray, firstRun);
 
     // Cleared cells, then the grid copied into a fresh manager as the loader does.
-    for (auto [c, r] : {std::pair{4, 4}, {5, 4}, {20, 27}}) manager->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(c, r);
+    for (auto [c, r] : {std::pair{4, 4}, {5, 4}, {20, 27}})
+        manager->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(c, r);
     const std::vector<Vec2> played = Mesh()->UVArray;
     const auto saved = manager->cloudCellArray;
     engine::World::Clear();
@@ -208,10 +211,12 @@ TEST_F(CloudManagerTest, CloudQueriesAtTheFieldsEdgesAndWithoutAManager) {
         Vec3 p;
         bool cloud;
     };
-    for (const Case& k : {Case{{-56.0f, 55.9f, 0}, false}, Case{{-60, 70, 0}, false}, Case{{-52.0f, 55.9f, 0}, true},
-                          Case{{-55.9f, 51.99f, 0}, true}, Case{{55.99f, -56, 0}, false},
-                          Case{{300, -300, 0}, false}, Case{{51.99f, -55, 0}, true}, Case{{0, 0, 0}, true}}) {
-        EXPECT_EQ(CloudManager::TrueIfThereIsACloudAtThisLocalCoordinate(k.p), k.cloud) << k.p.x << ", " << k.p.y;
+    for (const Case& k :
+         {Case{{-56.0f, 55.9f, 0}, false}, Case{{-60, 70, 0}, false}, Case{{-52.0f, 55.9f, 0}, true},
+          Case{{-55.9f, 51.99f, 0}, true}, Case{{55.99f, -56, 0}, false}, Case{{300, -300, 0}, false},
+          Case{{51.99f, -55, 0}, true}, Case{{0, 0, 0}, true}}) {
+        EXPECT_EQ(CloudManager::TrueIfThereIsACloudAtThisLocalCoordinate(k.p), k.cloud)
+            << k.p.x << ", " << k.p.y;
         ASSERT_TRUE(BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate);
         EXPECT_EQ(BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate(k.p), k.cloud);
     }
@@ -257,7 +262,9 @@ TEST_F(CloudManagerTest, ItemsWalkingIntoTheFogClearItThroughTheCoreEntries) {
 
 TEST_F(CloudManagerTest, ClearingRevealsStandingItemsContainersAndFieldResourcesOfThatBlockOnly) {
     std::vector<std::pair<int, int>> resourceCalls;
-    CloudLinks::changeVisibilityForFieldResourcesAfterClearingCloud = [&](int c, int r) { resourceCalls.push_back({c, r}); };
+    CloudLinks::changeVisibilityForFieldResourcesAfterClearingCloud = [&](int c, int r) {
+        resourceCalls.push_back({c, r});
+    };
     // A container that counts its discoveries.
     struct CountingContainer : Item {
         int shown = 0;
@@ -336,7 +343,8 @@ TEST_F(CloudManagerTest, PickableDropsOnlyUnderManualControlAndOfTheHumansKinds)
         std::string object;
     };
     std::vector<Drop> drops;
-    CloudLinks::createPickableResourceWithThisValue = [&](engine::GameObject* g, ResourceType t, int v, Vec3 p, bool fly) {
+    CloudLinks::createPickableResourceWithThisValue = [&](engine::GameObject* g, ResourceType t, int v,
+                                                          Vec3 p, bool fly) {
         EXPECT_FALSE(fly);
         EXPECT_EQ(g->transform().localPosition(), p);
         EXPECT_EQ(g->transform().parent(), &misc->transform());
@@ -348,7 +356,8 @@ TEST_F(CloudManagerTest, PickableDropsOnlyUnderManualControlAndOfTheHumansKinds)
     auto clearEverything = [&] {
         manager->CreateCloudCellArrayAndFillItWithDefaultValues();
         for (int c = 0; c < 28; ++c)
-            for (int r = 0; r < 28; ++r) manager->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(c, r);
+            for (int r = 0; r < 28; ++r)
+                manager->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(c, r);
         Frames(60);  // the puffs go
     };
     BattleData::playerInputState = PlayerInputState::NORMAL;

@@ -18,7 +18,9 @@ constexpr int kPixels = 896;  // 8 per tile, 32 per cloud cell
 class CloudPictureTest : public CloudFixture {};
 
 // Pixel at the centre of a cloud cell.
-engine::Rgba8 CentreOf(const engine::Image& img, int c, int r) { return img.GetPixel(32 * c + 16, 32 * r + 16); }
+engine::Rgba8 CentreOf(const engine::Image& img, int c, int r) {
+    return img.GetPixel(32 * c + 16, 32 * r + 16);
+}
 
 int Difference(engine::Rgba8 a, engine::Rgba8 b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
@@ -51,7 +53,8 @@ TEST_F(CloudPictureTest, ClearedCellsShowTheLandAndTheRestStaysUnderCloud) {
         for (int r = 17; r <= 20; ++r) path.push_back({c, r});
     for (auto [c, r] : path) manager->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(c, r);
     Frames(60);  // the earlier puffs are gone
-    for (auto [c, r] : {std::pair{18, 23}, {19, 23}}) manager->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(c, r);
+    for (auto [c, r] : {std::pair{18, 23}, {19, 23}})
+        manager->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(c, r);
     Frames(12);
 
     auto withClouds = engine::Backend::RenderOffscreen(kPixels, kPixels);
