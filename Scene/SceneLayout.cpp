@@ -1,9 +1,13 @@
 #include "SceneLayout.h"
 
+#include "CloudTemplates.h"
 #include "EffectTemplates.h"
 
 namespace scene {
 
-void RegisterTemplates() { RegisterEffectTemplates(); }
+void RegisterTemplates() {
+    RegisterCloudTemplates();
+    RegisterEffectTemplates();
+}
 
 }  // namespace scene
