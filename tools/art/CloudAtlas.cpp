@@ -120,8 +120,8 @@ void RenderTile(Rgba& img, int col, int row, std::uint64_t seed) {
             Col c = kRim.Mix(kEdge, Smooth(-0.02, 0.12, q));
             double lump = Fbm(x * 2.6 + 11.3, y * 2.6 + 2.9, nseed + 7);
             double inner = win * Smooth(0.08, 0.2, q);
-            c = c.Mix(kHollow, Smooth(0.5, 0.8, lump) * 0.3 * inner);
-            c = c.Mix(Col::Hex(0xffffff), Smooth(0.45, 0.25, lump) * 0.7 * inner);
+            c = c.Mix(kHollow, Smooth(0.5, 0.8, lump) * 0.12 * inner);
+            c = c.Mix(Col::Hex(0xffffff), Smooth(0.45, 0.25, lump) * 0.4 * inner);
             std::uint8_t* p = img.At(ox + px, oy + py);
             p[0] = static_cast<std::uint8_t>(std::lround(std::clamp(c.r, 0.0, 255.0)));
             p[1] = static_cast<std::uint8_t>(std::lround(std::clamp(c.g, 0.0, 255.0)));
