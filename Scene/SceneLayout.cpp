@@ -2,10 +2,13 @@
 
 #include "CloudTemplates.h"
 #include "EffectTemplates.h"
+#include "Menu/LanguageScreen/TranslationData.h"
 
 namespace scene {
 
 void RegisterTemplates() {
+    // Texts first: the battle core asks for translations from its first message on.
+    TranslationData::Initiate();
     RegisterCloudTemplates();
     RegisterEffectTemplates();
 }
