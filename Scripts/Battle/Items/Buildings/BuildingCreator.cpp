@@ -50,8 +50,11 @@ engine::GameObject* BuildingCreator::CreateBuilding(int buildingLevel, BuildingT
         if (g) engine::Destroy(g);
         return nullptr;
     }
+    // Fresh defaults, keeping the unique number the object took when it was enabled.
+    const int64_t number = building->itemData ? building->itemData->uniqueItemNumber : 0;
     building->CreateItemDataAndSetItToDefaultValues();
     BuildingData& d = *building->buildingData;
+    d.uniqueItemNumber = number;
     const int c = AnchorOf(column), r = AnchorOf(row);
     d.SetCurrentLocalPos({static_cast<float>(c - 56), static_cast<float>(r - 56), building->GetZPos()});
     d.faction = buildingFaction;
