@@ -247,8 +247,3 @@ WhoIsWinning CurrentGameSituation::DetermineWhoIsWinningByMilitaryPercent(bool t
                    std::to_string(playerMilitaryPercent) + ": " + Verdict(w));
     return w;
 }
-
-void CurrentGameSituation::InstallNewCurrentGameSituationLink() {
-    if (!BattleLinks::newCurrentGameSituation)
-        BattleLinks::newCurrentGameSituation = [] { return std::make_shared<CurrentGameSituation>(); };
-}

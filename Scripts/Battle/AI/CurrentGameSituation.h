@@ -64,10 +64,6 @@ public:
     WhoIsWinning DetermineWhoIsWinningByNumberOfAdjustedUnits(bool trueIfShowDebugText);
     WhoIsWinning DetermineWhoIsWinningByMilitaryPercent(bool trueIfShowDebugText);
 
-    // Makes the battle state create a fresh assessment at every reset; set again if the links were
-    // emptied (a rebuilt scene, tests).
-    static void InstallNewCurrentGameSituationLink();
-
 private:
     // 0 for a purpose the map lacks (a damaged save).
     static int Entry(const std::map<UnitPurpose, int32_t>& map, UnitPurpose purpose);

@@ -258,9 +258,6 @@ TEST_F(CurrentGameSituationTest, RefreshesOnceASecondOfBattleClock) {
 }
 
 TEST_F(CurrentGameSituationTest, EveryBattleGetsAFreshAssessment) {
-    // The fixture emptied the links: without the link there is none.
-    EXPECT_EQ(BattleData::currentGameSituation, nullptr);
-    CurrentGameSituation::InstallNewCurrentGameSituationLink();
     BattleData::InitiateAndNullifyData();
     std::shared_ptr<CurrentGameSituation> first = BattleData::currentGameSituation;
     ASSERT_NE(first, nullptr);
@@ -269,7 +266,6 @@ TEST_F(CurrentGameSituationTest, EveryBattleGetsAFreshAssessment) {
     first->whoIsWinning = WhoIsWinning::ENEMY_AI_IS_WINNING;
     first->humanExistingUnitsNumberByPurposeDictionary[P::OTHER] = 7;
 
-    CurrentGameSituation::InstallNewCurrentGameSituationLink();  // twice is harmless
     BattleData::InitiateAndNullifyData();
     const auto& fresh = BattleData::currentGameSituation;
     ASSERT_NE(fresh, nullptr);
