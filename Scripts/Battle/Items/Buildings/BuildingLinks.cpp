@@ -25,8 +25,6 @@ void BuildingLinks::Clear() {
     turretRange = nullptr;
     lightningFieldRange = nullptr;
     distanceToClosestHostileMilitaryUnit = nullptr;
-    humanPlayerIsWinningInMidgame = nullptr;
-    countBaseLostByHumanPlayer = nullptr;
     showGameOverScreen = nullptr;
     checkIfTheBattleIsWon = nullptr;
 }

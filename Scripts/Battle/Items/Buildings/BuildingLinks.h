@@ -59,9 +59,6 @@ struct BuildingLinks {
     static inline std::function<float(BaseScript*, Faction)> distanceToClosestHostileMilitaryUnit;
 
     // --- opponents and the end of the battle ---------------------------------------------------------
-    // Empty: false. The game situation reads midgame with the human winning.
-    static inline std::function<bool()> humanPlayerIsWinningInMidgame;
-    static inline std::function<void()> countBaseLostByHumanPlayer;
     static inline std::function<void()> showGameOverScreen;
     static inline std::function<void()> checkIfTheBattleIsWon;
 

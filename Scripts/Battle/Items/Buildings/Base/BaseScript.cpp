@@ -1,5 +1,7 @@
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 
+#include "Battle/AI/CurrentGameSituation.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -233,8 +235,9 @@ float BaseScript::GetTempUnitsPerSecond() const {
     float r = unitsPerSecond;
     if (artifactThatMakesProductionFasterIsInstalled) r *= 2.2f;
     if (!baseData || baseData->faction != BattleData::enemyAIFaction) return r * 1.2f;
-    if (baseData->timeSinceLastAttackOnThisItem < 10.f && BuildingLinks::humanPlayerIsWinningInMidgame &&
-        BuildingLinks::humanPlayerIsWinningInMidgame()) {
+    const auto& situation = BattleData::currentGameSituation;
+    if (baseData->timeSinceLastAttackOnThisItem < 10.f && situation && situation->gameStage == GameStage::MIDGAME &&
+        situation->whoIsWinning == WhoIsWinning::HUMAN_PLAYER_IS_WINNING) {
         switch (BattleData::difficulty) {
             case Difficulty::EASY: return r * 2;
             case Difficulty::MEDIUM: return r * 3;
@@ -561,7 +564,7 @@ void BaseScript::DoThisWhenHealthIsZero() {
     PlayCaptureSound();
     ClearRobotProductionQueue();
     CreatePickableResourcesIfItWasCapturedByHumanPlayer();
-    if (IsHumans() && BuildingLinks::countBaseLostByHumanPlayer) BuildingLinks::countBaseLostByHumanPlayer();
+    if (IsHumans() && BattleData::currentGameSituation) ++BattleData::currentGameSituation->numberOfTimesPlayerHasLostABase;
     RemoveThisBuildingFromItsCells();
     BattleData::RevomeFromBuildingList(gameObject());
     CheckWinOrLooseGameOverCondition();

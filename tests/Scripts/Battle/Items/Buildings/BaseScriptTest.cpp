@@ -1,3 +1,4 @@
+#include "Battle/AI/CurrentGameSituation.h"
 #include <gtest/gtest.h>
 
 #include "BuildingsFixture.h"
@@ -100,6 +101,35 @@ TEST_F(BaseScriptTest, EachEntryTakesOneOverTheRateOfGameTime) {
         BattleData::battleIsActive = true;
         BattleData::humanPlayerFaction = Faction::ANT;
         BattleData::enemyAIFaction = Faction::ROBOT;
+    }
+}
+
+TEST_F(BaseScriptTest, AnOpponentBaseUnderAttackWhileTheHumanWinsInMidgameProducesFaster) {
+    BaseScript* b = MakeBase(Faction::ROBOT, 20, 20);  // the opponent's
+    const float r = b->GetTempUnitsPerSecond();
+    auto& situation = BattleData::currentGameSituation;
+    ASSERT_TRUE(situation);
+    struct Case {
+        Difficulty difficulty;
+        GameStage stage;
+        WhoIsWinning winner;
+        float sinceHit, factor;
+    };
+    const Case cases[] = {
+        {Difficulty::EASY, GameStage::MIDGAME, WhoIsWinning::HUMAN_PLAYER_IS_WINNING, 5, 2},
+        {Difficulty::MEDIUM, GameStage::MIDGAME, WhoIsWinning::HUMAN_PLAYER_IS_WINNING, 5, 3},
+        {Difficulty::HARD, GameStage::MIDGAME, WhoIsWinning::HUMAN_PLAYER_IS_WINNING, 5, 6},
+        {Difficulty::VERY_HARD, GameStage::MIDGAME, WhoIsWinning::HUMAN_PLAYER_IS_WINNING, 5, 1},
+        {Difficulty::HARD, GameStage::OPENING, WhoIsWinning::HUMAN_PLAYER_IS_WINNING, 5, 1},
+        {Difficulty::HARD, GameStage::MIDGAME, WhoIsWinning::ENEMY_AI_IS_WINNING, 5, 1},
+        {Difficulty::HARD, GameStage::MIDGAME, WhoIsWinning::HUMAN_PLAYER_IS_WINNING, 10, 1},
+    };
+    for (const Case& c : cases) {
+        BattleData::difficulty = c.difficulty;
+        situation->gameStage = c.stage;
+        situation->whoIsWinning = c.winner;
+        b->baseData->timeSinceLastAttackOnThisItem = c.sinceHit;
+        EXPECT_FLOAT_EQ(b->GetTempUnitsPerSecond(), r * c.factor) << ToString(c.difficulty) << " " << c.sinceHit;
     }
 }
 
