@@ -11,7 +11,7 @@ class SharpTextOnStart : public engine::Behaviour {
 public:
     float sizeInUnits = 1;  // set per label
     engine::TextLabel* textMesh = nullptr;
-    float sharpness = 0;  // screen pixels per (character size 1) font size step
+    float sharpness = 0;  // screen height / 150, taken when the label is made
     float smoothCoef = 10;
     float approximateCameraOrthographicSize = 15;
     bool buttonChangeEditorValues = false;  // kept for the layout; nothing reads it

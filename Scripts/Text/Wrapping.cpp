@@ -118,7 +118,8 @@ void Wrapping::Awake() {
 void Wrapping::OnEnable() {
     SetMaxNumberOfSymbolsForCurrentLanguage();
     // A translated label is wrapped by its controller once the new text is in.
-    if (!gameObject()->GetComponent<TextController111>()) WrapText();
+    auto* controller = gameObject()->GetComponent<TextController111>();
+    if (!controller || !controller->enabled()) WrapText();
 }
 
 void Wrapping::SetMaxNumberOfSymbolsForCurrentLanguage() {

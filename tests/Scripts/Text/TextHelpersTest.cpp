@@ -143,6 +143,13 @@ TEST_F(TextHelpersTest, UntranslatedLabelIsWrappedOnEveryShowingFromItsOwnText) 
     label->text = "new words to wrap";  // a text set by other code is taken as it is
     Reshow(g);
     EXPECT_EQ(label->text, "new\nwords to\nwrap");
+
+    // A switched-off controller leaves the wrapping to the label itself.
+    auto* controller = g->AddComponent<TextController111>();
+    controller->SetEnabled(false);
+    label->text = "some more words";
+    Reshow(g);
+    EXPECT_EQ(label->text, "some\nmore\nwords");
 }
 
 // ---- translated labels -----------------------------------------------------------------------------
