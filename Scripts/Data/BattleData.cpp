@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Battle/AI/CurrentGameSituation.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Buildings/Building.h"
 #include "Battle/Items/Item.h"
@@ -136,8 +137,7 @@ void BattleData::InitiateAndNullifyData() {
     // 11
     battleType = BattleType::PLAYER_VS_AI;
     fieldResources = names ? names->fieldResources : engine::Ref<FieldResources>();
-    currentGameSituation =
-        BattleLinks::newCurrentGameSituation ? BattleLinks::newCurrentGameSituation() : nullptr;
+    currentGameSituation = std::make_shared<CurrentGameSituation>();
     counterToAssignEachItemUniqueNumber = 1;
     listOfBattlePanels.clear();
 }

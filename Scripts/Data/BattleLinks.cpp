@@ -21,5 +21,4 @@ void BattleLinks::Clear() {
     showNameAndHealthPanel = {};
     refreshNameAndHealthPanelHealth = {};
     showThisTextDamage = {};
-    newCurrentGameSituation = {};
 }

@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
-class CurrentGameSituation;
 class Item;
 class SelectionBrackets;
 class TopPanel;
@@ -50,10 +49,6 @@ struct BattleLinks {
     static inline std::function<bool(int cloudColumn, int cloudRow)> thereisACloudInThisCloudCoordinate;
     static inline std::function<void(int cloudColumn, int cloudRow)>
         clearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems;
-
-    // --- game situation -----------------------------------------------------------------------------
-    // A fresh assessment for a new battle; empty: the battle has none.
-    static inline std::function<std::shared_ptr<CurrentGameSituation>()> newCurrentGameSituation;
 
     // --- labels on items ----------------------------------------------------------------------------
     static inline std::function<SelectionBrackets*(engine::GameObject* brackets, float size,

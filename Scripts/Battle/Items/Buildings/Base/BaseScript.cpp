@@ -1,0 +1,591 @@
+#include "Battle/Items/Buildings/Base/BaseScript.h"
+
+#include "Battle/AI/CurrentGameSituation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Battle/Items/Buildings/BuildingLinks.h"
+#include "Data/BaseStaticData.h"
+#include "Data/BattleData.h"
+#include "Data/ObjectPools.h"
+#include "Data/PrefabsAndTextures.h"
+#include "Data/SaveLoad/GameData.h"
+#include "Data/UnitStaticData.h"
+#include "Graphics/Graphics1.h"
+#include "NamesHolder.h"
+#include "SoundAndMusic/SoundAndMusic.h"
+#include "ZPositions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+using engine::Log;
+using engine::Vec3;
+
+namespace {
+constexpr std::size_t Index(BaseUpgradeType t) { return static_cast<std::size_t>(t); }
+
+void Play(SoundObject* SoundAndMusic::*sound, float volume = 1.f) {
+    if (SoundAndMusic* s = SoundAndMusic::Instance(); s && s->*sound) (s->*sound)->PlayAttachedSound(volume, 1);
+}
+
+void PlayClip(const engine::Ref<engine::Animation>& animation, const char* clip) {
+    if (engine::Animation* a = animation.get()) a->Play(clip);
+}
+
+ResourceType SecondResourceOf(Faction faction) {
+    return faction == Faction::ANT ? ResourceType::WATER : ResourceType::ORE;
+}
+
+int UpgradeLevel(const BaseData& d, BaseUpgradeType t) {
+    const int max = BaseStaticData::BaseUpgradeTypeMaxLevel[Index(t)];
+    return std::clamp(d.levelOfBaseUpgradesArray[Index(t)], 0, max);
+}
+}  // namespace
+
+// --- creation --------------------------------------------------------------------------------------
+
+void BaseScript::CreateItemDataAndSetItToDefaultValues() {
+    baseData = std::make_shared<BaseData>();
+    buildingData = baseData;
+    itemData = baseData;
+    arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons.assign(6, nullptr);
+    if (NamesHolder* names = NamesHolder::Instance()) buildingUIpanelContentHolder = names->battleScreenBuildingUIPanel;
+    trueIfUnitButtonsAreShownFalseIfRemoveUnitsButtons = true;
+}
+
+void BaseScript::InitiateWhenDataIsFilled() {
+    Building::InitiateWhenDataIsFilled();
+    if (!baseData) return;
+    UpdateBaseParametersAccordingToUpgradeLevels();
+    if (BuildingLinks::applyArtifactsOfBase) BuildingLinks::applyArtifactsOfBase(this);
+    numberOfUnitsRemovedFromQueueToAccountForCashback = 0;
+}
+
+void BaseScript::ShowBuildingSprite() {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    if (!catalogue || !baseData) return;
+    const Faction f = baseData->faction;
+    if (auto* r = bottomSpriteRenderer.get()) r->sprite = catalogue->GetBaseSprite(f, "BOTTOM");
+    if (auto* r = middleSpriteRenderer.get()) r->sprite = catalogue->GetBaseSprite(f, "MIDDLE");
+    if (auto* r = topSpriteRenderer.get()) {
+        r->sprite = catalogue->GetBaseSprite(f, "TOP");
+        r->gameObject()->transform().SetLocalEulerAngles({0, 0, 0});
+        r->gameObject()->transform().SetLocalScale({1, 1, 1});
+    }
+}
+
+void BaseScript::ShowSelectionEffectForThisBuilding() {
+    PlayClip(appearAnimation, "ShowSize12");
+}
+
+void BaseScript::CreateSignToThisItem() {
+    if (signToThisItem.get() || !BuildingLinks::createSignToBase) return;
+    signToThisItem = BuildingLinks::createSignToBase(this);
+}
+
+void BaseScript::ShowDiscoveryNumber() {
+    const int n = baseData ? baseData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer : 0;
+    const std::string s = n > 0 ? std::to_string(n) : "";
+    if (auto* t = baseNumber.get()) t->text = s;
+    if (auto* t = baseNumberShadow.get()) t->text = s;
+}
+
+bool BaseScript::IsHumans() const {
+    return baseData && baseData->faction == BattleData::humanPlayerFaction;
+}
+
+bool BaseScript::IsSelectedHumanBase() const {
+    return IsHumans() && BattleData::selectedBuilding == engine::Ref<engine::GameObject>(gameObject());
+}
+
+void BaseScript::UpdateBaseParametersAccordingToUpgradeLevels() {
+    if (!baseData) return;
+    BaseData& d = *baseData;
+    const auto& table = BaseStaticData::BaseUpgradeCharacteristics;
+    const int newMax = static_cast<int>(table(Index(BaseUpgradeType::BASE_HP), UpgradeLevel(d, BaseUpgradeType::BASE_HP)));
+    d.currentHealth += newMax - d.maxHealth;
+    d.maxHealth = newMax;
+    unitsPerSecond =
+        table(Index(BaseUpgradeType::BASE_PRODUCTION_SPEED), UpgradeLevel(d, BaseUpgradeType::BASE_PRODUCTION_SPEED));
+    const int slots = static_cast<int>(
+        table(Index(BaseUpgradeType::BASE_NUMBER_OF_UNITS), UpgradeLevel(d, BaseUpgradeType::BASE_NUMBER_OF_UNITS)));
+    if (slots != d.maxNumberOfButtons) {
+        d.maxNumberOfButtons = slots;
+        if (IsSelectedHumanBase()) ClearPanelAndCreateUnitOrArtifactButtons();
+    }
+    if (d.turretType != ArtifactType::NULL_ && BuildingLinks::updateTurretParameters)
+        BuildingLinks::updateTurretParameters(this);
+}
+
+// --- per frame -------------------------------------------------------------------------------------
+
+void BaseScript::Update() {
+    Building::Update();
+    if (!isInitiated || !baseData || gameObject()->IsDestroyed()) return;
+    ShowReceivedEnergyAndOreAndIncreaseTimersIfBelongsToPlayer();
+    StartProducionIfNeeded();
+    UpdateProductionIfProducing();
+    RefreshButtonProgressBarsIfPanelIsShownAndIfBelongsToPlayer();
+    CheckForArtifactsIfTimer();
+    GiveResourcesIfArtifactAndTimer();
+    UpdateThereAreNoMilitaryUnitsNearBaseIfTimer();
+}
+
+// --- production ------------------------------------------------------------------------------------
+
+bool BaseScript::TryToAddUnitFromThisButtonNumberToProductionQueue(int buttonNumber) {
+    if (!baseData || buttonNumber < 0 || buttonNumber >= baseData->maxNumberOfButtons ||
+        buttonNumber >= static_cast<int>(baseData->arrayOfChosenUnitTypes.size()))
+        return false;
+    const UnitType unitType = baseData->arrayOfChosenUnitTypes[static_cast<std::size_t>(buttonNumber)];
+    if (unitType == UnitType::NULL_) return false;
+    const int price = UnitStaticData::GetUnitProductionPrice(unitType, this);
+    if (BattleData::GetResourceValue(ResourceType::ENERGY, baseData->faction) < price) return false;
+    RefundPortionOfResource(ResourceType::ENERGY, price);
+    BattleData::ChangeResourceByThisAmount(-price, ResourceType::ENERGY, baseData->faction);
+    baseData->listOfButtonPositionsThatAreQueuedForProduction.push_back(buttonNumber);
+    numberOfUnitsRemovedFromQueueToAccountForCashback = std::max(0, numberOfUnitsRemovedFromQueueToAccountForCashback - 1);
+    if (IsHumans()) {
+        RefreshBotProductionButtonsNumberOfBotsAddedToTheQueue();
+        RefreshBotProductionButtonsColor();
+    }
+    return true;
+}
+
+void BaseScript::RefundPortionOfResource(ResourceType resourceType, int price) {
+    if (!IsHumans() || numberOfUnitsRemovedFromQueueToAccountForCashback != 0) return;
+    if (engine::Random::value() >= 0.1f) return;
+    int value = static_cast<int>(std::trunc(engine::Random::Range(0.2f, 1.f) * static_cast<float>(price)));
+    if (value < 2) value = 1;
+    const Vec3 p = gameObject()->transform().localPosition();
+    if (BuildingLinks::createPickableResource) BuildingLinks::createPickableResource(resourceType, value, {p.x, p.y, -0.5f});
+}
+
+void BaseScript::RemoveUnitFromQueue(int buttonPosition) {
+    if (!baseData) return;
+    const auto& types = baseData->arrayOfChosenUnitTypes;
+    if (buttonPosition < 0 || buttonPosition >= static_cast<int>(types.size()) ||
+        types[static_cast<std::size_t>(buttonPosition)] == UnitType::NULL_) {
+        Log::Write("ERROR! Trying to remove bot from the production queue that is not supported by this building");
+        return;
+    }
+    auto& queue = baseData->listOfButtonPositionsThatAreQueuedForProduction;
+    const auto last = std::find(queue.rbegin(), queue.rend(), buttonPosition);
+    if (last != queue.rend()) {
+        queue.erase(std::next(last).base());
+        const int price = UnitStaticData::GetUnitProductionPrice(types[static_cast<std::size_t>(buttonPosition)], this);
+        BattleData::ChangeResourceByThisAmount(price, ResourceType::ENERGY, baseData->faction);
+        ++numberOfUnitsRemovedFromQueueToAccountForCashback;
+    }
+    RefreshBotProductionButtonsNumberOfBotsAddedToTheQueue();
+    RefreshBotProductionButtonsColor();
+}
+
+void BaseScript::ClearRobotProductionQueue() {
+    if (!baseData) return;
+    baseData->listOfButtonPositionsThatAreQueuedForProduction.clear();
+    baseData->buildingIsProducingUnit = false;
+}
+
+int BaseScript::GetNumberOfUnitsInAQueueForThisButtonID(int buttonID) const {
+    if (!baseData) return 0;
+    const auto& q = baseData->listOfButtonPositionsThatAreQueuedForProduction;
+    return static_cast<int>(std::count(q.begin(), q.end(), buttonID));
+}
+
+void BaseScript::StartProducionIfNeeded() {
+    if (baseData->buildingIsProducingUnit || baseData->listOfButtonPositionsThatAreQueuedForProduction.empty()) return;
+    baseData->productionTimer = 0;
+    baseData->buildingIsProducingUnit = true;
+}
+
+void BaseScript::UpdateProductionIfProducing() {
+    if (!baseData->buildingIsProducingUnit) return;
+    if (baseData->listOfButtonPositionsThatAreQueuedForProduction.empty()) {
+        baseData->buildingIsProducingUnit = false;
+        return;
+    }
+    baseData->productionTimer += engine::Time::deltaTime;
+    const float rate = GetTempUnitsPerSecond();
+    if (rate > 0 && baseData->productionTimer > 1.f / rate) CreateUnit();
+}
+
+void BaseScript::CreateUnit() {
+    baseData->productionTimer = 0;
+    baseData->buildingIsProducingUnit = false;
+    auto& queue = baseData->listOfButtonPositionsThatAreQueuedForProduction;
+    if (queue.empty()) {
+        Log::Write("ERROR: production finished but the bot queue is empty");
+        return;
+    }
+    const int slot = queue.front();
+    queue.erase(queue.begin());
+    const auto& types = baseData->arrayOfChosenUnitTypes;
+    const UnitType unitType =
+        slot >= 0 && slot < static_cast<int>(types.size()) ? types[static_cast<std::size_t>(slot)] : UnitType::NULL_;
+    if (unitType != UnitType::NULL_ && BuildingLinks::createUnitOfThisTypeAttachedToThisBuilding)
+        BuildingLinks::createUnitOfThisTypeAttachedToThisBuilding(unitType, this, baseData->faction);
+    RefreshBotProductionButtonsNumberOfUnitsProduced();
+    RefreshBotProductionButtonsNumberOfBotsAddedToTheQueue();
+}
+
+float BaseScript::GetTempUnitsPerSecond() const {
+    float r = unitsPerSecond;
+    if (artifactThatMakesProductionFasterIsInstalled) r *= 2.2f;
+    if (!baseData || baseData->faction != BattleData::enemyAIFaction) return r * 1.2f;
+    const auto& situation = BattleData::currentGameSituation;
+    if (baseData->timeSinceLastAttackOnThisItem < 10.f && situation && situation->gameStage == GameStage::MIDGAME &&
+        situation->whoIsWinning == WhoIsWinning::HUMAN_PLAYER_IS_WINNING) {
+        switch (BattleData::difficulty) {
+            case Difficulty::EASY: return r * 2;
+            case Difficulty::MEDIUM: return r * 3;
+            case Difficulty::HARD: return r * 6;
+            case Difficulty::VERY_HARD: return r;
+        }
+    }
+    return r;
+}
+
+// --- panel -----------------------------------------------------------------------------------------
+
+void BaseScript::ShowBuildingPanelByAutoSelectionManager() {
+    Building::ShowBuildingPanelByAutoSelectionManager();
+    if (!IsHumans()) return;
+    ClearPanelAndCreateUnitOrArtifactButtons();
+    if (BuildingLinks::showBuildingPanelByBuildingAutoSelectionManager)
+        BuildingLinks::showBuildingPanelByBuildingAutoSelectionManager(this);
+    ShowRangeCircleIfThereIsAnArtifactWIthRange();
+}
+
+void BaseScript::DestroyPrefiousButton(int buttonNumber) {
+    auto& buttons = arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons;
+    if (buttonNumber < 0 || buttonNumber >= static_cast<int>(buttons.size())) return;
+    if (engine::GameObject* b = buttons[static_cast<std::size_t>(buttonNumber)].get()) engine::Destroy(b);
+    buttons[static_cast<std::size_t>(buttonNumber)] = nullptr;
+}
+
+namespace {
+enum SlotButtonKind { PRODUCTION = 0, ARTIFACT = 1, ADD = 2, REMOVE = 3 };
+}
+
+void BaseScript::СreateUnitButtonOrArtifactButtonAtThisPlace(int buttonNumber) {
+    DestroyPrefiousButton(buttonNumber);
+    const std::size_t i = static_cast<std::size_t>(buttonNumber);
+    const int kind = baseData->arrayOfChosenUnitTypes[i] != UnitType::NULL_           ? PRODUCTION
+                     : baseData->arrayOfChosenArtifactTypes[i] != ArtifactType::NULL_ ? ARTIFACT
+                                                                                      : ADD;
+    if (BuildingLinks::createSlotButton)
+        arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[i] = BuildingLinks::createSlotButton(this, buttonNumber, kind);
+}
+
+void BaseScript::CreateDestroyButtonAtThisPlace(int buttonNumber) {
+    DestroyPrefiousButton(buttonNumber);
+    const std::size_t i = static_cast<std::size_t>(buttonNumber);
+    const bool used = baseData->arrayOfChosenUnitTypes[i] != UnitType::NULL_ ||
+                      baseData->arrayOfChosenArtifactTypes[i] != ArtifactType::NULL_;
+    if (BuildingLinks::createSlotButton)
+        arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[i] =
+            BuildingLinks::createSlotButton(this, buttonNumber, used ? REMOVE : ADD);
+}
+
+void BaseScript::ClearPanelAndCreateUnitOrArtifactButtons() {
+    if (!baseData) return;
+    if (engine::GameObject* h = buildingUIpanelContentHolder.get()) {
+        Vec3 p = h->transform().localPosition();
+        h->transform().SetLocalPosition({0, p.y, p.z});
+    }
+    for (int i = 0; i < 6; ++i) {
+        if (i < baseData->maxNumberOfButtons)
+            СreateUnitButtonOrArtifactButtonAtThisPlace(i);
+        else
+            DestroyPrefiousButton(i);
+    }
+    RefreshBotProductionButtonsNumberOfUnitsProduced();
+    RefreshBotProductionButtonsNumberOfBotsAddedToTheQueue();
+    RefreshBotProductionButtonsColor();
+    trueIfUnitButtonsAreShownFalseIfRemoveUnitsButtons = true;
+    PlaceRemoveButtonAtCorrectPosition();
+}
+
+void BaseScript::ClearPanelAndCreateUnitDestroyButtons() {
+    if (!baseData) return;
+    for (int i = 0; i < 6; ++i) {
+        if (i < baseData->maxNumberOfButtons)
+            CreateDestroyButtonAtThisPlace(i);
+        else
+            DestroyPrefiousButton(i);
+    }
+    trueIfUnitButtonsAreShownFalseIfRemoveUnitsButtons = false;
+    PlaceRemoveButtonAtCorrectPosition();
+}
+
+void BaseScript::ClickRemoveUnitsAndArtifactsButton() {
+    if (trueIfUnitButtonsAreShownFalseIfRemoveUnitsButtons)
+        ClearPanelAndCreateUnitDestroyButtons();
+    else
+        ClearPanelAndCreateUnitOrArtifactButtons();
+}
+
+void BaseScript::PlaceRemoveButtonAtCorrectPosition() {
+    if (BuildingLinks::placeRemoveButton) BuildingLinks::placeRemoveButton(this);
+}
+
+void BaseScript::RefreshBotProductionButtonsNumberOfUnitsProduced() {
+    RefreshBotProductionButtonsNumberOfBotsAddedToTheQueue();
+}
+
+void BaseScript::RefreshBotProductionButtonsNumberOfBotsAddedToTheQueue() {
+    if (!baseData || !BuildingLinks::refreshSlotButtonCounters) return;
+    for (int i = 0; i < baseData->maxNumberOfButtons && i < 6; ++i) {
+        const UnitType t = baseData->arrayOfChosenUnitTypes[static_cast<std::size_t>(i)];
+        engine::GameObject* button = arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[static_cast<std::size_t>(i)].get();
+        if (t == UnitType::NULL_ || !button) continue;
+        const int produced = static_cast<int>(
+            BattleData::GetListOfAllUnitsOfThisTypeAndFactionAndBase(gameObject(), t, baseData->faction).size());
+        BuildingLinks::refreshSlotButtonCounters(button, produced, GetNumberOfUnitsInAQueueForThisButtonID(i));
+    }
+}
+
+void BaseScript::RefreshBotProductionButtonsColor() {
+    if (!baseData || !BuildingLinks::refreshSlotButtonColor) return;
+    for (int i = 0; i < baseData->maxNumberOfButtons && i < 6; ++i)
+        if (baseData->arrayOfChosenUnitTypes[static_cast<std::size_t>(i)] != UnitType::NULL_)
+            if (engine::GameObject* b = arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[static_cast<std::size_t>(i)].get())
+                BuildingLinks::refreshSlotButtonColor(b);
+}
+
+void BaseScript::RefreshButtonProgressBarsIfPanelIsShownAndIfBelongsToPlayer() {
+    if (!IsSelectedHumanBase() || !BuildingLinks::showSlotProgressBar) return;
+    const auto& queue = baseData->listOfButtonPositionsThatAreQueuedForProduction;
+    const int first = queue.empty() ? -1 : queue.front();
+    for (int i = 0; i < baseData->maxNumberOfButtons && i < 6; ++i) {
+        engine::GameObject* b = arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[static_cast<std::size_t>(i)].get();
+        if (!b) continue;
+        float fraction = -1;
+        if (i == first && baseData->arrayOfChosenUnitTypes[static_cast<std::size_t>(i)] != UnitType::NULL_ &&
+            baseData->buildingIsProducingUnit) {
+            const float rate = GetTempUnitsPerSecond();
+            fraction = rate > 0 ? baseData->productionTimer * rate : 0;
+            if (fraction > 1) Log::Write("ERROR! completion percent > 0");
+            if (fraction < 0) Log::Write("ERROR! completion percent < 0");
+            fraction = std::clamp(fraction, 0.f, 1.f);
+        }
+        BuildingLinks::showSlotProgressBar(b, fraction);
+    }
+}
+
+void BaseScript::ShowRangeCircleIfThereIsAnArtifactWIthRange() {
+    if (!IsHumans()) return;
+    if (baseData->turretType != ArtifactType::NULL_) {
+        const float range = BuildingLinks::turretRange ? BuildingLinks::turretRange(this) : -1.f;
+        if (range < 0)
+            Log::Write("ERROR! no turret script found");
+        else
+            ShowRangeCircleWithThisRangeIfThereIsNoCircle(range);
+    } else if (baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::LIGHTNING_FIELD) && BuildingLinks::lightningFieldRange) {
+        ShowRangeCircleWithThisRangeIfThereIsNoCircle(BuildingLinks::lightningFieldRange());
+    }
+}
+
+void BaseScript::ShowRangeCircleWithThisRangeIfThereIsNoCircle(float range) {
+    if (!rangeCircleObject.get()) {
+        PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+        const engine::Template* t =
+            catalogue ? catalogue->GetThisPrefab(PrefabsAndTextures::Paths::buildingRangeCirclePrefab) : nullptr;
+        if (!t) return;
+        rangeCircleObject = engine::Templates::Instantiate(t, gameObject());
+        if (!rangeCircleObject.get()) return;
+    }
+    engine::Transform& c = rangeCircleObject.get()->transform();
+    c.SetLocalPosition({0, 0, 0.99f});
+    c.SetLocalScale({range, range, 1});
+    rangeCircleObject.get()->SetActive(true);
+}
+
+void BaseScript::HideRangeCricle() {
+    if (engine::GameObject* c = rangeCircleObject.get()) c->SetActive(false);
+}
+
+void BaseScript::ShowinfoPanelThatTheBaseCanBeUpgraded() {
+    GameData* data = GameData::Instance();
+    if (!data || !data->gameDataValues || data->gameDataValues->generalBoolArray.size() < 3) return;
+    auto& flags = data->gameDataValues->generalBoolArray;
+    if (flags[2] || !IsSelectedHumanBase()) return;
+    if (baseData->currentHealth >= 0.7f * static_cast<float>(baseData->maxHealth)) return;
+    if (!BuildingLinks::canMakeAtLeastOneBaseUpgrade || !BuildingLinks::canMakeAtLeastOneBaseUpgrade(this)) return;
+    if (BuildingLinks::showUpgradeInfoMessage) BuildingLinks::showUpgradeInfoMessage();
+    engine::Time::SetTimeScale(0);
+    flags[2] = true;
+}
+
+// --- deliveries ------------------------------------------------------------------------------------
+
+void BaseScript::ShowReceivedResource(ResourceType resourceType, int amount) {
+    ObjectPools* pools = ObjectPools::Instance();
+    engine::GameObject* text = pools ? pools->GetResourceRewardFromQueue() : nullptr;
+    if (!text) return;
+    if (engine::GameObject* holder = NamesHolder::Get(&NamesHolder::battleScreenMiscHolder))
+        text->transform().SetParent(holder, false);
+    const Vec3 p = gameObject()->transform().localPosition();
+    const float up = baseData->timeSinceLastAttackOnThisItem < 2.f ? 4.f : 2.f;
+    text->transform().SetLocalPosition({p.x, p.y + up, ZPositions::damageTexts});
+    text->transform().SetLocalScale({1, 1, 1});
+    if (BuildingLinks::showRewardFloatingTextWithResourceSprite)
+        BuildingLinks::showRewardFloatingTextWithResourceSprite(text, resourceType, amount);
+}
+
+void BaseScript::ShowBaseAnimationWhenReceivingResource() {
+    PlayClip(middleAnimation, "ShowSize105");
+}
+
+void BaseScript::ShowReceivedEnergyAndOreAndIncreaseTimersIfBelongsToPlayer() {
+    if (!IsHumans()) return;
+    BaseData& d = *baseData;
+    const float now = BattleData::timeSinceRoundStart;
+    struct Entry {
+        ResourceType type;
+        int* pending;
+        float* showTime;
+    };
+    Entry entries[] = {{ResourceType::ORE, &d.buildingShouldShowThatItHasReceivedThisMuchOre, &d.timeToShowOre},
+                       {ResourceType::ENERGY, &d.buildingShouldShowThatItHasReceivedThisMuchEnergy, &d.timeToShowEnergy},
+                       {ResourceType::WATER, &d.buildingShouldShowThatItHasReceivedThisMuchWater, &d.timeToShowWater}};
+    for (Entry& e : entries) {
+        if (*e.pending <= 0 || now < *e.showTime) continue;
+        ShowReceivedResource(e.type, *e.pending);
+        *e.pending = 0;
+        for (Entry& other : entries) *other.showTime = now + (&other == &e ? 1.0f : 0.5f);
+    }
+}
+
+// --- timers ----------------------------------------------------------------------------------------
+
+void BaseScript::CheckForArtifactsIfTimer() {
+    const float now = BattleData::timeSinceRoundStart;
+    if (now < timeToCheckForArtifacts) return;
+    timeToCheckForArtifacts = now + 1.f;
+    artifactThatMakesProductionFasterIsInstalled =
+        baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::PROCESSOR_TO_MAKE_PRODUCTION_FASTER);
+}
+
+void BaseScript::GiveResourcesIfArtifactAndTimer() {
+    const float now = BattleData::timeSinceRoundStart;
+    const int amount = baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::WRENCH) ? 2 : 1;
+    const Faction human = BattleData::humanPlayerFaction;
+    if (baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::ENERGY_REACTOR) && now >= timerForEnergyReactorArtifact) {
+        timerForEnergyReactorArtifact = now + 2.f;
+        BattleData::ChangeResourceByThisAmount(amount, ResourceType::ENERGY, human);
+        ShowReceivedResource(ResourceType::ENERGY, amount);
+    }
+    if (baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::SECOND_RESOURCE_DRILL) && now >= timerForSecondResourceArtifact) {
+        timerForSecondResourceArtifact = now + 8.f;
+        BattleData::ChangeResourceByThisAmount(amount, SecondResourceOf(human), human);
+        ShowReceivedResource(SecondResourceOf(human), amount);
+    }
+}
+
+void BaseScript::UpdateThereAreNoMilitaryUnitsNearBaseIfTimer() {
+    const float now = BattleData::timeSinceRoundStart;
+    if (now < timeToUpdatethereAreNoMilitaryUnitsNearBase) return;
+    timeToUpdatethereAreNoMilitaryUnitsNearBase = now + 1.f;
+    thereAreNoMilitaryUnitsNearBase = true;
+    if (!BuildingLinks::distanceToClosestHostileMilitaryUnit) return;
+    for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG}) {
+        const float d = BuildingLinks::distanceToClosestHostileMilitaryUnit(this, f);
+        if (d >= 0 && d <= 10.f) thereAreNoMilitaryUnitsNearBase = false;
+    }
+}
+
+// --- damage and capture ----------------------------------------------------------------------------
+
+bool BaseScript::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef objectThatDealsDamage,
+                                                    engine::Vec2 impactForce1, float freezingPercent) {
+    if (!baseData) return false;
+    PlayClip(hitEffectAnimation, "ShowSize096");
+    if (IsHumans() && baseData->timeSinceLastAttackOnThisItem > 20.f) Play(&SoundAndMusic::Alarm);
+    ShowinfoPanelThatTheBaseCanBeUpgraded();
+    return Building::TryToTakeDamageAndReturnTrueIfDied(damage, objectThatDealsDamage, impactForce1, freezingPercent);
+}
+
+void BaseScript::PlayCaptureSound() {
+    if (IsHumans())
+        Play(&SoundAndMusic::BaseLost);
+    else if (factionOfTheLastItemThatAttackedThisItem == BattleData::humanPlayerFaction)
+        Play(&SoundAndMusic::BaseCaptured);
+}
+
+void BaseScript::CreatePickableResourcesIfItWasCapturedByHumanPlayer() {
+    if (factionOfTheLastItemThatAttackedThisItem != BattleData::humanPlayerFaction) return;
+    GenerateResourcesWhenBaseIsCapturedBuHumanPlayer();
+    GeneratePromotionResourcesWhenBaseIsCapturedBuHumanPlayer();
+}
+
+void BaseScript::GenerateResourcesWhenBaseIsCapturedBuHumanPlayer() {
+    const Vec3 p = gameObject()->transform().localPosition();
+    const int count = engine::Random::Range(7, 9);
+    for (int i = 0; i < count; ++i) {
+        ResourceType type = ResourceType::GEM;
+        int value = engine::Random::Range(7, 12);
+        if (engine::Random::value() < 0.5f) type = SecondResourceOf(BattleData::humanPlayerFaction), value = engine::Random::Range(7, 20);
+        if (engine::Random::value() < 0.5f) type = ResourceType::ENERGY, value = engine::Random::Range(9, 30);
+        if (BuildingLinks::createPickableResource) BuildingLinks::createPickableResource(type, value, {p.x, p.y, -0.5f});
+    }
+}
+
+void BaseScript::GeneratePromotionResourcesWhenBaseIsCapturedBuHumanPlayer() {
+    const Vec3 p = gameObject()->transform().localPosition();
+    if (BuildingLinks::createPickableResource)
+        BuildingLinks::createPickableResource(ResourceType::UNIT_PROMOTION, 1, {p.x, p.y, -0.5f});
+}
+
+void BaseScript::CheckWinOrLooseGameOverCondition() {
+    if (IsHumans()) {
+        const bool noBuildingLeft = BattleData::GetBuildingList().empty();
+        const bool noHumanBaseLeft =
+            noBuildingLeft ||
+            BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, BattleData::humanPlayerFaction).empty();
+        if (noHumanBaseLeft) {
+            if (GameData* data = GameData::Instance(); data && data->gameDataValues) {
+                auto& losses = data->gameDataValues->numberOfTimesHumanPlayerLostAtThisDifficulty;
+                const int difficulty = static_cast<int>(BattleData::difficulty);
+                if (losses.InRange(difficulty, BattleData::currentLevelID)) ++losses(difficulty, BattleData::currentLevelID);
+            }
+            if (BuildingLinks::showGameOverScreen) BuildingLinks::showGameOverScreen();
+            return;
+        }
+    }
+    if (BuildingLinks::checkIfTheBattleIsWon) BuildingLinks::checkIfTheBattleIsWon();
+}
+
+void BaseScript::DoThisWhenHealthIsZero() {
+    if (!baseData || gameObject()->IsDestroyed()) return;
+    PlayCaptureSound();
+    ClearRobotProductionQueue();
+    CreatePickableResourcesIfItWasCapturedByHumanPlayer();
+    if (IsHumans() && BattleData::currentGameSituation) ++BattleData::currentGameSituation->numberOfTimesPlayerHasLostABase;
+    RemoveThisBuildingFromItsCells();
+    BattleData::RevomeFromBuildingList(gameObject());
+    CheckWinOrLooseGameOverCondition();
+    HideRangeCricle();
+    Building::DoThisWhenHealthIsZero();
+}
+
+void BaseScript::Explode() {
+    if (!baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::BOMB_THAT_EXPLODES_WHEN_THE_BASE_IS_CAPTURED)) {
+        Building::Explode();
+        return;
+    }
+    if (TrueIfItemIsInFocus()) {
+        if (Graphics1* g = Graphics1::Instance())
+            g->ShowExplosionEffectBigWithoutSoundAndWithoutCameraEffect(gameObject()->transform().localPosition(), itemColor);
+        Play(&SoundAndMusic::Explosion, 1.f);
+    } else {
+        Play(&SoundAndMusic::Explosion, 0.5f);
+    }
+    const float strength = baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::WRENCH) ? 40.f : 20.f;
+    for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG})
+        if (f != baseData->faction)
+            DealExplosionDamageToMembersOfThisList(BattleData::GetListOfUnitsOfThisFaction(f), strength, 0.2f, 6, 0.8f);
+}
