@@ -1,0 +1,5 @@
+#include "Battle/ZoomButton.h"
+
+#include "Data/BattleData.h"
+
+void ZoomButton::ClickOnTheButton() { BattleData::SetZoom(1.0f); }

@@ -1,0 +1,274 @@
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Battle/ButtonThatCancelsPowerOrSandboxBonus.h"
+#include "InputFixture.h"
+#include "engine/core/Log.h"
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+class TapRoutingTest : public InputFixture {
+protected:
+    using Pref = BattleInputAndMapMovementAndZoom::WhatItemMoreLikelyToselect;
+    // The shift holder stays at the origin and the zoom at 1, so local field points are world points.
+    void TapAt(float x, float y) { Tap(Px(x, y)); }
+    void Enter(PlayerInputState s) { InputStatesChanger::ChageInputStateToThis(s); }
+};
+
+TEST_F(TapRoutingTest, ThePreferenceDecidesBetweenNearbyKindsWithinStrictRadii) {
+    TapTarget* building = Target(BattleData::listOfBuildings, {0, 0, 0});
+    TapTarget* unit = Target(BattleData::listOfRobots, {1.5f, 0, 0});
+    GameObject* b = building->gameObject();
+    GameObject* u = unit->gameObject();
+    struct Case {
+        Vec3 at;
+        Pref pref;
+        GameObject* expected;
+    };
+    for (const Case& c : {Case{{1, 0, 0}, Pref::BUILDING, b}, Case{{1, 0, 0}, Pref::UNIT, u},
+                          Case{{1, 0, 0}, Pref::RESOURCE, u}, Case{{2, 0, 0}, Pref::BUILDING, u},
+                          Case{{0, 2, 0}, Pref::UNIT, nullptr}, Case{{0, 1.99f, 0}, Pref::UNIT, b},
+                          Case{{2.4f, 0, 0}, Pref::BUILDING, nullptr},
+                          Case{{1, 0, 0}, static_cast<Pref>(7), nullptr}}) {
+        EXPECT_EQ(input->GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(c.at, c.pref), c.expected)
+            << c.at.x << "," << c.at.y << " pref " << static_cast<int>(c.pref);
+    }
+}
+
+TEST_F(TapRoutingTest, NormalTapsSelectVisibleItemsAndASecondTapDeselects) {
+    TapTarget* building = Target(BattleData::listOfBuildings, {0, 0, 0});
+    TapTarget* unit = Target(BattleData::listOfAnts, {5, 0, 0}, Faction::ANT);
+    TapTarget* hidden = Target(BattleData::listOfRobots, {-5, 0, 0});
+    hidden->itemData->isCurrentlyVisibleByPlayer = false;
+
+    TapAt(2, 0);  // exactly 2 from the building: not it
+    EXPECT_EQ(building->selected, 0);
+    TapAt(1.2f, 0.5f);
+    EXPECT_EQ(building->selected, 1);
+    TapAt(5.2f, 0);  // another item: the first one is deselected on the way
+    EXPECT_EQ(building->deselected, 1);
+    EXPECT_EQ(unit->selected, 1);
+    EXPECT_EQ(BattleData::itemOntheFieldThatIsCurrentlySelectedByTap.get(), unit->gameObject());
+    TapAt(5, 0.3f);  // again: closes the selection
+    EXPECT_EQ(unit->deselected, 1);
+    EXPECT_EQ(unit->selected, 1);
+    EXPECT_EQ(BattleData::itemOntheFieldThatIsCurrentlySelectedByTap.get(), nullptr);
+    TapAt(-5, 0);  // under the fog
+    EXPECT_EQ(hidden->selected, 0);
+
+    // Something in a list that is not an item is reported and left alone.
+    GameObject* stray = GameObject::Create("stray");
+    stray->transform().SetLocalPosition({20, 20, 0});
+    BattleData::listOfBuildings.push_back(stray);
+    engine::Log::Capture log;
+    TapAt(20, 20);
+    EXPECT_TRUE(log.ContainsSubstring("ERROR!"));
+}
+
+TEST_F(TapRoutingTest, ATapNearTheControlledUnitReleasesItAndOneFartherAwayIsAnOrder) {
+    TapTarget* unit = Target(BattleData::listOfAnts, {10, 10, 0}, Faction::ANT);
+    std::vector<Vec3> orders;
+    InputLinks::processClickAtThisPointWhenTheUnitIsUnderManualControl = [&](Unit* u, Vec3 p) {
+        EXPECT_EQ(u, unit);
+        orders.push_back(p);
+    };
+    BattleData::unitThatIsCurrentlyUnderManualControl = unit->gameObject();
+    Enter(PlayerInputState::MANUALLY_CONTROLLING_UNIT);
+    TapAt(11, 11);  // 1.41 away
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_NEAR(orders[0].x, 11, 1e-4f);
+    EXPECT_EQ(unit->deselected, 0);
+    TapAt(11.3f, 10.5f);  // 1.39 away
+    EXPECT_EQ(unit->deselected, 1);
+    EXPECT_EQ(orders.size(), 1u);
+
+    // Without a controlled unit a tap does nothing.
+    BattleData::unitThatIsCurrentlyUnderManualControl = nullptr;
+    TapAt(30, 30);
+    EXPECT_EQ(orders.size(), 1u);
+}
+
+TEST_F(TapRoutingTest, APowerGetsTheTapPointAndTheBuildingEvenUnderTheFog) {
+    TapTarget* building = Target(BattleData::listOfBuildings, {3, 3, 0});
+    building->itemData->isCurrentlyVisibleByPlayer = false;
+    std::vector<std::pair<Vec3, GameObject*>> taps;
+    InputLinks::clickHereWhenPowerIsSelected = [&](Vec3 p, GameObject* g) { taps.push_back({p, g}); };
+    Enter(PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER);
+    TapAt(4, 3);
+    TapAt(-20, 0);
+    ASSERT_EQ(taps.size(), 2u);
+    EXPECT_EQ(taps[0].second, building->gameObject());
+    EXPECT_EQ(taps[1].second, nullptr);
+    EXPECT_NEAR(taps[1].first.x, -20, 1e-4f);
+}
+
+TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) {
+    std::vector<std::pair<Faction, Vec3>> created;
+    int count = 3;
+    InputLinks::sandboxBonusType = [] { return InputLinks::sandboxBonusCREATE_UNIT; };
+    InputLinks::sandboxUnitsChoice = [&] {
+        return InputLinks::SandboxUnitsChoice{count, Faction::ROBOT, UnitType::ANT_LOADER};
+    };
+    InputLinks::createUnitAtExactPosition = [&](Faction f, UnitType, Vec3 p) {
+        created.push_back({f, p});
+        return nullptr;
+    };
+    Enter(PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS);
+    TapAt(4, -6);
+    ASSERT_EQ(created.size(), 3u);
+    for (const auto& [f, p] : created) {
+        EXPECT_EQ(f, Faction::ROBOT);
+        EXPECT_NEAR(std::hypot(p.x - 4, p.y + 6), 0.7f, 1e-4f);
+    }
+    EXPECT_NE(created[0].second, created[1].second);
+    for (int n : {0, -2}) {
+        count = n;
+        TapAt(0, 0);
+        EXPECT_EQ(created.size(), 3u) << n;
+    }
+    // Change sides and extra resources work by buttons: taps on the field do nothing.
+    count = 3;
+    for (int32_t bonus : {InputLinks::sandboxBonusCHANGE_SIDES, InputLinks::sandboxBonusINCREASE_RESOURCE}) {
+        InputLinks::sandboxBonusType = [bonus] { return bonus; };
+        TapAt(0, 0);
+        EXPECT_EQ(created.size(), 3u) << bonus;
+    }
+}
+
+TEST_F(TapRoutingTest, SandboxDestroyKillsTheUnitFirstAndBlamesTheRightSide) {
+    InputLinks::sandboxBonusType = [] { return InputLinks::sandboxBonusDETROY_ITEM; };
+    TapTarget* building = Target(BattleData::listOfBuildings, {0, 0, 0}, Faction::ANT);
+    TapTarget* unit = Target(BattleData::listOfRobots, {1.5f, 0, 0}, Faction::ROBOT);
+    TapTarget* own = Target(BattleData::listOfAnts, {10, 0, 0}, Faction::ANT);
+    TapTarget* hidden = Target(BattleData::listOfRobots, {-10, 0, 0});
+    hidden->itemData->isCurrentlyVisibleByPlayer = false;
+    Enter(PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS);
+
+    TapAt(1, 0);  // near both: the unit goes
+    EXPECT_EQ(unit->died, 1);
+    EXPECT_EQ(building->died, 0);
+    EXPECT_EQ(unit->factionOfTheLastItemThatAttackedThisItem, Faction::ANT);
+    TapAt(10, 0.5f);  // the player's own unit dies as if the bugs had done it
+    EXPECT_EQ(own->died, 1);
+    EXPECT_EQ(own->factionOfTheLastItemThatAttackedThisItem, Faction::BUG);
+    TapAt(-10, 0);
+    EXPECT_EQ(hidden->died, 0);
+}
+
+TEST_F(TapRoutingTest, SandboxDestroyOnAnEmptySpotTakesTheFieldResourceAndRedrawsTheCell) {
+    InputLinks::sandboxBonusType = [] { return InputLinks::sandboxBonusDETROY_ITEM; };
+    struct Cell {
+        ResourceType type = ResourceType::NULL_;
+        int value = 0;
+    };
+    Cell cells[112][112];
+    cells[60][50] = {ResourceType::ENERGY, 7};
+    std::vector<std::pair<int, int>> redrawn;
+    InputLinks::getFieldResourceAtThisCell = [&](int c, int r) {
+        return std::make_pair(cells[c][r].type, cells[c][r].value);
+    };
+    InputLinks::clearFieldResourceAtThisCell = [&](int c, int r) { cells[c][r] = {}; };
+    InputLinks::redrawThisCoordinate = [&](int c, int r) { redrawn.push_back({c, r}); };
+    GameObject* misc = Holder(&NamesHolder::battleScreenMiscHolder, "Misc");
+    RegisterEmptyTemplate("Prefabs/PickableResources/ENERGY", "pickable");
+    struct Made {
+        GameObject* g;
+        ResourceType type;
+        int value;
+        Vec3 pos;
+        bool flies;
+    };
+    std::vector<Made> made;
+    CloudLinks::createPickableResourceWithThisValue = [&](GameObject* g, ResourceType t, int v, Vec3 p, bool fly) {
+        made.push_back({g, t, v, p, fly});
+    };
+    Enter(PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS);
+
+    TapAt(4.5f, -5.5f);  // column 60, row 50
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].type, ResourceType::ENERGY);
+    EXPECT_EQ(made[0].value, 7);
+    EXPECT_TRUE(made[0].flies);
+    EXPECT_EQ(made[0].g->transform().parent(), &misc->transform());
+    EXPECT_EQ(made[0].g->transform().localPosition(), (Vec3{4.5f, -5.5f, -0.5f}));
+    EXPECT_EQ(cells[60][50].type, ResourceType::NULL_);
+    EXPECT_EQ(cells[60][50].value, 0);
+    // Nothing left there now: no second pickable, but the cell is still redrawn.
+    TapAt(4.5f, -5.5f);
+    EXPECT_EQ(made.size(), 1u);
+    ASSERT_EQ(redrawn.size(), 2u);
+    EXPECT_EQ(redrawn[1], (std::pair<int, int>{60, 50}));
+
+    // A failure inside is logged and the battle goes on.
+    InputLinks::getFieldResourceAtThisCell = [](int, int) -> std::pair<ResourceType, int> {
+        throw std::runtime_error("grid gone");
+    };
+    engine::Log::Capture log;
+    TapAt(0, 0);
+    EXPECT_TRUE(log.ContainsSubstring("ERROR!"));
+    EXPECT_TRUE(log.ContainsSubstring("grid gone"));
+}
+
+// --- input states ----------------------------------------------------------------------------------
+
+TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
+    GameObject* cancel = Holder(&NamesHolder::cancelPowerOrSandboxBonusButton, "Cancel");
+    GameObject* buildingPanel = Holder(&NamesHolder::battleScreenBuildingUIPanel, "BuildingPanel");
+    GameObject* unitPanel = Holder(&NamesHolder::battleScreenUnitContolPanel, "UnitPanel");
+    std::string calls;
+    InputLinks::hideMessage = [&] { calls += "message "; };
+    InputLinks::deselectPowerThatWasClickedLast = [&] { calls += "power "; };
+    InputLinks::turnOffAllSandboxPanels = [&] { calls += "sandbox "; };
+    TapTarget* unit = Target(BattleData::listOfAnts, {0, 0, 0}, Faction::ANT);
+
+    using S = PlayerInputState;
+    struct Case {
+        S from, to;
+        std::string calls;
+        bool unitReleased, cancelShown, buildingPanelShown;
+    };
+    for (const Case& c : {
+             Case{S::MANUALLY_CONTROLLING_UNIT, S::NORMAL, "message power sandbox ", true, false, true},
+             Case{S::NORMAL, S::MANUALLY_CONTROLLING_UNIT, "sandbox power ", false, false, false},
+             Case{S::NORMAL, S::WAITING_TO_EXECUTE_SELECTED_POWER, "sandbox ", true, true, false},
+             Case{S::NORMAL, S::WAITING_TO_APPLY_SANDBOX_BONUS, "power ", true, true, false},
+             Case{S::WAITING_TO_APPLY_SANDBOX_BONUS, S::WAITING_TO_APPLY_SANDBOX_BONUS, "", false, true, false},
+         }) {
+        BattleData::playerInputState = c.from;  // the starting point, set up by hand
+        BattleData::unitThatIsCurrentlyUnderManualControl = unit->gameObject();
+        BattleData::itemOntheFieldThatIsCurrentlySelectedByTap = unit->gameObject();
+        cancel->SetActive(true);
+        unitPanel->SetActive(true);
+        buildingPanel->SetActive(false);
+        calls.clear();
+        InputStatesChanger::ChageInputStateToThis(c.to);
+        const std::string label = std::to_string(int(c.from)) + "->" + std::to_string(int(c.to));
+        EXPECT_EQ(BattleData::playerInputState, c.to) << label;
+        EXPECT_EQ(calls, c.calls) << label;
+        EXPECT_EQ(BattleData::unitThatIsCurrentlyUnderManualControl.get() == nullptr, c.unitReleased) << label;
+        EXPECT_EQ(BattleData::itemOntheFieldThatIsCurrentlySelectedByTap.get() == nullptr, c.unitReleased) << label;
+        EXPECT_EQ(unitPanel->activeSelf(), !c.unitReleased) << label;
+        EXPECT_EQ(cancel->activeSelf(), c.cancelShown) << label;
+        EXPECT_EQ(buildingPanel->activeSelf(), c.buildingPanelShown) << label;
+    }
+    // The released unit is not told: it keeps going.
+    EXPECT_EQ(unit->deselected, 0);
+    EXPECT_EQ(unit->died, 0);
+}
+
+TEST_F(TapRoutingTest, TheCancelButtonGoesBackToNormalAndHidesItself) {
+    GameObject* cancel = Holder(&NamesHolder::cancelPowerOrSandboxBonusButton, "Cancel");
+    int deselectedPowers = 0;
+    InputLinks::deselectPowerThatWasClickedLast = [&] { ++deselectedPowers; };
+    Enter(PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER);
+    cancel->SetActive(true);
+    cancel->AddComponent<ButtonThatCancelsPowerOrSandboxBonus>()->ClickButton();
+    EXPECT_EQ(BattleData::playerInputState, PlayerInputState::NORMAL);
+    EXPECT_FALSE(cancel->activeSelf());
+    EXPECT_EQ(deselectedPowers, 1);
+}
