@@ -2,6 +2,7 @@
 
 #include "CloudTemplates.h"
 #include "EffectTemplates.h"
+#include "FieldResourceTemplates.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 
 namespace scene {
@@ -11,6 +12,7 @@ void RegisterTemplates() {
     TranslationData::Initiate();
     RegisterCloudTemplates();
     RegisterEffectTemplates();
+    RegisterFieldResourceTemplates();
 }
 
 }  // namespace scene

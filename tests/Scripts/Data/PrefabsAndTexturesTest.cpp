@@ -45,9 +45,12 @@ TEST_F(CatalogueTest, MissingSpritesSheetsAndTexturesAreLoggedEveryTime) {
     EXPECT_TRUE(cap.Contains("ERROR! no texture at this path! Textures/NoTex"));
     EXPECT_TRUE(cap.Contains("ERROR! null texture at this path! Textures/NoTex"));
     cap.Clear();
-    EXPECT_EQ(c->GetPickableResourceSprite(ResourceType::UNIT_DOUBLE), nullptr);
-    EXPECT_TRUE(cap.Contains(
-        "ERROR! no sprite array at this path! Textures/PickableResources/PickableResourceSheet"));
+    // The pickable icon is frame 3 x type - 1 of the pickable sheet (now in the asset tree).
+    auto icon = c->GetPickableResourceSprite(ResourceType::UNIT_DOUBLE);
+    auto sheet = c->GetThisSpriteArray("Textures/PickableResources/PickableResourceSheet");
+    ASSERT_TRUE(icon && sheet && sheet->size() == 21u);
+    EXPECT_EQ(icon, (*sheet)[20]);
+    EXPECT_TRUE(cap.Lines().empty());
 }
 
 TEST_F(CatalogueTest, ARegisteredTextureIsServedAsTextureAndSprite) {
