@@ -1,3 +1,4 @@
+#include "Battle/InputLinks.h"
 #include "FieldResourcesFixture.h"
 
 #include "Data/PlantStaticData.h"
@@ -189,10 +190,15 @@ TEST_F(FieldResourcesTest, RedrawingEverythingLeavesPlainGroundAloneAndADestroye
     field->RedrawAllFieldResources();
     EXPECT_EQ(LandFunction(6, 6), 4);
     EXPECT_EQ(LandFunction(5, 5), 5);
-    // The sandbox's destroy tool empties a cell and redraws it.
-    Data().resourceTypeArray(5, 5) = RT::NULL_;
+    // The sandbox's destroy tool reaches the cell through the battle input's links.
+    ASSERT_TRUE(InputLinks::getFieldResourceAtThisCell && InputLinks::clearFieldResourceAtThisCell &&
+                InputLinks::redrawThisCoordinate);
+    EXPECT_EQ(InputLinks::getFieldResourceAtThisCell(5, 5).first, RT::ENERGY);
+    EXPECT_EQ(InputLinks::getFieldResourceAtThisCell(500, 5).first, RT::NULL_);
     engine::Ref<engine::GameObject> plant = Plant(5, 5);
-    field->RedrawThisCoordinate({5, 5});
+    InputLinks::clearFieldResourceAtThisCell(5, 5);
+    EXPECT_EQ(Data().resourceValue(5, 5), 0);
+    InputLinks::redrawThisCoordinate(5, 5);
     EXPECT_EQ(LandFunction(5, 5), 0);
     EXPECT_EQ(Plant(5, 5), nullptr);
     Frames(1);
