@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LevelViewer.h"
+#include "MenuLayout.h"
 #include "SceneLayout.h"
 #include "TestScene.h"
 #include "Data/SaveLoad/GameData.h"
@@ -27,9 +28,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (opt.level >= 0) return scene::RunLevelViewer(opt.level, opt.screenshot);
-    if (opt.scene.empty()) opt.scene = "test";
-    if (opt.scene != "test") {
-        std::fprintf(stderr, "unknown scene: %s (known: test)\n", opt.scene.c_str());
+    if (opt.scene.empty()) opt.scene = "menu";
+    if (opt.scene != "menu" && opt.scene != "test") {
+        std::fprintf(stderr, "unknown scene: %s (known: menu, test)\n", opt.scene.c_str());
         return 2;
     }
 
@@ -38,9 +39,13 @@ int main(int argc, char** argv) {
     // A new progress record starts in the device's language.
     GameData::SetSystemLanguage(engine::Platform::SystemLocale());
 
-    auto build = [] {
+    const bool menu = opt.scene == "menu";
+    auto build = [menu] {
         scene::RegisterTemplates();
-        scene::BuildTestScene();
+        if (menu)
+            scene::BuildMenuScene();
+        else
+            scene::BuildTestScene();
     };
     return opt.headless ? engine::Backend::RunHeadless(opt, build) : engine::Backend::RunWindow(opt, build);
 }

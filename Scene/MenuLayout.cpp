@@ -1,0 +1,347 @@
+#include "MenuLayout.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Animations/BlackObjectForTransitions.h"
+#include "Camera/CameraAspectScript.h"
+#include "Camera/ScreenParameters.h"
+#include "Data/SaveLoad/GameData.h"
+#include "Menu/ManMenuAndButtons/CreditsPanel.h"
+#include "Menu/ManMenuAndButtons/MainMenu.h"
+#include "Menu/ManMenuAndButtons/MenuButton.h"
+#include "Menu/ManMenuAndButtons/MenuLinks.h"
+#include "Menu/ManMenuAndButtons/MenuManager.h"
+#include "Menu/ManMenuAndButtons/QuitGamePanel.h"
+#include "Menu/ManMenuAndButtons/RateGamePanel.h"
+#include "Menu/MenuUI/MenuUIBottomElement.h"
+#include "Menu/MenuUI/MenuUITopElement.h"
+#include "NamesHolder.h"
+#include "SoundAndMusic/SoundAndMusic.h"
+#include "Text/TextController111.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Collider2D.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+
+using namespace engine;
+
+namespace scene {
+namespace {
+
+constexpr const char* kArt = "Textures/UI/Menu/";
+
+// Flat palette of the menus.
+constexpr Color kPlayGreen{0.36f, 0.74f, 0.30f, 1};
+constexpr Color kAmber{0.95f, 0.66f, 0.20f, 1};
+constexpr Color kBlue{0.26f, 0.58f, 0.86f, 1};
+constexpr Color kTeal{0.20f, 0.66f, 0.66f, 1};
+constexpr Color kRed{0.86f, 0.33f, 0.30f, 1};
+constexpr Color kGold{0.96f, 0.77f, 0.26f, 1};
+constexpr Color kInk{0.06f, 0.12f, 0.17f, 1};
+constexpr Color kMenuBackground{0.09f, 0.20f, 0.28f, 1};
+
+std::shared_ptr<const Sprite> Art(const std::string& name) {
+    auto s = Assets::LoadSprite(std::string(kArt) + name);
+    if (!s) Log::Write("WARNING! menu art \"" + std::string(kArt) + name + "\" is missing; drawn without it");
+    return s;
+}
+
+// A plain white square for covers and dimmers, made once.
+std::shared_ptr<const Sprite> WhiteSquare() {
+    const std::string path = "Textures/UI/Menu/Generated/White";
+    if (auto s = Assets::LoadSprite(path)) return s;
+    Assets::RegisterTexture(path, Image(4, 4, {255, 255, 255, 255}), 4);
+    return Assets::LoadSprite(path);
+}
+
+GameObject* Make(const std::string& name, GameObject* parent, Vec3 local) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->transform().SetLocalPosition(local);
+    return g;
+}
+
+SpriteRenderer* Sprite(GameObject* g, std::shared_ptr<const engine::Sprite> s, Color c = Color::White()) {
+    auto* r = g->AddComponent<SpriteRenderer>();
+    r->sprite = std::move(s);
+    r->color = c;
+    return r;
+}
+
+// emInWorldUnits: the height of one em. Sharp at the phone's pixel density.
+TextLabel* Label(GameObject* g, const std::string& text, float emInWorldUnits, Color color = Color::White(),
+                 bool bold = true) {
+    auto* t = g->AddComponent<TextLabel>();
+    t->text = text;
+    t->fontSize = emInWorldUnits > 1.5f ? 128 : 64;
+    t->characterSize = emInWorldUnits * 10 / static_cast<float>(t->fontSize);
+    t->fontStyle = bold ? 1 : 0;
+    t->color = color;
+    t->outlineColor = kInk;
+    t->outlineWidth = 0.07f;
+    return t;
+}
+
+TextLabel* TranslatedLabel(GameObject* g, const std::string& textCode, float em, Color color = Color::White(),
+                           TextController111::TextType type = TextController111::TextType::allUpperCase) {
+    TextLabel* t = Label(g, textCode, em, color);
+    auto* c = g->AddComponent<TextController111>();
+    c->thisTextMesh = t;
+    c->textCode = textCode;
+    c->textType = type;
+    return t;
+}
+
+// Keeps a full-screen sprite covering the view whatever the screen's shape.
+class CoverTheView : public Behaviour {
+public:
+    Vec2 spriteSize{16, 28.44f};
+    float margin = 1.0f;
+    void Update() override { Fit(); }
+    void OnEnable() override { Fit(); }
+
+private:
+    void Fit() {
+        float halfH = ScreenParameters::CameraHalfHeight();
+        float halfW = halfH * engine::Screen::aspect();
+        float s = std::max(2 * halfW / spriteSize.x, 2 * halfH / spriteSize.y) * margin;
+        transform().SetLocalScale({s, s, 1});
+    }
+};
+
+// A full-screen background on a screen: the art, or the flat colour.
+void Background(GameObject* screen) {
+    GameObject* g = Make("Background", screen, {0, 0, 20});
+    if (auto s = Art("Background")) {
+        Sprite(g, s);
+        g->AddComponent<CoverTheView>();
+    } else {
+        Sprite(g, WhiteSquare(), kMenuBackground);
+        g->transform().SetLocalScale({300, 300, 1});
+    }
+}
+
+// A wide button with a translated caption (or a fixed one when textCode is empty).
+GameObject* WideButton(GameObject* parent, const std::string& name, Vec3 local, Color color,
+                       const std::string& textCode, std::function<void()> onClick, float scale = 1,
+                       const std::string& fixedText = "") {
+    GameObject* b = Make(name, parent, local);
+    Sprite(b, Art("Button"), color);
+    b->transform().SetLocalScale({scale, scale, 1});
+    b->AddComponent<BoxCollider2D>()->size = {8, 2.3f};
+    b->AddComponent<MenuButton>()->onClick = std::move(onClick);
+    GameObject* caption = Make("Text", b, {0, 0.12f, -0.1f});
+    if (textCode.empty())
+        Label(caption, fixedText, 0.85f);
+    else
+        TranslatedLabel(caption, textCode, 0.85f);
+    return b;
+}
+
+GameObject* RoundButton(GameObject* parent, const std::string& name, Vec3 local, Color color,
+                        const std::string& icon, std::function<void()> onClick) {
+    GameObject* b = Make(name, parent, local);
+    Sprite(b, Art("RoundButton"), color);
+    b->AddComponent<CircleCollider2D>()->radius = 1.25f;
+    b->AddComponent<MenuButton>()->onClick = std::move(onClick);
+    Sprite(Make("Icon", b, {0, 0.16f, -0.1f}), Art(icon));
+    return b;
+}
+
+void GoTo(NamesHolder::ObjectRef NamesHolder::*screen) {
+    if (MenuManager* m = MenuManager::Instance()) m->SwitchScreenToThis(NamesHolder::Get(screen), true);
+}
+
+// A screen root, built switched off so that its labels read their texts when first shown.
+GameObject* ScreenRoot(const std::string& name, Vec3 position = {0, 0, 0}) {
+    GameObject* g = GameObject::Create(name);
+    g->SetActive(false);
+    g->transform().SetLocalPosition(position);
+    return g;
+}
+
+GameObject* Title(GameObject* screen, const std::string& textCode, const std::string& fixedText = "") {
+    GameObject* holder = Make("Title", screen, {0, 0, -0.1f});
+    holder->AddComponent<MenuUITopElement>()->distanceInWorldPointsFromTop = 2.6f;
+    if (textCode.empty())
+        Label(holder, fixedText, 1.5f, kGold);
+    else
+        TranslatedLabel(holder, textCode, 1.5f, kGold);
+    return holder;
+}
+
+GameObject* BackButton(GameObject* screen, std::function<void()> onClick) {
+    GameObject* holder = Make("BackButtonHolder", screen, {0, 0, 0});
+    holder->AddComponent<MenuUIBottomElement>()->distanceInWorldPointsFromBottom = 2.4f;
+    return WideButton(holder, "BackButton", {0, 0, 0}, kBlue, "back", std::move(onClick));
+}
+
+// A screen whose own layout comes later: its title, a line saying so, and the way back.
+GameObject* PlaceholderScreen(const std::string& name, const std::string& textCode, const std::string& fixedTitle) {
+    GameObject* s = ScreenRoot(name);
+    Background(s);
+    Title(s, textCode, fixedTitle);
+    BackButton(s, [] { GoTo(&NamesHolder::mainMenuScreen); });
+    return s;
+}
+
+// A dimmed modal panel with a question and two answers.
+GameObject* QuestionPanel(const std::string& name, const std::string& questionCode) {
+    GameObject* p = ScreenRoot(name, {0, 0, -20});
+    GameObject* dim = Make("Dimmer", p, {0, 0, 1});
+    Sprite(dim, WhiteSquare(), {0, 0, 0, 0.55f});
+    dim->transform().SetLocalScale({300, 300, 1});
+    dim->AddComponent<BoxCollider2D>()->size = {1, 1};  // swallows taps meant for the screen behind
+    Sprite(Make("Panel", p, {0, 0, 0.5f}), Art("Panel"));
+    GameObject* q = Make("Question", p, {0, 1.5f, -0.1f});
+    TextLabel* t = TranslatedLabel(q, questionCode, 0.8f, Color::White(), TextController111::TextType::common);
+    t->fontStyle = 1;
+    return p;
+}
+
+void BuildCameraAndTransition(NamesHolder* names) {
+    GameObject* holder = GameObject::Create("CameraHolder");
+    GameObject* shake = Make("CameraHolderForAnimations", holder, {0, 0, 0});
+    shake->AddComponent<Animation>();
+    GameObject* camObject = Make("Main Camera", shake, {0, 0, 0});
+    auto* cam = camObject->AddComponent<Camera>();
+    cam->backgroundColor = kMenuBackground;
+    auto* aspect = camObject->AddComponent<CameraAspectScript>();
+    aspect->cameraHolderTransform = holder;
+    aspect->camera1 = cam;
+    aspect->SetCorrectCameraSize();
+    holder->transform().SetPosition({0, 0, -100});
+    names->cameraHolder = holder;
+    names->cameraHolderForAnimations = shake;
+
+    // In front of everything, and it takes the taps while the screens change behind it.
+    GameObject* black = Make("BlackObjectForTransitions", camObject, {0, 0, 1});
+    black->SetActive(false);
+    Sprite(black, WhiteSquare(), {0, 0, 0, 0});
+    black->transform().SetLocalScale({400, 400, 1});
+    black->AddComponent<BoxCollider2D>()->size = {1, 1};
+    black->AddComponent<BlackObjectForTransitions>();
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "BlackScreenTransition";
+    clip->length = 0.5f;
+    clip->Key("", AnimatedProperty::ColorA, 0, 0)
+        .Key("", AnimatedProperty::ColorA, 0.25f, 1)
+        .Key("", AnimatedProperty::ColorA, 0.5f, 0)
+        .Event(0.25f, "TransitionAnimationIsInTheMiddle");
+    auto& active = clip->curves.emplace_back();
+    active.property = AnimatedProperty::Active;
+    active.constant = true;
+    active.keys = {{0, 1}, {0.5f, 0}};
+    auto* anim = black->AddComponent<Animation>();
+    anim->useUnscaledTime = true;  // a paused battle still leaves through the fade
+    anim->AddClip(clip);
+    names->cameraBlackObjectForTransitions = black;
+}
+
+void BuildMainMenu(NamesHolder* names) {
+    GameObject* s = ScreenRoot("MainMenuScreen");
+    names->mainMenuScreen = s;
+    auto* menu = s->AddComponent<MainMenu>();
+    Background(s);
+
+    GameObject* logo = Make("Logo", s, {0, 0, -0.2f});
+    logo->AddComponent<MenuUITopElement>()->distanceInWorldPointsFromTop = 7.4f;
+    Sprite(Make("Emblem", logo, {0, 3.3f, 0}), Art("Emblem"));
+    GameObject* shadow = Make("TitleShadow", logo, {0.12f, -0.45f, 0.05f});
+    Label(shadow, "Quorvex", 2.9f, {0, 0, 0, 0.45f})->outlineColor = Color::Clear();
+    TextLabel* title = Label(Make("Title", logo, {0, -0.3f, -0.05f}), "Quorvex", 2.9f, kGold);
+    title->outlineWidth = 0.06f;
+
+    GameObject* buttons = Make("Buttons", s, {0, -1.4f, -0.1f});
+    WideButton(buttons, "PlayButton", {0, kMenuButtonSpacing + 0.3f, 0}, kPlayGreen, "play",
+               [] { MainMenu::Instance()->PressPlayButton(); }, 1.12f);
+    WideButton(buttons, "SandboxButton", {0, 0, 0}, kAmber, "sandbox", [] { MainMenu::Instance()->SandboxButtonClicked(); });
+    WideButton(buttons, "PreferencesButton", {0, -kMenuButtonSpacing, 0}, kTeal, "preferences",
+               [] { MainMenu::Instance()->PreferencesButtonClicked(); });
+    WideButton(buttons, "CreditsButton", {0, -2 * kMenuButtonSpacing, 0}, kBlue, "credits",
+               [] { MainMenu::Instance()->CreditsButtonClicked(); });
+    WideButton(buttons, "QuitButton", {0, -3 * kMenuButtonSpacing, 0}, kRed, "quit",
+               [] { MainMenu::Instance()->QuitGameButtonClicked(); });
+
+    GameObject* bottom = Make("BottomRow", s, {0, 0, -0.1f});
+    bottom->AddComponent<MenuUIBottomElement>()->distanceInWorldPointsFromBottom = 2.2f;
+    GameObject* music = RoundButton(bottom, "MusicButton", {-5.2f, 0, 0}, kTeal, "MusicIcon",
+                                    [] { MainMenu::Instance()->PressMusic(); });
+    GameObject* noMusic = Make("NoMusicSprite", music, {0, 0.16f, -0.2f});
+    Sprite(noMusic, Art("NoMusicMark"));
+    menu->noMusicSprite = noMusic;
+    RoundButton(bottom, "RateButton", {5.2f, 0, 0}, kAmber, "StarIcon", [] { MainMenu::Instance()->RateGameButtonClicked(); });
+    TextLabel* version = Label(Make("Version", bottom, {0, -0.9f, 0}), "v.", 0.55f, {1, 1, 1, 0.8f}, false);
+    version->outlineColor = Color::Clear();
+    menu->gameVersionText = version;
+}
+
+void BuildCredits(NamesHolder* names) {
+    GameObject* s = ScreenRoot("CreditsScreen");
+    names->creditsScreen = s;
+    auto* credits = s->AddComponent<CreditsPanel>();
+    Background(s);
+    Title(s, "credits");
+    GameObject* body = Make("Body", s, {0, 3.2f, -0.1f});
+    Label(Make("Game", body, {0, 2.2f, 0}), "Quorvex", 1.2f, kGold);
+    TextLabel* made = Label(Make("Team", body, {0, 0.8f, 0}), "made by the Quorvex team", 0.6f, Color::White(), false);
+    made->outlineColor = Color::Clear();
+    Ref<CreditsPanel> c(credits);
+    WideButton(body, "EmailButton", {0, -1.4f, 0}, kAmber, "", [c] { if (c) c->EmailClicked(); }, 1, "E-MAIL");
+    WideButton(body, "SoundLibraryButton", {0, -1.4f - kMenuButtonSpacing, 0}, kTeal, "sound",
+               [c] { if (c) c->SoundLibraryClicked(); });
+    WideButton(body, "MusicLibraryButton", {0, -1.4f - 2 * kMenuButtonSpacing, 0}, kTeal, "music",
+               [c] { if (c) c->MusicLibraryClicked(); });
+    WideButton(body, "PrivacyPolicyButton", {0, -1.4f - 3 * kMenuButtonSpacing, 0}, kBlue, "", [c] {
+        if (c) c->PrivacyPolicyClicked();
+    }, 1, "PRIVACY POLICY");
+    BackButton(s, [c] { if (c) c->BackButtonClicked(); });
+}
+
+void BuildPanels(NamesHolder* names) {
+    GameObject* quit = QuestionPanel("QuitGamePanel", "quitGameQuestion");
+    auto* q = quit->AddComponent<QuitGamePanel>();
+    Ref<QuitGamePanel> qr(q);
+    WideButton(quit, "OKButton", {-3.1f, -2.2f, -0.2f}, kRed, "ok", [qr] { if (qr) qr->OKClicked(); }, 0.72f);
+    WideButton(quit, "CancelButton", {3.1f, -2.2f, -0.2f}, kBlue, "cancel", [qr] { if (qr) qr->CancelClicked(); }, 0.72f);
+    names->battleScreenQuitGamePanel = quit;
+
+    GameObject* rate = QuestionPanel("RateGamePanel", "rateGameQuestion");
+    auto* r = rate->AddComponent<RateGamePanel>();
+    Ref<RateGamePanel> rr(r);
+    WideButton(rate, "YesButton", {-3.1f, -2.2f, -0.2f}, kPlayGreen, "yes", [rr] { if (rr) rr->RatePanelYesButton(); }, 0.72f);
+    WideButton(rate, "NoButton", {3.1f, -2.2f, -0.2f}, kBlue, "no", [rr] { if (rr) rr->RatePanelNoButton(); }, 0.72f);
+    names->rateGamePanel = rate;
+
+    // Preferences come as a panel over the main menu; until its own layout exists, back hides it.
+    GameObject* prefs = ScreenRoot("PreferencesPanel", {0, 0, -15});
+    Background(prefs);
+    Title(prefs, "preferences");
+    Ref<GameObject> pr(prefs);
+    BackButton(prefs, [pr] { if (pr) pr->SetActive(false); });
+    names->preferencesPanel = prefs;
+}
+
+}  // namespace
+
+void BuildMenuScene() {
+    auto* names = GameObject::Create("NamesHolder")->AddComponent<NamesHolder>();
+    GameData::Instance()->LoadOrCreateNewGameDataIfItWasNotLoaded();
+    SoundAndMusic::Instance();
+    BuildCameraAndTransition(names);
+    BuildMainMenu(names);
+    BuildCredits(names);
+    BuildPanels(names);
+    names->globalMapScreen = PlaceholderScreen("GlobalMapScreen", "", "CAMPAIGN");
+    names->SandboxMapEditor1Screen = PlaceholderScreen("SandboxMapEditor1Screen", "sandbox", "");
+    GameObject::Create("MenuManager")->AddComponent<MenuManager>();
+}
+
+}  // namespace scene

@@ -1,0 +1,65 @@
+#include "Menu/ManMenuAndButtons/MainMenu.h"
+
+#include "Data/SaveLoad/GameData.h"
+#include "Menu/ManMenuAndButtons/MenuLinks.h"
+#include "Menu/ManMenuAndButtons/MenuManager.h"
+#include "NamesHolder.h"
+#include "SoundAndMusic/SoundAndMusic.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/TextLabel.h"
+
+void MainMenu::Update() {
+    playButtonAnimationTimer += engine::Time::deltaTime;
+    if (playButtonAnimationTimer >= 5) playButtonAnimationTimer = 0;
+}
+
+void MainMenu::RefreshScreen() {
+    ShowVersionText();
+    ShowMusic();
+}
+
+void MainMenu::ShowVersionText() {
+    if (engine::TextLabel* label = gameVersionText.get()) label->text = "v." + engine::Platform::Version();
+}
+
+void MainMenu::ShowMusic() {
+    engine::GameObject* mark = noMusicSprite.get();
+    GameDataValues* data = GameData::Instance()->gameDataValues.get();
+    if (mark && data) mark->SetActive(data->musicLevelFromZeroToOne == 0);
+}
+
+void MainMenu::PressPlayButton() {
+    MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::globalMapScreen), true);
+}
+
+void MainMenu::PressMusic() {
+    GameDataValues* data = GameData::Instance()->gameDataValues.get();
+    if (!data) return;
+    // Written with the next save of the progress store.
+    data->musicLevelFromZeroToOne = data->musicLevelFromZeroToOne != 0 ? 0.f : 0.5f;
+    RefreshScreen();
+    SoundAndMusic::Instance()->ChangeMusicMixerAccordingToData();
+}
+
+void MainMenu::PreferencesButtonClicked() {
+    if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::preferencesPanel)) panel->SetActive(true);
+    GameData::Instance()->SaveGameData2();
+    if (MenuLinks::refreshPreferencesPanel) MenuLinks::refreshPreferencesPanel();
+}
+
+void MainMenu::CreditsButtonClicked() {
+    MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::creditsScreen), true);
+}
+
+void MainMenu::QuitGameButtonClicked() {
+    if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::battleScreenQuitGamePanel)) panel->SetActive(true);
+}
+
+void MainMenu::SandboxButtonClicked() {
+    MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::SandboxMapEditor1Screen), true);
+}
+
+void MainMenu::RateGameButtonClicked() {
+    if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::rateGamePanel)) panel->SetActive(true);
+}
