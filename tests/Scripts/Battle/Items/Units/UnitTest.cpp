@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "Battle/Items/Units/Generic/UnitLinks.h"
 #include "Data/UnitStaticData.h"
