@@ -1,23 +1,132 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Battle/Items/Item.h"
+#include "Battle/Items/Units/Generic/MovementInstructions.h"
 #include "Battle/Items/Units/Generic/UnitData.h"
 
-// Every moving thing on the field. unitData and itemData are one record. The state machine, movement
-// and sprites extend this class; the battle state already calls the operations declared here.
+class UnitMovement;
+class UnitSprites;
+
+// A resource cell (column, row); (777, 777) is no cell.
+struct UnitResourceCell {
+    int column = 777;
+    int row = 777;
+    bool operator==(const UnitResourceCell&) const = default;
+};
+
+// Every moving thing on the field. unitData and itemData are one record. States change only through
+// SetUnitStateToThis, which also cancels any pending delayed re-evaluation. The kinds override the
+// state handlers; movement and sprites are reached through UnitLinks.
 class Unit : public Item {
 public:
     std::shared_ptr<UnitData> unitData;
+    UnitMovement* unitMovement = nullptr;
+    UnitSprites* unitSprites = nullptr;
     ObjectRef homeBase;
     ObjectRef targetEnemyBuilding;
     ObjectRef targetEnemyUnit;
+    UnitResourceCell targetResourceCell;
+    std::shared_ptr<MovementInstructions> movementInstructions;
+    float timeToCheckIfResourceStillExists = 0;
+    float timeToCheckIfTargetUnitStillExists = 0;
+    float timeToCheckIfTargetResourceCollectorUnitIsCloseToBase = 0;
+    float timeToCheckIfTargetBuildingStillExists = 0;
+    float timeToCheckIfShouldSearchForTarget = 0;
+    float timeToCheckIfVisibilityStatusShouldBeChanged = 0;
+    ObjectRef unitSpriteRenderer;
+    std::vector<ObjectRef> listOfUnitsThatFollowThisUnitThatIsUnderManualControl;
+    bool specialConditionForBaseUnitIsActive = false;
+    bool specialConditionForMutatedUnitIsActive = false;
+    float timeWhenToCheckSpecialStatus = 0;
 
-    void CreateItemDataAndSetItToDefaultValues() override {
-        unitData = std::make_shared<UnitData>();
-        itemData = unitData;
+    // --- Item operations ------------------------------------------------------------------------------
+    void CreateItemDataAndSetItToDefaultValues() override;
+    void InitiateWhenDataIsFilled() override;
+    void Update() override;
+    std::string GetItemNameText() override;
+    std::string GetItemDescriptionText() override;
+    bool TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef itemThatTriedToDealDamage,
+                                            engine::Vec2 impactForce1, float freezingPercent) override;
+    void DoThisWhenHealthIsZero() override;
+    bool ReturnTrueIfItemShouldBeVisibleByPlayer() override;
+
+    // --- virtual operations, in slot order ------------------------------------------------------------
+    virtual void UpdateUnitLevelAndUnitParameters();
+    virtual void CheckIfTargetStillExists() {}
+    virtual void SetUnitRotationSpeed();
+    virtual void SwitchStateBasedOnCurrentState();
+    virtual void SwitchStateWhenBeingDead() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenExploding() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenBringingResourceToBase() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenCollectingResource() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenAttackingEnemyBuilding() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenRunningAwayFromEnemyBuilding() {
+        ReportThatTheStateSwitchMethodIsNotOverwritten();
     }
+    virtual void SwitchStateWhenAttackingEnemyUnit() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenRunningAwayFromEnemyUnit();
+    virtual void SwitchStateWhenMovementTest() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenMovingToTargetEnemyBuilding() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenWaitingAtPatrollingWaypoint() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenMovingToPatrollingWaypoint() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenMovingToTargetResource() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenMovingToTargetUnit() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenSleeping() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenStarting() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenMovingToWaypointWhenManuallyControlled();
+    virtual void SwitchStateWhenWaitingForTheNewCommands();
+    virtual void TryToSetThisBuildingAsTarget(ObjectRef building, bool overrideCurrentTarget);
+    virtual void TryToSetThisBuildingAsHomeBuilding(ObjectRef newHomeBuilding);
+    virtual void ClearBuildingTarget();
+    virtual void FindAndAssignClosestHomeBase();
+    virtual void DoThisIfFailedToFindHomeBaseBecauseThereIsNoBase() {}
+    virtual void SetUnitSpecialStatusConditionModsTrueOrFalse();
+    virtual void MoveItemAccordingToImpactForce();
+    virtual void ApplyFrozenEffect(float freezingPercent, float freezeDurationTimeInSeconds);
+    virtual void ShowDisappearingDeadUnitRemains();
+    virtual void CreatePickableResourcesIfThisIsEnemyUnit();
+    virtual int GetPickableGemsNumberForThisUnit();
+    virtual engine::Vec3 FindPatrollingWaypointDependingOnStartingLocalPos();
+    virtual engine::Vec3 FindWayPointDependingOnDistanceFromHomeBuilding_chaotic_1();
+    virtual engine::Vec3 FindWayPointWhenRunningAwayFromTargetUnit();
+    virtual engine::Vec3 FindWayPointDependingOnDistanceFromTargetBuilding_Defender();
+    // Manual orders are handled by the manual control layer.
+    virtual void ProcessClickAtThisPointWhenTheUnitIsUnderManualControl(engine::Vec3 localPosOfTapPoint) {
+        (void)localPosOfTapPoint;
+    }
+    virtual void ExplodeUnitAndDealDamageOrHealingToEnemies(float radius, float forceCoef);
+    virtual void DealDamageToTargetUnitOrBuilding(ObjectRef targetUnitOrBuilding);
+    virtual void SearchForClosestResourceAndSwitchStateIfItIsFound() {}
 
-    // Re-reads the unit's purpose level and the parameters that follow from it; the unit core fills it.
-    virtual void UpdateUnitLevelAndUnitParameters() {}
+    // --- other operations -----------------------------------------------------------------------------
+    void SetUnitStateToThis(UnitState state, const std::string& methodNameThatCalledThisMethod = "");
+    void SetNewMovementInstructios(std::shared_ptr<MovementInstructions> movementInstructions1,
+                                   const std::string& nameOfMethodThatCalledThisMethod = "");
+    void SwitchStateWhenTheMovementIsFinished(const std::string& methodNameThatCalledThisMethod = "");
+    void ChangeStateAfterDelay(float delay);
+    void ReportThatTheStateSwitchMethodIsNotOverwritten();
+    static bool TrueIfTargetItemExistsAndIsHealthy(ObjectRef targetObject);
+    void AssignTargetEnemyBuildingIfThereIsASavedBuildingNumber();
+    static ObjectRef FindBaseWIthThisNumber(int64_t uniqueNumberOfTargetEnemyBase);
+    void CheckIfStandingUnderCloudIfTimeConditionMeets();
+    void CheckIfShouldChangeVisibilityStatus();
+    void ShowAppearAnimation();
+
+    // A periodic check of the kinds: true when nextTime has passed on the battle clock, and then the
+    // next run is set coefficientForPingTime x factor plus this unit's shift later.
+    bool TrueIfTimeHasComeAndScheduleNextCheck(float& nextTime, float factor) const;
+    engine::Vec3 LocalPosition() const;
+    bool IsDead() const { return unitIsDead; }
+
+    // Lets buildings reach units (target, home, cleared target).
+    static void InstallBuildingLinks();
+
+private:
+    bool unitIsDead = false;
+    engine::Sequence ChangeStateAfterDelaySequence(float delay);
+    engine::Vec3 WaypointWithoutHomeBase(engine::Vec3 p) const;
 };

@@ -33,7 +33,7 @@ struct UnitData : ItemData {
     UnitData() { UnitData::SetDataToDefaultValues(); }
 
     void SetDataToDefaultValues() override {
-        ItemData::SetDataToDefaultValues();
+        ItemData::SetDataToDefaultValues();  // fresh three-element face and starting arrays
         unitState1 = UnitState::STARTING;
         unitType = UnitType::NULL_;
         unitPurpose = UnitPurpose::ENERGY_COLLECTOR;
@@ -60,5 +60,11 @@ struct UnitData : ItemData {
     }
 
     UnitState unitState() const { return unitState1; }
+    // Where the unit was created; patrols of bugs and spiders roam around it.
+    engine::Vec3 GetStartingLocalPosVector3() const {
+        return {startingLocalPosArray.size() > 0 ? startingLocalPosArray[0] : 0.f,
+                startingLocalPosArray.size() > 1 ? startingLocalPosArray[1] : 0.f,
+                startingLocalPosArray.size() > 2 ? startingLocalPosArray[2] : 0.f};
+    }
     void SetUnitState(UnitState s) { unitState1 = s; }
 };

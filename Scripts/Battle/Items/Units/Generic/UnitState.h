@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 enum class UnitState : int32_t {
     STARTING = 0,
@@ -21,3 +22,6 @@ enum class UnitState : int32_t {
     EXPLODING = 16,
     BEING_DEAD = 17
 };
+
+// The value's name, or its number when it has none.
+std::string ToString(UnitState state);

@@ -42,7 +42,7 @@ protected:
     Unit* MakeUnit(Faction faction, UnitPurpose purpose = UnitPurpose::ATTACK_AND_DEFENCE) {
         Unit* u = MakeItem<Unit>({0, 0, 0}, 10, faction, "unit");
         u->unitData->unitPurpose = purpose;
-        BattleData::GetListOfUnitsOfThisFaction(faction).push_back(u->gameObject());
+        BattleData::AddToListOfUnitsOfThisFactionAndSetParentsAndShowText(u->gameObject(), faction);  // once
         return u;
     }
     static void Kill(BaseScript* base, Item* attacker) {
