@@ -26,6 +26,8 @@ public:
         BattleData::itemOntheFieldThatIsCurrentlySelectedByTap = nullptr;
     }
     void DoThisWhenHealthIsZero() override { ++died; }
+    // A stand-in for tap routing only: the unit core's own per-frame decisions stay out of it.
+    void Update() override {}
 };
 
 // The battle screen as the scene lays it out: the camera at the origin, 40 pixels to a world unit on a
