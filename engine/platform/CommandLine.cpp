@@ -27,7 +27,7 @@ const char* CommandLineHelp() {
            "  --frames N            stop after N frames (headless default 600)\n"
            "  --screenshot FILE     draw the last frame off screen into a PNG (headless)\n"
            "  --input FILE          scripted input: lines \"FRAME down|move|up X Y [ID]\"\n"
-           "  --scene NAME          first screen to build (test)\n"
+           "  --scene NAME          first screen to build (menu, test)\n"
            "  --level N             with --headless --screenshot: a picture of level N's map\n"
            "  --frame-stats         print median and worst frame times at the end\n";
 }
