@@ -294,14 +294,13 @@ void BuildCredits(NamesHolder* names) {
     TextLabel* made = Label(Make("Team", body, {0, 0.8f, 0}), "made by the Quorvex team", 0.6f, Color::White(), false);
     made->outlineColor = Color::Clear();
     Ref<CreditsPanel> c(credits);
-    WideButton(body, "EmailButton", {0, -1.4f, 0}, kAmber, "", [c] { if (c) c->EmailClicked(); }, 1, "E-MAIL");
+    WideButton(body, "EmailButton", {0, -1.4f, 0}, kAmber, "email", [c] { if (c) c->EmailClicked(); });
     WideButton(body, "SoundLibraryButton", {0, -1.4f - kMenuButtonSpacing, 0}, kTeal, "sound",
                [c] { if (c) c->SoundLibraryClicked(); });
     WideButton(body, "MusicLibraryButton", {0, -1.4f - 2 * kMenuButtonSpacing, 0}, kTeal, "music",
                [c] { if (c) c->MusicLibraryClicked(); });
-    WideButton(body, "PrivacyPolicyButton", {0, -1.4f - 3 * kMenuButtonSpacing, 0}, kBlue, "", [c] {
-        if (c) c->PrivacyPolicyClicked();
-    }, 1, "PRIVACY POLICY");
+    WideButton(body, "PrivacyPolicyButton", {0, -1.4f - 3 * kMenuButtonSpacing, 0}, kBlue, "privacyPolicy",
+               [c] { if (c) c->PrivacyPolicyClicked(); });
     BackButton(s, [c] { if (c) c->BackButtonClicked(); });
 }
 
@@ -339,7 +338,7 @@ void BuildMenuScene() {
     BuildMainMenu(names);
     BuildCredits(names);
     BuildPanels(names);
-    names->globalMapScreen = PlaceholderScreen("GlobalMapScreen", "", "CAMPAIGN");
+    names->globalMapScreen = PlaceholderScreen("GlobalMapScreen", "campaign", "");
     names->SandboxMapEditor1Screen = PlaceholderScreen("SandboxMapEditor1Screen", "sandbox", "");
     GameObject::Create("MenuManager")->AddComponent<MenuManager>();
 }
