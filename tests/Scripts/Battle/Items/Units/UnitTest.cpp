@@ -13,12 +13,17 @@ namespace {
 // A kind that records its decisions. Waiting at a waypoint re-arms itself, as the patrolling kinds do.
 class ProbeUnit : public Unit {
 public:
+    // Decisions of every probe, so a test can still read them after the behaviour removed itself.
+    static inline int allStartingCalls = 0;
     int startingCalls = 0;
     int waitingCalls = 0;
     int noBaseCalls = 0;
     bool rearmWhileWaiting = true;
 
-    void SwitchStateWhenStarting() override { ++startingCalls; }
+    void SwitchStateWhenStarting() override {
+        ++startingCalls;
+        ++allStartingCalls;
+    }
     void SwitchStateWhenWaitingAtPatrollingWaypoint() override {
         ++waitingCalls;
         SetUnitStateToThis(UnitState::WAITING_AT_PATROLLING_WAYPOINT, "probe");
@@ -100,7 +105,9 @@ TEST_F(UnitTest, AStateChangeCancelsThePendingDelayedReevaluation) {
         u->SetUnitStateToThis(UnitState::MOVING_TO_WAYPOINT_WHEN_MANUALLY_CONTROLLED);
         u->SwitchStateWhenTheMovementIsFinished("test");
         ASSERT_EQ(u->unitData->unitState(), UnitState::WAITING_FOR_THE_NEW_COMMANDS);
-        const int before = u->startingCalls;
+        // A unit removes its behaviour once the battle stops: read the record and counts, not the unit.
+        std::shared_ptr<UnitData> data = u->unitData;
+        const int before = ProbeUnit::allStartingCalls;
         if (c.interruptAfter >= 0) {
             Seconds(c.interruptAfter);
             u->SetUnitStateToThis(UnitState::STARTING);
@@ -110,8 +117,8 @@ TEST_F(UnitTest, AStateChangeCancelsThePendingDelayedReevaluation) {
             BattleData::battleIsActive = false;
         }
         Seconds(6);
-        EXPECT_EQ(u->unitData->unitState(), c.expected) << c.interruptAfter << " " << c.battleStops;
-        EXPECT_EQ(u->startingCalls - before, c.decisions) << c.interruptAfter << " " << c.battleStops;
+        EXPECT_EQ(data->unitState(), c.expected) << c.interruptAfter << " " << c.battleStops;
+        EXPECT_EQ(ProbeUnit::allStartingCalls - before, c.decisions) << c.interruptAfter << " " << c.battleStops;
         engine::World::Clear();
     }
 }
