@@ -59,7 +59,8 @@ protected:
         return u;
     }
     static void Order(Unit* u, engine::Vec3 target, float stoppingDistance) {
-        u->SetNewMovementInstructios(std::make_shared<MovementInstructions>(target, nullptr, stoppingDistance));
+        u->SetNewMovementInstructios(
+            std::make_shared<MovementInstructions>(target, nullptr, stoppingDistance));
     }
     static engine::Vec3 Pos(Unit* u) { return u->gameObject()->transform().localPosition(); }
     static engine::Vec2 Facing(Unit* u) { return u->unitMovement->FacingDirection(); }
@@ -98,7 +99,8 @@ TEST_F(MovementTest, ArrivesWithinStoppingDistanceInTheTimeItsSpeedGives) {
         Style style;
         float distance, stopping;
     };
-    for (const Case c : {Case{Style::ANT, 10, 0.5f}, Case{Style::TRUCK, 10, 0.5f}, Case{Style::WHEELED, 8, 1}}) {
+    for (const Case c :
+         {Case{Style::ANT, 10, 0.5f}, Case{Style::TRUCK, 10, 0.5f}, Case{Style::WHEELED, 8, 1}}) {
         SCOPED_TRACE(Name(c.style));
         MovingUnit* u = Spawn(c.style);
         const float s = u->unitData->maxSpeed;

@@ -73,7 +73,8 @@ void UnitMovement::Initiate() {
 void UnitMovement::Update() {
     if (!isInitiated || !unitScript || !unitData || !unitScript->movementInstructions) return;
     if (unitData->unitState() == UnitState::BEING_DEAD || !BattleData::battleIsActive) return;
-    if (changeSpritesWhenMovingToWaypointDuringUpdate) changeSpritesWhenMovingToWaypointDuringUpdate(unitScript);
+    if (changeSpritesWhenMovingToWaypointDuringUpdate)
+        changeSpritesWhenMovingToWaypointDuringUpdate(unitScript);
     MoveAndRotateIfThereAreMovementInstructionsDuringUpdate();
 }
 
@@ -105,12 +106,14 @@ void UnitMovement::MoveAndRotateIfThereAreMovementInstructionsDuringUpdate() {
     if (order->stoppingDistance >= a && ItemLookingApproximatlyAtTargetDirection(v, dotDirection)) {
         // The arrival may hand out a new order; only the one just finished is cleared.
         if (unitScript->movementInstructions == order)
-            unitScript->SetNewMovementInstructios(nullptr, "MoveAndRotateIfThereAreMovementInstructionsDuringUpdate");
+            unitScript->SetNewMovementInstructios(nullptr,
+                                                  "MoveAndRotateIfThereAreMovementInstructionsDuringUpdate");
         DoStuffIfArrivedToTarget(v);
     }
 }
 
-bool UnitMovement::ItemLookingApproximatlyAtTargetDirection(Vec2 vectorV2fromCurrentPosToTarget, float dotDirection1) {
+bool UnitMovement::ItemLookingApproximatlyAtTargetDirection(Vec2 vectorV2fromCurrentPosToTarget,
+                                                            float dotDirection1) {
     (void)vectorV2fromCurrentPosToTarget;
     return dotDirection1 >= 0.95f;
 }
@@ -128,7 +131,8 @@ void UnitMovement::RotateFacingTowardTarget(Vec2 v, float dotDirection1, float r
     Vec2 turned = f;
     if (dotDirection1 < -0.97f) {
         // Right-hand side is clockwise, a negative angle about z.
-        turned = Rotated(f, trueIfRotatingRightFalseIfLeft ? -rotationAmountAtThisUpdate1 : rotationAmountAtThisUpdate1);
+        turned = Rotated(
+            f, trueIfRotatingRightFalseIfLeft ? -rotationAmountAtThisUpdate1 : rotationAmountAtThisUpdate1);
     } else if (v.Magnitude() > 1e-5f) {
         const float cross = f.x * v.y - f.y * v.x;
         const float angle = std::atan2(cross, Vec2::Dot(f, v));  // signed, counter-clockwise positive
@@ -144,7 +148,8 @@ void UnitMovement::AccelerateTowardMaxSpeed() {
     if (!unitData) return;
     UnitData& d = *unitData;
     if (d.currentSpeed <= d.maxSpeed)
-        d.currentSpeed = std::min(d.currentSpeed + d.maxSpeed * d.acceleration * engine::Time::deltaTime, d.maxSpeed);
+        d.currentSpeed =
+            std::min(d.currentSpeed + d.maxSpeed * d.acceleration * engine::Time::deltaTime, d.maxSpeed);
     else
         d.currentSpeed = d.maxSpeed;
 }
@@ -169,11 +174,18 @@ void UnitMovement::SetCorrectUnitSpeedDependingOnStateAndFrozenPercent() {
     const auto& promos = d.listOfPromotionsCurrentlyInEffectForThisUnit;
     if (std::find(promos.begin(), promos.end(), ResourceType::UNIT_SPEED) != promos.end()) s += 2.3f;
     switch (d.unitState()) {
-        case UnitState::MOVING_TO_TARGET_RESOURCE: s *= 1.25f; break;
-        case UnitState::BRINGING_RESOURCE_TO_BUILDING: s *= 0.75f; break;
+        case UnitState::MOVING_TO_TARGET_RESOURCE:
+            s *= 1.25f;
+            break;
+        case UnitState::BRINGING_RESOURCE_TO_BUILDING:
+            s *= 0.75f;
+            break;
         case UnitState::RUNNING_AWAY_FROM_ENEMY_UNIT:
-        case UnitState::RUNNING_AWAY_FROM_ENEMY_BUILDING: s *= 2.5f; break;
-        default: break;
+        case UnitState::RUNNING_AWAY_FROM_ENEMY_BUILDING:
+            s *= 2.5f;
+            break;
+        default:
+            break;
     }
     d.maxSpeed = s * (1 - d.frozenPercent);
 }

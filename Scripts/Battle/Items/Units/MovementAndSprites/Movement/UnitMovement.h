@@ -31,7 +31,8 @@ public:
     virtual bool ItemLookingApproximatlyAtTargetDirection(engine::Vec2 vectorV2fromCurrentPosToTarget,
                                                           float dotDirection1);
     virtual void RotateInTheDirectionOfTargetDuringUpdate(engine::Vec2 vectorV2fromCurrentPosToTarget,
-                                                          float dotDirection1, float rotationAmountAtThisUpdate1) {
+                                                          float dotDirection1,
+                                                          float rotationAmountAtThisUpdate1) {
         (void)vectorV2fromCurrentPosToTarget;
         (void)dotDirection1;
         (void)rotationAmountAtThisUpdate1;
