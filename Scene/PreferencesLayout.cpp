@@ -17,6 +17,12 @@ namespace {
 
 using namespace widgets;
 
+// Over another screen: taps that miss the panel's own buttons stop here.
+void SwallowTaps(GameObject* panel) {
+    GameObject* g = Make("TapBlocker", panel, {0, 0, 0.5f});
+    g->AddComponent<BoxCollider2D>()->size = {300, 300};
+}
+
 // Hands a slider's press and release to the panel.
 class SliderHandle : public Behaviour {
 public:
@@ -97,6 +103,7 @@ GameObject* BuildLanguagePanel() {
     GameObject* p = ScreenRoot("LanguagePanel", {0, 0, -17});
     auto* panel = p->AddComponent<LanguagePanel>();
     Background(p);
+    SwallowTaps(p);
     Title(p, "language");
     GameObject* list = Make("Languages", p, {0, 0.8f, -0.1f});
     panel->arrayOfTexts.resize(17);
@@ -130,6 +137,7 @@ void BuildPreferencesAndLanguagePanels(NamesHolder* names) {
     auto* prefs = s->AddComponent<PreferencesPanel>();
     Ref<PreferencesPanel> pr(prefs);
     Background(s);
+    SwallowTaps(s);
     Title(s, "preferences");
     GameObject* body = Make("Body", s, {0, 2.0f, -0.1f});
     prefs->soundSlider = Slider(
