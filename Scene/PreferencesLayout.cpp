@@ -17,8 +17,14 @@ namespace {
 
 using namespace widgets;
 
-// Over another screen: taps that miss the panel's own buttons stop here.
-void SwallowTaps(GameObject* panel) {
+// Over another screen: the background just behind the panel's own things, in front of the screen
+// below, and taps that miss the panel's buttons stop here.
+void PanelBackground(GameObject* panel) {
+    Background(panel);
+    for (int i = 0; i < panel->transform().childCount(); ++i) {
+        GameObject* g = panel->transform().GetChild(i)->gameObject();
+        if (g->name() == "Background") g->transform().SetLocalPosition({0, 0, 1});
+    }
     GameObject* g = Make("TapBlocker", panel, {0, 0, 0.5f});
     g->AddComponent<BoxCollider2D>()->size = {300, 300};
 }
@@ -102,8 +108,7 @@ constexpr std::array<LanguageEntry, 16> kLanguages{{{2, "languageEnglish"},
 GameObject* BuildLanguagePanel() {
     GameObject* p = ScreenRoot("LanguagePanel", {0, 0, -17});
     auto* panel = p->AddComponent<LanguagePanel>();
-    Background(p);
-    SwallowTaps(p);
+    PanelBackground(p);
     Title(p, "language");
     GameObject* list = Make("Languages", p, {0, 0.8f, -0.1f});
     panel->arrayOfTexts.resize(17);
@@ -136,8 +141,7 @@ void BuildPreferencesAndLanguagePanels(NamesHolder* names) {
     GameObject* s = ScreenRoot("PreferencesPanel", {0, 0, -15});
     auto* prefs = s->AddComponent<PreferencesPanel>();
     Ref<PreferencesPanel> pr(prefs);
-    Background(s);
-    SwallowTaps(s);
+    PanelBackground(s);
     Title(s, "preferences");
     GameObject* body = Make("Body", s, {0, 2.0f, -0.1f});
     prefs->soundSlider = Slider(
