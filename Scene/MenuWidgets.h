@@ -56,7 +56,8 @@ inline GameObject* Make(const std::string& name, GameObject* parent, Vec3 local)
     return g;
 }
 
-inline SpriteRenderer* Sprite(GameObject* g, std::shared_ptr<const engine::Sprite> s, Color c = Color::White()) {
+inline SpriteRenderer* Sprite(GameObject* g, std::shared_ptr<const engine::Sprite> s,
+                              Color c = Color::White()) {
     auto* r = g->AddComponent<SpriteRenderer>();
     r->sprite = std::move(s);
     r->color = c;
@@ -64,8 +65,8 @@ inline SpriteRenderer* Sprite(GameObject* g, std::shared_ptr<const engine::Sprit
 }
 
 // emInWorldUnits: the height of one em. Sharp at the phone's pixel density.
-inline TextLabel* Label(GameObject* g, const std::string& text, float emInWorldUnits, Color color = Color::White(),
-                 bool bold = true) {
+inline TextLabel* Label(GameObject* g, const std::string& text, float emInWorldUnits,
+                        Color color = Color::White(), bool bold = true) {
     auto* t = g->AddComponent<TextLabel>();
     t->text = text;
     t->fontSize = emInWorldUnits > 1.5f ? 128 : 64;
@@ -77,8 +78,9 @@ inline TextLabel* Label(GameObject* g, const std::string& text, float emInWorldU
     return t;
 }
 
-inline TextLabel* TranslatedLabel(GameObject* g, const std::string& textCode, float em, Color color = Color::White(),
-                           TextController111::TextType type = TextController111::TextType::allUpperCase) {
+inline TextLabel* TranslatedLabel(
+    GameObject* g, const std::string& textCode, float em, Color color = Color::White(),
+    TextController111::TextType type = TextController111::TextType::allUpperCase) {
     TextLabel* t = Label(g, textCode, em, color);
     auto* c = g->AddComponent<TextController111>();
     c->thisTextMesh = t;
@@ -118,8 +120,8 @@ inline void Background(GameObject* screen) {
 
 // A wide button with a translated caption (or a fixed one when textCode is empty).
 inline GameObject* WideButton(GameObject* parent, const std::string& name, Vec3 local, Color color,
-                       const std::string& textCode, std::function<void()> onClick, float scale = 1,
-                       const std::string& fixedText = "") {
+                              const std::string& textCode, std::function<void()> onClick, float scale = 1,
+                              const std::string& fixedText = "") {
     GameObject* b = Make(name, parent, local);
     Sprite(b, Art("Button"), color);
     b->transform().SetLocalScale({scale, scale, 1});
@@ -134,7 +136,7 @@ inline GameObject* WideButton(GameObject* parent, const std::string& name, Vec3 
 }
 
 inline GameObject* RoundButton(GameObject* parent, const std::string& name, Vec3 local, Color color,
-                        const std::string& icon, std::function<void()> onClick) {
+                               const std::string& icon, std::function<void()> onClick) {
     GameObject* b = Make(name, parent, local);
     Sprite(b, Art("RoundButton"), color);
     b->AddComponent<CircleCollider2D>()->radius = 1.25f;

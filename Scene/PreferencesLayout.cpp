@@ -79,8 +79,11 @@ GameObject* OrientationButton(GameObject* parent, const std::string& name, float
     GameObject* icon = Make("Icon", b, {0, 0.16f, -0.2f});
     Sprite(icon, WhiteSquare());
     icon->transform().SetLocalScale({shape.x, shape.y, 1});
-    if (notchX != 0) Sprite(Make("Notch", b, {notchX, 0.16f, -0.3f}), WhiteSquare(), kInk)
-                         ->gameObject()->transform().SetLocalScale({0.12f, 0.3f, 1});
+    if (notchX != 0)
+        Sprite(Make("Notch", b, {notchX, 0.16f, -0.3f}), WhiteSquare(), kInk)
+            ->gameObject()
+            ->transform()
+            .SetLocalScale({0.12f, 0.3f, 1});
     return b;
 }
 
@@ -121,7 +124,9 @@ GameObject* BuildLanguagePanel() {
         auto* lb = b->AddComponent<languageButton>();
         lb->thisButtonLanguageID = e.id;
         Ref<languageButton> lr(lb);
-        b->AddComponent<MenuButton>()->onClick = [lr] { if (lr) lr->ClickOnThisButton(); };
+        b->AddComponent<MenuButton>()->onClick = [lr] {
+            if (lr) lr->ClickOnThisButton();
+        };
         GameObject* text = Make("Text", b, {0, 0.08f, -0.1f});
         TranslatedLabel(text, e.key, 0.7f, Color::White(), TextController111::TextType::common);
         panel->arrayOfTexts[e.id - 2] = text;
@@ -130,7 +135,9 @@ GameObject* BuildLanguagePanel() {
     Sprite(mark, Art("Button"), kGold)->gameObject()->transform().SetLocalScale({0.8f, 0.8f, 1});
     panel->selectionSprite = mark;
     Ref<LanguagePanel> lp(panel);
-    BackButton(p, [lp] { if (lp) lp->BackButonClicked(); });
+    BackButton(p, [lp] {
+        if (lp) lp->BackButonClicked();
+    });
     return p;
 }
 
@@ -146,27 +153,48 @@ void BuildPreferencesAndLanguagePanels(NamesHolder* names) {
     GameObject* body = Make("Body", s, {0, 2.0f, -0.1f});
     prefs->soundSlider = Slider(
         body, "SoundSlider", 5.0f, "sound", &prefs->soundPercentTextObject,
-        [pr] { if (pr) pr->PreferencesSoundSliderClicked(); }, [pr] { if (pr) pr->PreferencesSoundSliderUnClicked(); });
+        [pr] {
+            if (pr) pr->PreferencesSoundSliderClicked();
+        },
+        [pr] {
+            if (pr) pr->PreferencesSoundSliderUnClicked();
+        });
     prefs->musicSlider = Slider(
         body, "MusicSlider", 1.6f, "music", &prefs->musicPercentTextObject,
-        [pr] { if (pr) pr->PreferencesMusicSliderClicked(); }, [pr] { if (pr) pr->PreferencesMusicSliderUnClicked(); });
+        [pr] {
+            if (pr) pr->PreferencesMusicSliderClicked();
+        },
+        [pr] {
+            if (pr) pr->PreferencesMusicSliderUnClicked();
+        });
 
     GameObject* orient = Make("Orientation", body, {0, -2.6f, 0});
     TranslatedLabel(Make("Caption", orient, {0, 1.9f, -0.1f}), "orientation", 0.75f);
-    prefs->portraitOrientation = OrientationButton(orient, "PortraitOrientation", -5.1f, {0.7f, 1.2f}, 0,
-                                                   [pr] { if (pr) pr->ClickOnPortraitOrientation(); });
-    prefs->landscapeOrientationLeft = OrientationButton(orient, "LandscapeOrientationLeft", -1.7f, {1.2f, 0.7f}, -0.45f,
-                                                        [pr] { if (pr) pr->ClickOnLandscapeOrientationLeft(); });
-    prefs->landscapeOrientationRight = OrientationButton(orient, "LandscapeOrientationRight", 1.7f, {1.2f, 0.7f}, 0.45f,
-                                                         [pr] { if (pr) pr->ClickOnLandscapeOrientationRight(); });
-    prefs->freeOrientation = OrientationButton(orient, "FreeOrientation", 5.1f, {0.95f, 0.95f}, 0,
-                                               [pr] { if (pr) pr->ClickOnAutoOrientation(); });
+    prefs->portraitOrientation =
+        OrientationButton(orient, "PortraitOrientation", -5.1f, {0.7f, 1.2f}, 0, [pr] {
+            if (pr) pr->ClickOnPortraitOrientation();
+        });
+    prefs->landscapeOrientationLeft =
+        OrientationButton(orient, "LandscapeOrientationLeft", -1.7f, {1.2f, 0.7f}, -0.45f, [pr] {
+            if (pr) pr->ClickOnLandscapeOrientationLeft();
+        });
+    prefs->landscapeOrientationRight =
+        OrientationButton(orient, "LandscapeOrientationRight", 1.7f, {1.2f, 0.7f}, 0.45f, [pr] {
+            if (pr) pr->ClickOnLandscapeOrientationRight();
+        });
+    prefs->freeOrientation = OrientationButton(orient, "FreeOrientation", 5.1f, {0.95f, 0.95f}, 0, [pr] {
+        if (pr) pr->ClickOnAutoOrientation();
+    });
     GameObject* marker = Make("OrientationBackground", orient, {0, 0, 0});
     Sprite(marker, Art("RoundButton"), kGold)->gameObject()->transform().SetLocalScale({1.15f, 1.15f, 1});
     prefs->orientationBackground = marker;
 
-    WideButton(body, "LanguageButton", {0, -6.2f, 0}, kTeal, "language", [pr] { if (pr) pr->LanguageButtonPressed(); });
-    BackButton(s, [pr] { if (pr) pr->LeavePreferences(); });
+    WideButton(body, "LanguageButton", {0, -6.2f, 0}, kTeal, "language", [pr] {
+        if (pr) pr->LanguageButtonPressed();
+    });
+    BackButton(s, [pr] {
+        if (pr) pr->LeavePreferences();
+    });
     names->preferencesPanel = s;
 
     GameObject* languages = BuildLanguagePanel();
@@ -181,7 +209,9 @@ void BuildPreferencesAndLanguagePanels(NamesHolder* names) {
         }
         if (pr) pr->BackButtonPressed();
     };
-    MenuLinks::refreshPreferencesPanel = [pr] { if (pr) pr->RefreshScreen(); };
+    MenuLinks::refreshPreferencesPanel = [pr] {
+        if (pr) pr->RefreshScreen();
+    };
 }
 
 }  // namespace scene

@@ -99,10 +99,18 @@ void PreferencesPanel::ShowSelectedScreenOrienation() {
     if (!d || !orientationBackground) return;
     GameObject* button = nullptr;
     switch (d->screenOrientation) {
-        case ScreenOrient::PORTRAIT: button = portraitOrientation.get(); break;
-        case ScreenOrient::LANDSCAPE_TO_LEFT: button = landscapeOrientationLeft.get(); break;
-        case ScreenOrient::LANDSCAPE_TO_RIGHT: button = landscapeOrientationRight.get(); break;
-        case ScreenOrient::AUTO_ROTATION: button = freeOrientation.get(); break;
+        case ScreenOrient::PORTRAIT:
+            button = portraitOrientation.get();
+            break;
+        case ScreenOrient::LANDSCAPE_TO_LEFT:
+            button = landscapeOrientationLeft.get();
+            break;
+        case ScreenOrient::LANDSCAPE_TO_RIGHT:
+            button = landscapeOrientationRight.get();
+            break;
+        case ScreenOrient::AUTO_ROTATION:
+            button = freeOrientation.get();
+            break;
     }
     if (!button) button = portraitOrientation.get();  // an unknown stored value shows the default
     if (!button) return;
@@ -129,7 +137,9 @@ void PreferencesPanel::ConvertMousePositionToMusicVolumeDataAndMoveSlider() {
     ShowMusicPercentsTextAccordingToData();
 }
 
-void PreferencesPanel::PreferencesSoundSliderClicked() { soundIsChanging = true; }
+void PreferencesPanel::PreferencesSoundSliderClicked() {
+    soundIsChanging = true;
+}
 
 void PreferencesPanel::PreferencesSoundSliderUnClicked() {
     if (!soundIsChanging) return;
@@ -137,7 +147,9 @@ void PreferencesPanel::PreferencesSoundSliderUnClicked() {
     PlayClick();
 }
 
-void PreferencesPanel::PreferencesMusicSliderClicked() { musicIsChanging = true; }
+void PreferencesPanel::PreferencesMusicSliderClicked() {
+    musicIsChanging = true;
+}
 
 void PreferencesPanel::PreferencesMusicSliderUnClicked() {
     if (!musicIsChanging) return;

@@ -1,6 +1,8 @@
 // The preferences and language panels through the real menu layout and the pointer path.
 #include <string>
 
+#include "Animations/BlackObjectForTransitions.h"
+#include "Camera/CameraAspectScript.h"
 #include "Data/BattleData.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Menu/LanguageScreen/LanguagePanel.h"
@@ -10,8 +12,6 @@
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "Menu/MenuUI/PreferencesPanel.h"
 #include "MenuLayout.h"
-#include "Animations/BlackObjectForTransitions.h"
-#include "Camera/CameraAspectScript.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "TestSupport.h"
@@ -148,10 +148,12 @@ TEST_F(PreferencesTest, OrientationButtonsStoreTheirValueMoveTheMarkerAndAskTheP
         const char* button;
         ScreenOrient stored;
         Platform::Orientation asked;
-    } cases[] = {{"LandscapeOrientationLeft", ScreenOrient::LANDSCAPE_TO_LEFT, Platform::Orientation::LandscapeLeft},
-                 {"FreeOrientation", ScreenOrient::AUTO_ROTATION, Platform::Orientation::Auto},
-                 {"LandscapeOrientationRight", ScreenOrient::LANDSCAPE_TO_RIGHT, Platform::Orientation::LandscapeRight},
-                 {"PortraitOrientation", ScreenOrient::PORTRAIT, Platform::Orientation::Portrait}};
+    } cases[] = {
+        {"LandscapeOrientationLeft", ScreenOrient::LANDSCAPE_TO_LEFT, Platform::Orientation::LandscapeLeft},
+        {"FreeOrientation", ScreenOrient::AUTO_ROTATION, Platform::Orientation::Auto},
+        {"LandscapeOrientationRight", ScreenOrient::LANDSCAPE_TO_RIGHT,
+         Platform::Orientation::LandscapeRight},
+        {"PortraitOrientation", ScreenOrient::PORTRAIT, Platform::Orientation::Portrait}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         Tap(nullptr, c.button);
@@ -167,7 +169,8 @@ TEST_F(PreferencesTest, OrientationButtonsStoreTheirValueMoveTheMarkerAndAskTheP
     // Reopening shows the stored choice.
     Data()->screenOrientation = ScreenOrient::AUTO_ROTATION;
     panel->RefreshScreen();
-    EXPECT_FLOAT_EQ(panel->orientationBackground->transform().position().x, panel->freeOrientation->transform().position().x);
+    EXPECT_FLOAT_EQ(panel->orientationBackground->transform().position().x,
+                    panel->freeOrientation->transform().position().x);
 }
 
 TEST_F(PreferencesTest, ChoosingALanguageStoresAndSavesItAndRetranslatesTheTexts) {
@@ -177,7 +180,8 @@ TEST_F(PreferencesTest, ChoosingALanguageStoresAndSavesItAndRetranslatesTheTexts
     ASSERT_TRUE(MenuManager::IsShown(Names()->languagesPanel));
     auto* list = languages->GetComponent<LanguagePanel>();
     auto upper = [](const std::string& key, int id) {
-        return TextController111::ToUpperForLanguage(TranslationData::GetTextBasedOnTextIDForLanguage(key, id), id);
+        return TextController111::ToUpperForLanguage(
+            TranslationData::GetTextBasedOnTextIDForLanguage(key, id), id);
     };
     ASSERT_NE(upper("language", 2), upper("language", 5));
     EXPECT_EQ(TextOf(Find(languages, "Title")), upper("language", 2));
@@ -207,7 +211,8 @@ TEST_F(PreferencesTest, ChoosingALanguageStoresAndSavesItAndRetranslatesTheTexts
     languages->SetActive(true);
     Data()->languageID = 1;
     list->RefreshPanel();
-    EXPECT_FLOAT_EQ(list->selectionSprite->transform().position().y, list->arrayOfTexts[0]->transform().position().y);
+    EXPECT_FLOAT_EQ(list->selectionSprite->transform().position().y,
+                    list->arrayOfTexts[0]->transform().position().y);
 }
 
 TEST_F(PreferencesTest, LeavingReturnsToTheMainMenuOrToTheBattle) {
