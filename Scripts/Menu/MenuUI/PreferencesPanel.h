@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "Singleton/SingletonMono.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
