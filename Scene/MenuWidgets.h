@@ -1,0 +1,176 @@
+#pragma once
+// Building blocks of the menu layouts: art, labels, buttons, titles and screen roots.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Camera/ScreenParameters.h"
+#include "Menu/ManMenuAndButtons/MenuButton.h"
+#include "Menu/ManMenuAndButtons/MenuManager.h"
+#include "Menu/MenuUI/MenuUIBottomElement.h"
+#include "Menu/MenuUI/MenuUITopElement.h"
+#include "NamesHolder.h"
+#include "Text/TextController111.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Collider2D.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+
+namespace scene::widgets {
+
+using namespace engine;
+
+constexpr const char* kArt = "Textures/UI/Menu/";
+
+// Flat palette of the menus.
+constexpr Color kPlayGreen{0.36f, 0.74f, 0.30f, 1};
+constexpr Color kAmber{0.95f, 0.66f, 0.20f, 1};
+constexpr Color kBlue{0.26f, 0.58f, 0.86f, 1};
+constexpr Color kTeal{0.20f, 0.66f, 0.66f, 1};
+constexpr Color kRed{0.86f, 0.33f, 0.30f, 1};
+constexpr Color kGold{0.96f, 0.77f, 0.26f, 1};
+constexpr Color kInk{0.06f, 0.12f, 0.17f, 1};
+constexpr Color kMenuBackground{0.09f, 0.20f, 0.28f, 1};
+
+inline std::shared_ptr<const Sprite> Art(const std::string& name) {
+    auto s = Assets::LoadSprite(std::string(kArt) + name);
+    if (!s) Log::Write("WARNING! menu art \"" + std::string(kArt) + name + "\" is missing; drawn without it");
+    return s;
+}
+
+// A plain white square for covers and dimmers, made once.
+inline std::shared_ptr<const Sprite> WhiteSquare() {
+    const std::string path = "Textures/UI/Menu/Generated/White";
+    if (auto s = Assets::LoadSprite(path)) return s;
+    Assets::RegisterTexture(path, Image(4, 4, {255, 255, 255, 255}), 4);
+    return Assets::LoadSprite(path);
+}
+
+inline GameObject* Make(const std::string& name, GameObject* parent, Vec3 local) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->transform().SetLocalPosition(local);
+    return g;
+}
+
+inline SpriteRenderer* Sprite(GameObject* g, std::shared_ptr<const engine::Sprite> s,
+                              Color c = Color::White()) {
+    auto* r = g->AddComponent<SpriteRenderer>();
+    r->sprite = std::move(s);
+    r->color = c;
+    return r;
+}
+
+// emInWorldUnits: the height of one em. Sharp at the phone's pixel density.
+inline TextLabel* Label(GameObject* g, const std::string& text, float emInWorldUnits,
+                        Color color = Color::White(), bool bold = true) {
+    auto* t = g->AddComponent<TextLabel>();
+    t->text = text;
+    t->fontSize = emInWorldUnits > 1.5f ? 128 : 64;
+    t->characterSize = emInWorldUnits * 10 / static_cast<float>(t->fontSize);
+    t->fontStyle = bold ? 1 : 0;
+    t->color = color;
+    t->outlineColor = kInk;
+    t->outlineWidth = 0.07f;
+    return t;
+}
+
+inline TextLabel* TranslatedLabel(
+    GameObject* g, const std::string& textCode, float em, Color color = Color::White(),
+    TextController111::TextType type = TextController111::TextType::allUpperCase) {
+    TextLabel* t = Label(g, textCode, em, color);
+    auto* c = g->AddComponent<TextController111>();
+    c->thisTextMesh = t;
+    c->textCode = textCode;
+    c->textType = type;
+    return t;
+}
+
+// Keeps a full-screen sprite covering the view whatever the screen's shape.
+class CoverTheView : public Behaviour {
+public:
+    Vec2 spriteSize{16, 28.44f};
+    float margin = 1.0f;
+    void Update() override { Fit(); }
+    void OnEnable() override { Fit(); }
+
+private:
+    void Fit() {
+        float halfH = ScreenParameters::CameraHalfHeight();
+        float halfW = halfH * engine::Screen::aspect();
+        float s = std::max(2 * halfW / spriteSize.x, 2 * halfH / spriteSize.y) * margin;
+        transform().SetLocalScale({s, s, 1});
+    }
+};
+
+// A full-screen background on a screen: the art, or the flat colour.
+inline void Background(GameObject* screen) {
+    GameObject* g = Make("Background", screen, {0, 0, 20});
+    if (auto s = Art("Background")) {
+        Sprite(g, s);
+        g->AddComponent<CoverTheView>();
+    } else {
+        Sprite(g, WhiteSquare(), kMenuBackground);
+        g->transform().SetLocalScale({300, 300, 1});
+    }
+}
+
+// A wide button with a translated caption (or a fixed one when textCode is empty).
+inline GameObject* WideButton(GameObject* parent, const std::string& name, Vec3 local, Color color,
+                              const std::string& textCode, std::function<void()> onClick, float scale = 1,
+                              const std::string& fixedText = "") {
+    GameObject* b = Make(name, parent, local);
+    Sprite(b, Art("Button"), color);
+    b->transform().SetLocalScale({scale, scale, 1});
+    b->AddComponent<BoxCollider2D>()->size = {8, 2.3f};
+    b->AddComponent<MenuButton>()->onClick = std::move(onClick);
+    GameObject* caption = Make("Text", b, {0, 0.12f, -0.1f});
+    if (textCode.empty())
+        Label(caption, fixedText, 0.85f);
+    else
+        TranslatedLabel(caption, textCode, 0.85f);
+    return b;
+}
+
+inline GameObject* RoundButton(GameObject* parent, const std::string& name, Vec3 local, Color color,
+                               const std::string& icon, std::function<void()> onClick) {
+    GameObject* b = Make(name, parent, local);
+    Sprite(b, Art("RoundButton"), color);
+    b->AddComponent<CircleCollider2D>()->radius = 1.25f;
+    b->AddComponent<MenuButton>()->onClick = std::move(onClick);
+    Sprite(Make("Icon", b, {0, 0.16f, -0.1f}), Art(icon));
+    return b;
+}
+
+inline void GoTo(NamesHolder::ObjectRef NamesHolder::*screen) {
+    if (MenuManager* m = MenuManager::Instance()) m->SwitchScreenToThis(NamesHolder::Get(screen), true);
+}
+
+// A screen root, built switched off so that its labels read their texts when first shown.
+inline GameObject* ScreenRoot(const std::string& name, Vec3 position = {0, 0, 0}) {
+    GameObject* g = GameObject::Create(name);
+    g->SetActive(false);
+    g->transform().SetLocalPosition(position);
+    return g;
+}
+
+inline GameObject* Title(GameObject* screen, const std::string& textCode, const std::string& fixedText = "") {
+    GameObject* holder = Make("Title", screen, {0, 0, -0.1f});
+    holder->AddComponent<MenuUITopElement>()->distanceInWorldPointsFromTop = 2.6f;
+    if (textCode.empty())
+        Label(holder, fixedText, 1.5f, kGold);
+    else
+        TranslatedLabel(holder, textCode, 1.5f, kGold);
+    return holder;
+}
+
+inline GameObject* BackButton(GameObject* screen, std::function<void()> onClick) {
+    GameObject* holder = Make("BackButtonHolder", screen, {0, 0, 0});
+    holder->AddComponent<MenuUIBottomElement>()->distanceInWorldPointsFromBottom = 2.4f;
+    return WideButton(holder, "BackButton", {0, 0, 0}, kBlue, "back", std::move(onClick));
+}
+
+}  // namespace scene::widgets

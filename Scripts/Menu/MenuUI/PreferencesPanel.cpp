@@ -1,0 +1,212 @@
+#include "Menu/MenuUI/PreferencesPanel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Data/BattleData.h"
+#include "Data/SaveLoad/GameData.h"
+#include "Menu/LanguageScreen/LanguagePanel.h"
+#include "Menu/ManMenuAndButtons/MainMenu.h"
+#include "Menu/ManMenuAndButtons/MenuManager.h"
+#include "NamesHolder.h"
+#include "SoundAndMusic/SoundAndMusic.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextLabel.h"
+
+using engine::GameObject;
+
+namespace {
+
+GameDataValues* Data() {
+    GameData* g = GameData::Instance();
+    if (!g) return nullptr;
+    g->LoadOrCreateNewGameDataIfItWasNotLoaded();
+    return g->gameDataValues.get();
+}
+
+void PlayClick() {
+    if (SoundAndMusic* s = SoundAndMusic::Instance())
+        if (s->MenuClick) s->MenuClick->PlayAttachedSound(1, 1);
+}
+
+void MoveSliderTo(const engine::Ref<GameObject>& slider, float volume) {
+    if (!slider) return;
+    engine::Vec3 p = slider->transform().localPosition();
+    p.x = volume * 2 * PreferencesPanel::kSliderHalfLength - PreferencesPanel::kSliderHalfLength;
+    slider->transform().SetLocalPosition(p);
+}
+
+// Off and on again, so that its translated labels read the language anew.
+void Reshow(GameObject* g) {
+    if (!g || !g->activeSelf()) return;
+    g->SetActive(false);
+    g->SetActive(true);
+}
+
+}  // namespace
+
+float PreferencesPanel::VolumeForWorldX(float x) {
+    x = std::clamp(x, -kSliderHalfLength, kSliderHalfLength);
+    return std::clamp((x + kSliderHalfLength) / (2 * kSliderHalfLength), 0.f, 1.f);
+}
+
+std::string PreferencesPanel::PercentText(float volume) {
+    return std::to_string(static_cast<int>(volume * 100)) + "%";
+}
+
+float PreferencesPanel::PointerWorldX() {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return 0;
+    return cam->ScreenToWorldPoint(engine::Input::mousePosition()).x;
+}
+
+void PreferencesPanel::Update() {
+    if (soundIsChanging) ConvertMousePositionToSoundVolumeDataAndMoveSlider();
+    if (musicIsChanging) ConvertMousePositionToMusicVolumeDataAndMoveSlider();
+}
+
+void PreferencesPanel::RefreshScreen() {
+    MoveSoundSliderAccordingToData();
+    ShowSoundPercentsTextAccordingToData();
+    MoveMusicSliderAccordingToData();
+    ShowMusicPercentsTextAccordingToData();
+    ShowSelectedScreenOrienation();
+}
+
+void PreferencesPanel::MoveSoundSliderAccordingToData() {
+    if (GameDataValues* d = Data()) MoveSliderTo(soundSlider, d->soundLevelFromZeroToOne);
+}
+
+void PreferencesPanel::ShowSoundPercentsTextAccordingToData() {
+    if (GameDataValues* d = Data(); d && soundPercentTextObject)
+        soundPercentTextObject->text = PercentText(d->soundLevelFromZeroToOne);
+}
+
+void PreferencesPanel::MoveMusicSliderAccordingToData() {
+    if (GameDataValues* d = Data()) MoveSliderTo(musicSlider, d->musicLevelFromZeroToOne);
+}
+
+void PreferencesPanel::ShowMusicPercentsTextAccordingToData() {
+    if (GameDataValues* d = Data(); d && musicPercentTextObject)
+        musicPercentTextObject->text = PercentText(d->musicLevelFromZeroToOne);
+}
+
+void PreferencesPanel::ShowSelectedScreenOrienation() {
+    GameDataValues* d = Data();
+    if (!d || !orientationBackground) return;
+    GameObject* button = nullptr;
+    switch (d->screenOrientation) {
+        case ScreenOrient::PORTRAIT:
+            button = portraitOrientation.get();
+            break;
+        case ScreenOrient::LANDSCAPE_TO_LEFT:
+            button = landscapeOrientationLeft.get();
+            break;
+        case ScreenOrient::LANDSCAPE_TO_RIGHT:
+            button = landscapeOrientationRight.get();
+            break;
+        case ScreenOrient::AUTO_ROTATION:
+            button = freeOrientation.get();
+            break;
+    }
+    if (!button) button = portraitOrientation.get();  // an unknown stored value shows the default
+    if (!button) return;
+    engine::Vec3 p = button->transform().position();
+    p.z -= 0.1f;
+    orientationBackground->transform().SetPosition(p);
+}
+
+void PreferencesPanel::ConvertMousePositionToSoundVolumeDataAndMoveSlider() {
+    GameDataValues* d = Data();
+    if (!d) return;
+    d->soundLevelFromZeroToOne = VolumeForWorldX(PointerWorldX());
+    if (SoundAndMusic* s = SoundAndMusic::Instance()) s->ChangeSoundMixerAccordingToData();
+    MoveSoundSliderAccordingToData();
+    ShowSoundPercentsTextAccordingToData();
+}
+
+void PreferencesPanel::ConvertMousePositionToMusicVolumeDataAndMoveSlider() {
+    GameDataValues* d = Data();
+    if (!d) return;
+    d->musicLevelFromZeroToOne = VolumeForWorldX(PointerWorldX());
+    if (SoundAndMusic* s = SoundAndMusic::Instance()) s->ChangeMusicMixerAccordingToData();
+    MoveMusicSliderAccordingToData();
+    ShowMusicPercentsTextAccordingToData();
+}
+
+void PreferencesPanel::PreferencesSoundSliderClicked() {
+    soundIsChanging = true;
+}
+
+void PreferencesPanel::PreferencesSoundSliderUnClicked() {
+    if (!soundIsChanging) return;
+    soundIsChanging = false;
+    PlayClick();
+}
+
+void PreferencesPanel::PreferencesMusicSliderClicked() {
+    musicIsChanging = true;
+}
+
+void PreferencesPanel::PreferencesMusicSliderUnClicked() {
+    if (!musicIsChanging) return;
+    musicIsChanging = false;
+    PlayClick();
+}
+
+namespace {
+void ChooseOrientation(PreferencesPanel* panel, ScreenOrient o, engine::Platform::Orientation request) {
+    if (GameDataValues* d = Data()) d->screenOrientation = o;
+    panel->ShowSelectedScreenOrienation();
+    engine::Platform::RequestOrientation(request);
+}
+}  // namespace
+
+void PreferencesPanel::ClickOnPortraitOrientation() {
+    ChooseOrientation(this, ScreenOrient::PORTRAIT, engine::Platform::Orientation::Portrait);
+}
+void PreferencesPanel::ClickOnLandscapeOrientationLeft() {
+    ChooseOrientation(this, ScreenOrient::LANDSCAPE_TO_LEFT, engine::Platform::Orientation::LandscapeLeft);
+}
+void PreferencesPanel::ClickOnLandscapeOrientationRight() {
+    ChooseOrientation(this, ScreenOrient::LANDSCAPE_TO_RIGHT, engine::Platform::Orientation::LandscapeRight);
+}
+void PreferencesPanel::ClickOnAutoOrientation() {
+    ChooseOrientation(this, ScreenOrient::AUTO_ROTATION, engine::Platform::Orientation::Auto);
+}
+
+void PreferencesPanel::LanguageButtonPressed() {
+    GameObject* languages = NamesHolder::Get(&NamesHolder::languagesPanel);
+    if (!languages) {
+        engine::Log::Write("WARNING! the language panel is missing; the language stays as it is");
+        return;
+    }
+    languages->SetActive(true);
+    if (auto* panel = languages->GetComponent<LanguagePanel>()) panel->RefreshPanel();
+}
+
+void PreferencesPanel::BackButtonPressed() {
+    PlayClick();
+    LeavePreferences();
+}
+
+void PreferencesPanel::LeavePreferences() {
+    soundIsChanging = musicIsChanging = false;
+    NamesHolder* names = NamesHolder::Instance();
+    if (names && MenuManager::IsShown(names->battleScreen)) {
+        // Rebuild the battle's panel texts in the language that may have just changed.
+        Reshow(names->battleScreenTopPanel.get());
+        Reshow(names->battleScreenBuildingUIPanel.get());
+        engine::Time::SetTimeScale(BattleData::timeScale > 0 ? BattleData::timeScale : 1.f);
+        if (GameObject* p = names->preferencesPanel.get()) p->SetActive(false);
+    } else {
+        if (MainMenu* menu = MainMenu::Instance()) menu->RefreshScreen();
+        if (MenuManager* m = MenuManager::Instance())
+            m->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::mainMenuScreen), false);
+        engine::Time::SetTimeScale(1);
+    }
+    if (GameData* g = GameData::Instance()) g->SaveGameData1();
+}
