@@ -48,20 +48,20 @@ std::optional<std::vector<std::int16_t>> ToS16(const Uint8* data, Uint32 len, SD
 }
 
 std::shared_ptr<const PcmBuffer> LoadWav(const std::filesystem::path& file, const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* data = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &len)) {
+    if (!SDL_LoadWAV(file.string().c_str(), &wav, &data, &len)) {
         Log::Error("Sound clip '" + path + "' could not be read: " + SDL_GetError());
         return nullptr;
     }
-    auto samples = ToS16(data, len, spec.format, spec.channels, spec.freq);
+    auto samples = ToS16(data, len, wav.format, wav.channels, wav.freq);
     SDL_FreeWAV(data);
     if (!samples) {
         Log::Error("Sound clip '" + path + "' has a sample format that cannot be converted");
         return nullptr;
     }
-    return std::make_shared<PcmBuffer>(spec.freq, spec.channels, std::move(*samples));
+    return std::make_shared<PcmBuffer>(wav.freq, wav.channels, std::move(*samples));
 }
 
 // Ogg is decoded by the mixer, which only works with the device open; the samples then come in the
