@@ -3,7 +3,7 @@
 namespace engine {
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
-    // Unity order: z, then x, then y.
+    // Rotation order: z, then x, then y.
     float cx = std::cos(xDeg * math::Deg2Rad * 0.5f), sx = std::sin(xDeg * math::Deg2Rad * 0.5f);
     float cy = std::cos(yDeg * math::Deg2Rad * 0.5f), sy = std::sin(yDeg * math::Deg2Rad * 0.5f);
     float cz = std::cos(zDeg * math::Deg2Rad * 0.5f), sz = std::sin(zDeg * math::Deg2Rad * 0.5f);

@@ -18,7 +18,7 @@ struct Vec2 {
     constexpr bool operator==(const Vec2&) const = default;
     float Magnitude() const { return std::sqrt(x * x + y * y); }
     constexpr float SqrMagnitude() const { return x * x + y * y; }
-    // Unity-style: vectors shorter than 1e-5 normalise to zero.
+    // Vectors shorter than 1e-5 normalise to zero rather than to a huge or NaN vector.
     Vec2 Normalized() const {
         float m = Magnitude();
         return m > 1e-5f ? Vec2{x / m, y / m} : Vec2{};
