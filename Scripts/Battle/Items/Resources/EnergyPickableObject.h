@@ -1,22 +1,12 @@
 #pragma once
-#include "Battle/Items/Resources/ManuallyPickableResource.h"
-#include "SoundAndMusic/SoundAndMusic.h"
+#include "Battle/Items/Resources/SimplePickableResource.h"
 
 // A loose lump of energy.
-class EnergyPickableObject : public ManuallyPickableResource {
+class EnergyPickableObject : public SimplePickableResource {
 public:
+    EnergyPickableObject() : SimplePickableResource(ResourceType::ENERGY, &SoundAndMusic::GemCollection, 0.4f, 0.7f, false) {}
     static int SpriteNumberForThisValue([[maybe_unused]] int value) { return value < 10 ? 0 : value < 20 ? 1 : 2; }
 
-    void InitiateWhenDataIsFilled() override {
-        thisResourceType = ResourceType::ENERGY;
-        ManuallyPickableResource::InitiateWhenDataIsFilled();
-    }
-    void ShowCorrectSprite() override {
-        if (itemData) ShowSpriteNumber(SpriteNumberForThisValue(itemData->currentHealth));
-    }
-    void ClickOnResource() override {
-        if (!itemData) return;
-        SoundAndMusic* sounds = SoundAndMusic::Instance();
-        CollectForHuman(itemData->currentHealth, 0, ResourceType::ENERGY, sounds ? sounds->GemCollection : nullptr, 0.4f, 0.7f);
-    }
+protected:
+    int SpriteNumber(int value) const override { return SpriteNumberForThisValue(value); }
 };

@@ -1,22 +1,12 @@
 #pragma once
-#include "Battle/Items/Resources/ManuallyPickableResource.h"
-#include "SoundAndMusic/SoundAndMusic.h"
+#include "Battle/Items/Resources/SimplePickableResource.h"
 
 // A loose lump of ore.
-class OrePickableObject : public ManuallyPickableResource {
+class OrePickableObject : public SimplePickableResource {
 public:
+    OrePickableObject() : SimplePickableResource(ResourceType::ORE, &SoundAndMusic::OreCollection, 1.f, 1.f, false) {}
     static int SpriteNumberForThisValue([[maybe_unused]] int value) { return value <= 9 ? 3 : value < 20 ? 4 : 5; }
 
-    void InitiateWhenDataIsFilled() override {
-        thisResourceType = ResourceType::ORE;
-        ManuallyPickableResource::InitiateWhenDataIsFilled();
-    }
-    void ShowCorrectSprite() override {
-        if (itemData) ShowSpriteNumber(SpriteNumberForThisValue(itemData->currentHealth));
-    }
-    void ClickOnResource() override {
-        if (!itemData) return;
-        SoundAndMusic* sounds = SoundAndMusic::Instance();
-        CollectForHuman(itemData->currentHealth, 0, ResourceType::ORE, sounds ? sounds->OreCollection : nullptr, 1.f, 1.f);
-    }
+protected:
+    int SpriteNumber(int value) const override { return SpriteNumberForThisValue(value); }
 };

@@ -1,22 +1,12 @@
 #pragma once
-#include "Battle/Items/Resources/ManuallyPickableResource.h"
-#include "SoundAndMusic/SoundAndMusic.h"
+#include "Battle/Items/Resources/SimplePickableResource.h"
 
 // A speed-up the human can give to one unit.
-class UnitSpeedPickableResource : public ManuallyPickableResource {
+class UnitSpeedPickableResource : public SimplePickableResource {
 public:
+    UnitSpeedPickableResource() : SimplePickableResource(ResourceType::UNIT_SPEED, &SoundAndMusic::UnitPromotionSound, 1.f, 1.f, true) {}
     static int SpriteNumberForThisValue([[maybe_unused]] int value) { return 15; }
 
-    void InitiateWhenDataIsFilled() override {
-        thisResourceType = ResourceType::UNIT_SPEED;
-        ManuallyPickableResource::InitiateWhenDataIsFilled();
-    }
-    void ShowCorrectSprite() override {
-        if (itemData) ShowSpriteNumber(SpriteNumberForThisValue(itemData->currentHealth));
-    }
-    void ClickOnResource() override {
-        if (!itemData) return;
-        SoundAndMusic* sounds = SoundAndMusic::Instance();
-        CollectForHuman(1, 0, ResourceType::UNIT_SPEED, sounds ? sounds->UnitPromotionSound : nullptr, 1.f, 1.f);
-    }
+protected:
+    int SpriteNumber(int value) const override { return SpriteNumberForThisValue(value); }
 };

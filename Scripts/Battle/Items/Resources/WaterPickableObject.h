@@ -1,22 +1,12 @@
 #pragma once
-#include "Battle/Items/Resources/ManuallyPickableResource.h"
-#include "SoundAndMusic/SoundAndMusic.h"
+#include "Battle/Items/Resources/SimplePickableResource.h"
 
 // A loose drop of water.
-class WaterPickableObject : public ManuallyPickableResource {
+class WaterPickableObject : public SimplePickableResource {
 public:
+    WaterPickableObject() : SimplePickableResource(ResourceType::WATER, &SoundAndMusic::WaterCollection, 1.f, 1.5f, false) {}
     static int SpriteNumberForThisValue([[maybe_unused]] int value) { return value < 10 ? 6 : value < 20 ? 7 : 8; }
 
-    void InitiateWhenDataIsFilled() override {
-        thisResourceType = ResourceType::WATER;
-        ManuallyPickableResource::InitiateWhenDataIsFilled();
-    }
-    void ShowCorrectSprite() override {
-        if (itemData) ShowSpriteNumber(SpriteNumberForThisValue(itemData->currentHealth));
-    }
-    void ClickOnResource() override {
-        if (!itemData) return;
-        SoundAndMusic* sounds = SoundAndMusic::Instance();
-        CollectForHuman(itemData->currentHealth, 0, ResourceType::WATER, sounds ? sounds->WaterCollection : nullptr, 1.f, 1.5f);
-    }
+protected:
+    int SpriteNumber(int value) const override { return SpriteNumberForThisValue(value); }
 };
