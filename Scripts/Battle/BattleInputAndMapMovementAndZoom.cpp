@@ -84,10 +84,8 @@ void BattleInputAndMapMovementAndZoom::Update() {
 }
 
 bool BattleInputAndMapMovementAndZoom::TutorialIsPending() {
-    GameData* gd = GameData::Instance();
-    if (!gd) return false;
-    gd->LoadOrCreateNewGameDataIfItWasNotLoaded();
-    return gd->gameDataValues && gd->gameDataValues->tutorialWasNotShownBefore;
+    const GameDataValues* values = GameData::LoadedValues();
+    return values && values->tutorialWasNotShownBefore;
 }
 
 void BattleInputAndMapMovementAndZoom::PinchStep() {

@@ -144,12 +144,7 @@ void BattleData::InitiateAndNullifyData() {
 
 namespace {
 // The campaign progress the battle reads: completed levels and pending tutorial hints.
-GameDataValues* Progress() {
-    GameData* gd = GameData::Instance();
-    if (!gd) return nullptr;
-    gd->LoadOrCreateNewGameDataIfItWasNotLoaded();
-    return gd->gameDataValues.get();
-}
+GameDataValues* Progress() { return GameData::LoadedValues(); }
 }  // namespace
 
 void BattleData::CheckUnlockedArtifactsAndMutationsAtLevelStart() {

@@ -120,12 +120,7 @@ void SoundAndMusic::SetStoredVolumeReaders(std::function<float()> soundLevel, st
 
 namespace {
 // The player's stored volumes live in the progress record.
-const GameDataValues* StoredValues() {
-    GameData* gd = GameData::Instance();
-    if (!gd) return nullptr;
-    gd->LoadOrCreateNewGameDataIfItWasNotLoaded();
-    return gd->gameDataValues.get();
-}
+const GameDataValues* StoredValues() { return GameData::LoadedValues(); }
 }  // namespace
 
 void SoundAndMusic::ChangeSoundMixerAccordingToData() {

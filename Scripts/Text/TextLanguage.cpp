@@ -3,8 +3,6 @@
 #include "Data/SaveLoad/GameData.h"
 
 int CurrentTextLanguageID() {
-    GameData* data = GameData::Instance();
-    if (!data) return 1;
-    data->LoadOrCreateNewGameDataIfItWasNotLoaded();
-    return data->gameDataValues ? data->gameDataValues->languageID : 1;
+    const GameDataValues* values = GameData::LoadedValues();
+    return values ? values->languageID : 1;
 }

@@ -113,3 +113,10 @@ bool GameData::TryToSaveFileAtThisLocation(const std::string& savePath) {
     if (!ok) engine::Log::Write("Save game data fail: " + savePath + ", error message: " + error);
     return ok;
 }
+
+GameDataValues* GameData::LoadedValues() {
+    GameData* gd = Instance();
+    if (!gd) return nullptr;
+    gd->LoadOrCreateNewGameDataIfItWasNotLoaded();
+    return gd->gameDataValues.get();
+}

@@ -23,6 +23,8 @@ public:
     static std::string VersionText();
 
     void LoadOrCreateNewGameDataIfItWasNotLoaded();
+    // The progress record, loaded on first use; none while the service is gone (at quit).
+    static GameDataValues* LoadedValues();
     void TryToLoadData();
     bool TryToLoadDataAndReturnTrueIfSuccess(const std::string& savePath);
     void CorrectDataIfItIsInWrongFormat();

@@ -169,12 +169,8 @@ std::string TranslationData::GetTextBasedOnTextIDForLanguage(const std::string& 
 }
 
 std::string TranslationData::GetTextBasedOnTextID(const std::string& textID) {
-    int languageID = 1;
-    if (GameData* data = GameData::Instance()) {
-        data->LoadOrCreateNewGameDataIfItWasNotLoaded();
-        if (data->gameDataValues) languageID = data->gameDataValues->languageID;
-    }
-    return GetTextBasedOnTextIDForLanguage(textID, languageID);
+    const GameDataValues* values = GameData::LoadedValues();
+    return GetTextBasedOnTextIDForLanguage(textID, values ? values->languageID : 1);
 }
 
 void TranslationData::ResetForTests() {

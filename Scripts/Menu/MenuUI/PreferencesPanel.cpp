@@ -20,12 +20,7 @@ using engine::GameObject;
 
 namespace {
 
-GameDataValues* Data() {
-    GameData* g = GameData::Instance();
-    if (!g) return nullptr;
-    g->LoadOrCreateNewGameDataIfItWasNotLoaded();
-    return g->gameDataValues.get();
-}
+GameDataValues* Data() { return GameData::LoadedValues(); }
 
 void PlayClick() {
     if (SoundAndMusic* s = SoundAndMusic::Instance())
