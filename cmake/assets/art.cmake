@@ -51,6 +51,60 @@ add_custom_command(OUTPUT ${CLOUD_ATLAS_PNG}
   COMMENT "Generating the cloud atlas" VERBATIM)
 list(APPEND ART_OUTPUTS ${LAND_ATLAS_PNG} ${CLOUD_ATLAS_PNG})
 
+# Unit sheets, bases and turret tops: the generator writes one SVG per sprite and the ".meta" files
+# straight into the tree; each SVG is rasterised when the generator changed. The list is the
+# generator's; the art test loads every one of them.
+set(GENERATED_SPRITES)
+foreach(kind LOADER WATER REPAIR DEFENDER ATTACKER)
+  foreach(m 0 1 2)
+    list(APPEND GENERATED_SPRITES Textures/Units/ANT/ANT_${kind}_${m})
+  endforeach()
+endforeach()
+list(APPEND GENERATED_SPRITES Textures/Units/ANT/ANT_TROOPER_0)
+foreach(kind LOADER MINER DEFENDER ATTACKER PATROLLING)
+  foreach(m 0 1 2)
+    list(APPEND GENERATED_SPRITES Textures/Units/ROBOT/ROBOT_${kind}_${m})
+  endforeach()
+endforeach()
+foreach(kind BUG_SMALL BUG_MEDIUM BUG_LARGE SPIDER)
+  list(APPEND GENERATED_SPRITES Textures/Units/BUG/${kind})
+endforeach()
+foreach(faction ANT ROBOT BUG)
+  foreach(place BOTTOM MIDDLE TOP)
+    list(APPEND GENERATED_SPRITES Textures/Buildings/BASE/Base_${faction}_${place})
+  endforeach()
+endforeach()
+list(APPEND GENERATED_SPRITES Textures/Buildings/Base/Base_BUG_TOP)
+foreach(turret TURRET_CANNON TURRET_ROCKET_LAUNCHER)
+  foreach(faction ANT ROBOT)
+    list(APPEND GENERATED_SPRITES Textures/Buildings/Turrets/${turret}_${faction})
+  endforeach()
+endforeach()
+
+set(SPRITES_STAMP ${ART_WORK_DIR}/sprites.stamp)
+set(SPRITE_SVGS)
+set(SPRITE_METAS)
+foreach(rel IN LISTS GENERATED_SPRITES)
+  list(APPEND SPRITE_SVGS ${ART_WORK_DIR}/${rel}.svg)
+  list(APPEND SPRITE_METAS ${QUORVEX_ASSET_DIR}/${rel}.meta)
+endforeach()
+add_custom_command(OUTPUT ${SPRITES_STAMP}
+  BYPRODUCTS ${SPRITE_SVGS} ${SPRITE_METAS}
+  COMMAND quorvex_artgen sprites ${ART_WORK_DIR} ${QUORVEX_ASSET_DIR} ${SPRITES_STAMP}
+  DEPENDS quorvex_artgen
+  COMMENT "Generating the unit and building sprites" VERBATIM)
+foreach(rel IN LISTS GENERATED_SPRITES)
+  set(png ${QUORVEX_ASSET_DIR}/${rel}.png)
+  get_filename_component(png_dir ${png} DIRECTORY)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
+    COMMAND ${RSVG_CONVERT} -o ${png} ${ART_WORK_DIR}/${rel}.svg
+    DEPENDS ${SPRITES_STAMP}
+    COMMENT "Rasterising ${rel}" VERBATIM)
+  list(APPEND ART_OUTPUTS ${png})
+endforeach()
+list(APPEND ART_OUTPUTS ${SPRITES_STAMP})
+
 add_custom_target(quorvex_art DEPENDS ${ART_OUTPUTS})
 add_dependencies(quorvex_assets quorvex_art)
 
@@ -59,3 +113,10 @@ add_dependencies(quorvex_assets quorvex_art)
 add_custom_target(art_preview
   COMMAND quorvex_artgen preview ${LAND_ATLAS_PNG} ${ART_WORK_DIR}/LandPreview.png 2
   DEPENDS ${LAND_ATLAS_PNG} VERBATIM)
+
+# Not part of the build: `cmake --build --preset release --target units_picture` redraws
+# docs/units.png, the contact sheet of every unit kind's frames, the bases and the turrets.
+add_custom_target(units_picture
+  COMMAND quorvex_artgen contact ${QUORVEX_ASSET_DIR} ${ART_WORK_DIR}/units.svg
+  COMMAND ${RSVG_CONVERT} -o ${CMAKE_SOURCE_DIR}/docs/units.png ${ART_WORK_DIR}/units.svg
+  DEPENDS quorvex_art VERBATIM)

@@ -6,16 +6,21 @@
 //   quorvex_artgen cloudpreview CLOUDS.png LAND.png OUT.png
 //   quorvex_artgen montage OUT.png IN.png...
 //   quorvex_artgen crop IN.png OUT.png X Y W H [ZOOM]
+//   quorvex_artgen sprites SVG_DIR ASSET_DIR STAMP  the unit and building sheets as SVG, their .meta files
+//   quorvex_artgen contact ASSET_DIR OUT.svg        every unit kind's frames, the bases and turrets
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ArtCommon.h"
+#include "Pen.h"
 
 namespace {
 bool WriteText(const std::string& path, const std::string& text) {
@@ -28,6 +33,18 @@ bool WriteText(const std::string& path, const std::string& text) {
     return std::rename(tmp.c_str(), path.c_str()) == 0;
 }
 
+// Writes only when the text differs, so files that did not change keep their times.
+bool WriteIfChanged(const std::string& path, const std::string& text) {
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.good() || in.eof())
+            if (old == text) return true;
+    }
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    return WriteText(path, text);
+}
+
 int Fail(const std::string& what) {
     std::fprintf(stderr, "ERROR! quorvex_artgen: %s\n", what.c_str());
     return 1;
@@ -35,9 +52,26 @@ int Fail(const std::string& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return Fail("usage: land OUT.svg | clouds OUT.png | preview ATLAS.png OUT.png [F] | shrink IN OUT F");
+    if (argc < 3)
+        return Fail("usage: land OUT.svg | clouds OUT.png | preview ATLAS.png OUT.png [F] | shrink IN OUT F");
     std::string mode = argv[1];
-    if (mode == "land") return WriteText(argv[2], art::LandAtlasSvg()) ? 0 : Fail("cannot write " + std::string(argv[2]));
+    if (mode == "land")
+        return WriteText(argv[2], art::LandAtlasSvg()) ? 0 : Fail("cannot write " + std::string(argv[2]));
+    if (mode == "sprites" && argc >= 5) {
+        auto all = art::UnitSprites();
+        for (auto& s : art::BuildingSprites()) all.push_back(std::move(s));
+        for (const auto& s : all)
+            if (!WriteIfChanged(std::string(argv[2]) + "/" + s.path + ".svg", s.svg) ||
+                !WriteIfChanged(std::string(argv[3]) + "/" + s.path + ".meta", s.meta))
+                return Fail("cannot write " + s.path);
+        return WriteText(argv[4], std::to_string(all.size()) + "\n") ? 0 : Fail("cannot write the stamp");
+    }
+    if (mode == "contact" && argc >= 4) {
+        bool ok = false;
+        std::string svg = art::UnitsContactSvg(argv[2], ok);
+        if (!WriteText(argv[3], svg)) return Fail("cannot write " + std::string(argv[3]));
+        return ok ? 0 : Fail("missing sheets under " + std::string(argv[2]));
+    }
     if (mode == "clouds") return art::SavePng(art::CloudAtlas(), argv[2]) ? 0 : Fail(SDL_GetError());
     if ((mode == "preview" || mode == "shrink") && argc >= 4) {
         art::Rgba in;
@@ -62,8 +96,11 @@ int main(int argc, char** argv) {
     }
     if (mode == "cloudpreview" && argc >= 5) {  // cloudpreview CLOUDS.png LAND.png OUT.png
         art::Rgba clouds, land;
-        if (!art::LoadPng(argv[2], clouds) || !art::LoadPng(argv[3], land)) return Fail("cannot read the atlases");
-        return art::SavePng(art::CloudPreview(clouds, art::LandPreview(land, 3), 11), argv[4]) ? 0 : Fail(SDL_GetError());
+        if (!art::LoadPng(argv[2], clouds) || !art::LoadPng(argv[3], land))
+            return Fail("cannot read the atlases");
+        return art::SavePng(art::CloudPreview(clouds, art::LandPreview(land, 3), 11), argv[4])
+                   ? 0
+                   : Fail(SDL_GetError());
     }
     if (mode == "montage") {  // montage OUT IN... side by side
         std::vector<art::Rgba> ins(argc - 3);
