@@ -84,6 +84,7 @@ struct Frame {
     std::string body;
     bool shadow = true;
     bool glow = false;
+    bool remains = false;  // faded to the colours of dust
 };
 
 // A sheet as SVG: frames of `px` pixels, `cols` to a row from the top left, each drawn in the

@@ -19,6 +19,7 @@ std::string SheetSvg(const std::vector<Frame>& frames, int px, int cols) {
          "<feGaussianBlur stdDeviation=\"1.5\"/>"
          "<feColorMatrix type=\"matrix\" values=\"0 0 0 0 1  0 0 0 0 0.96  0 0 0 0 0.55  0 0 0 1.7 "
          "0\"/></filter>\n"
+         "<filter id=\"remains\"><feColorMatrix type=\"saturate\" values=\"0.25\"/></filter>\n"
          "</defs>\n";
     for (size_t i = 0; i < frames.size(); ++i) {
         const Frame& f = frames[i];
@@ -35,7 +36,7 @@ std::string SheetSvg(const std::vector<Frame>& frames, int px, int cols) {
         s += "<defs><g id=\"" + id + "\">\n" + f.body + "</g></defs>\n";
         if (f.shadow) s += "<use xlink:href=\"#" + id + "\" filter=\"url(#shadow)\"/>\n";
         if (f.glow) s += "<use xlink:href=\"#" + id + "\" filter=\"url(#glow)\"/>\n";
-        s += "<use xlink:href=\"#" + id + "\"/>\n</svg>\n";
+        s += "<use xlink:href=\"#" + id + "\"" + (f.remains ? " filter=\"url(#remains)\"" : "") + "/>\n</svg>\n";
     }
     return s + "</svg>\n";
 }

@@ -191,7 +191,7 @@ void Ant(Pen& p, AntKind k, int mut, const Look& look) {
     // Purpose marks on the gaster and head, big enough to read when the ant is 40 pixels long.
     switch (k) {
         case LOADER:
-            EnergyCrystal(p, 0, gcy + 1, 9.5);
+            EnergyCrystal(p, 0, gcy + 1, 10.5);
             break;
         case WATER:
             if (swollen) {
@@ -614,6 +614,7 @@ std::vector<Frame> AntSheet(const std::function<void(Pen&, const Look&)>& draw) 
     std::vector<Frame> f;
     f.push_back(Pic(draw, {}, false));
     f.push_back(Pic(draw, {0, false, false, true}, false));
+    f.back().remains = true;
     for (const Look& l : walk) f.push_back(Pic(draw, l, true));
     for (const Look& l : walk) f.push_back(Pic(draw, l, true, true));
     return f;
@@ -627,6 +628,7 @@ std::vector<Frame> RobotSheet(const std::function<void(Pen&, const Look&)>& draw
     std::vector<Frame> f;
     f.push_back(Pic(draw, {}, false));
     f.push_back(Pic(draw, {0, false, false, true}, false));
+    f.back().remains = true;
     for (const Look& l : walk) f.push_back(Pic(draw, l, true));
     for (const Look& l : walk) f.push_back(Pic(draw, l, true, true));
     return f;
