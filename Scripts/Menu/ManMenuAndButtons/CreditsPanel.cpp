@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "Menu/ManMenuAndButtons/MenuLinks.h"
+#include "Menu/ManMenuAndButtons/MenuOutsideLinks.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "NamesHolder.h"
 #include "engine/platform/Platform.h"

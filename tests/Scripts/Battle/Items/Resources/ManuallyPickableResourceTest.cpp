@@ -9,7 +9,7 @@ class PickableTest : public FieldResourcesFixture {
 protected:
     void SetUp() override {
         FieldResourcesFixture::SetUp();
-        FieldResourcesLinks::showRewardFloatingTextWithResourceSprite =
+        BattleLinks::showRewardFloatingTextWithResourceSprite =
             [this](engine::GameObject*, const std::string& text, RT type) { rewards.push_back({text, type}); };
     }
     static int Frame(ManuallyPickableResource* p) {
