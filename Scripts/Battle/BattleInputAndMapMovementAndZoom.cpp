@@ -296,7 +296,8 @@ void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenManuallyControllingUn
 void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenUsingPower(Vec3 inputInLocalWorldPoints) {
     GameObject* item =
         GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(inputInLocalWorldPoints, WhatItemMoreLikelyToselect::BUILDING);
-    if (BattleLinks::clickHereWhenPowerIsSelected) BattleLinks::clickHereWhenPowerIsSelected(inputInLocalWorldPoints, item);
+    if (BattleLinks::clickHereWhenPowerIsSelected)
+        BattleLinks::clickHereWhenPowerIsSelected(inputInLocalWorldPoints, item);
 }
 
 void BattleInputAndMapMovementAndZoom::ProcessPointUpWhenInSandboxMode(Vec3 inputInLocalWorldPoints) {
@@ -366,8 +367,8 @@ void BattleInputAndMapMovementAndZoom::TryToDestroyResourceAtThisLocation(Vec3 /
 
 void BattleInputAndMapMovementAndZoom::CreatePickableResource(ResourceType resourceType, int resourceValue, int column,
                                                              int row) {
-    ManuallyPickableResource::CreatePickableResourceFromItsTemplate(resourceType, resourceValue,
-                                                                    {column - 55.5f, row - 55.5f, -0.5f}, true);
+    ManuallyPickableResource::CreatePickableResourceFromItsTemplate(
+        resourceType, resourceValue, {column - 55.5f, row - 55.5f, -0.5f}, true);
 }
 
 void BattleInputAndMapMovementAndZoom::TryToDeselectItemThatIsCurrentlySelectedIfAny() {

@@ -1,8 +1,8 @@
 #include "Battle/InputStatesChanger.h"
 
-#include "Data/BattleLinks.h"
 #include "Battle/Items/Item.h"
 #include "Data/BattleData.h"
+#include "Data/BattleLinks.h"
 #include "NamesHolder.h"
 
 namespace {

@@ -17,9 +17,9 @@ class TopPanel;
 class Unit;
 struct UnitData;
 
-// One call into a class that is not written yet. Until its owner installs it, a call is skipped and
-// a query gives the answer written beside it. Each entry registers itself, so that a battle start can
-// say which ones are still unset.
+// One call into a class that is not written yet. While it is unset, a call is skipped and a query
+// gives the answer written beside it (tests set entries to watch what the game asks). Each entry
+// registers itself, so that a battle start can say which ones are still unset.
 class PendingLinkEntry {
 public:
     const char* const name;
@@ -41,13 +41,15 @@ class PendingLink final : public std::function<Signature>, public PendingLinkEnt
 public:
     PendingLink(const char* entryName, const char* entryOwner) : PendingLinkEntry(entryName, entryOwner) {}
     using std::function<Signature>::operator=;
-    bool IsSet() const override { return static_cast<bool>(static_cast<const std::function<Signature>&>(*this)); }
+    bool IsSet() const override {
+        return static_cast<bool>(static_cast<const std::function<Signature>&>(*this));
+    }
     void Unset() override { std::function<Signature>::operator=(nullptr); }
 };
 
 // The calls from the game into the classes not built yet, grouped by the class that will own them.
-// Whoever builds an owner installs its entries when it starts, turns the calls into direct ones and
-// deletes the entries here in the same change; what exists is always called directly.
+// The change that builds an owner turns its calls into direct ones and deletes its entries here;
+// what exists is always called directly, never through this table.
 struct BattleLinks {
     // --- TopPanel (battle HUD) ----------------------------------------------------------------------
     static constexpr const char* topPanel = "TopPanel (battle HUD)";
@@ -58,7 +60,8 @@ struct BattleLinks {
         "showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade", topPanel};
     // miscResourceGroupArray: hide every group; show group j with a sprite and an amount (text and shadow).
     // A null panel means the scene's top panel.
-    static inline PendingLink<void(TopPanel*)> hideAllMiscResourceGroups{"hideAllMiscResourceGroups", topPanel};
+    static inline PendingLink<void(TopPanel*)> hideAllMiscResourceGroups{"hideAllMiscResourceGroups",
+                                                                         topPanel};
     static inline PendingLink<void(TopPanel*, int j, std::shared_ptr<const engine::Sprite>, int amount)>
         showMiscResourceGroup{"showMiscResourceGroup", topPanel};
     // timeSpeedContainerGroup: shown with the whole seconds in its text and shadow text, or hidden.
@@ -102,12 +105,12 @@ struct BattleLinks {
         "playSignHitAnimation", "SignToItem (battle HUD)"};
     // The edge-of-screen sign toward a base is made and initiated on it; unset: none.
     static inline PendingLink<engine::GameObject*(BaseScript*)> createSignToBase{"createSignToBase",
-                                                                               "SignToBase (battle HUD)"};
+                                                                                 "SignToBase (battle HUD)"};
 
     // --- BattleLevelCreator (battle level creation) -------------------------------------------------
     // Place the battle's top and bottom panels again after the screen turned.
-    static inline PendingLink<void()> placeBattleTopAndBottomPanels{"placeBattleTopAndBottomPanels",
-                                                                    "BattleLevelCreator (battle level creation)"};
+    static inline PendingLink<void()> placeBattleTopAndBottomPanels{
+        "placeBattleTopAndBottomPanels", "BattleLevelCreator (battle level creation)"};
 
     // --- BuildingUIPanel (building panel) -----------------------------------------------------------
     static constexpr const char* buildingPanel = "BuildingUIPanel (building panel)";
@@ -122,15 +125,15 @@ struct BattleLinks {
         "createSlotButton", buildingPanel};
     static inline PendingLink<void(BaseScript*)> placeRemoveButton{"placeRemoveButton", buildingPanel};
     static inline PendingLink<bool(BaseScript*)> canMakeAtLeastOneBaseUpgrade{"canMakeAtLeastOneBaseUpgrade",
-                                                                             buildingPanel};  // unset: false
+                                                                              buildingPanel};  // unset: false
     static inline PendingLink<void()> showUpgradeInfoMessage{"showUpgradeInfoMessage", buildingPanel};
 
     // --- UnitProductionButton (building panel) ------------------------------------------------------
     static constexpr const char* productionButton = "UnitProductionButton (building panel)";
     static inline PendingLink<void(engine::GameObject* button, int produced, int queued)>
         refreshSlotButtonCounters{"refreshSlotButtonCounters", productionButton};
-    static inline PendingLink<void(engine::GameObject* button)> refreshSlotButtonColor{"refreshSlotButtonColor",
-                                                                                       productionButton};
+    static inline PendingLink<void(engine::GameObject* button)> refreshSlotButtonColor{
+        "refreshSlotButtonColor", productionButton};
     // A bar at the fraction in [0, 1], or hidden when the fraction is negative.
     static inline PendingLink<void(engine::GameObject* button, float fraction)> showSlotProgressBar{
         "showSlotProgressBar", productionButton};
@@ -142,7 +145,8 @@ struct BattleLinks {
     static inline PendingLink<void()> refreshUnitControlPanel{"refreshUnitControlPanel", unitControlPanel};
     // As the panel's own close button does.
     static inline PendingLink<void()> closeUnitControlPanel{"closeUnitControlPanel", unitControlPanel};
-    static inline PendingLink<void()> updateUpgradeResourceIcons{"updateUpgradeResourceIcons", unitControlPanel};
+    static inline PendingLink<void()> updateUpgradeResourceIcons{"updateUpgradeResourceIcons",
+                                                                 unitControlPanel};
 
     // --- PowersHolder (powers) ----------------------------------------------------------------------
     static constexpr const char* powers = "PowersHolder (powers)";
@@ -152,7 +156,8 @@ struct BattleLinks {
     static inline PendingLink<void(engine::Vec3 tapLocalPos, engine::GameObject* item)>
         clickHereWhenPowerIsSelected{"clickHereWhenPowerIsSelected", powers};
     // DeselectPower(thisPowerIDWasClickedLast).
-    static inline PendingLink<void()> deselectPowerThatWasClickedLast{"deselectPowerThatWasClickedLast", powers};
+    static inline PendingLink<void()> deselectPowerThatWasClickedLast{"deselectPowerThatWasClickedLast",
+                                                                      powers};
 
     // --- UnitCreator (unit creation) ----------------------------------------------------------------
     static constexpr const char* unitCreator = "UnitCreator (unit creation)";
@@ -167,8 +172,8 @@ struct BattleLinks {
     static constexpr const char* unitSprites = "UnitSprites (unit sprites)";
     // Finds its component (sets unit->unitSprites), loads the sheet and takes the unit.
     static inline PendingLink<void(Unit*)> initiateSprites{"initiateSprites", unitSprites};
-    static inline PendingLink<void(Unit*)> showCorrectSpriteDependingOnState{"showCorrectSpriteDependingOnState",
-                                                                             unitSprites};
+    static inline PendingLink<void(Unit*)> showCorrectSpriteDependingOnState{
+        "showCorrectSpriteDependingOnState", unitSprites};
     static inline PendingLink<void(Unit*)> changeColorToFrozen{"changeColorToFrozen", unitSprites};
     static inline PendingLink<void(Unit*)> chanceColorToNormal{"chanceColorToNormal", unitSprites};
     static inline PendingLink<void(Unit*)> showAppearAnimation{"showAppearAnimation", unitSprites};
@@ -194,13 +199,14 @@ struct BattleLinks {
                                                                       "ArtifactStaticData (artifacts)"};
 
     // --- end of battle ------------------------------------------------------------------------------
-    static inline PendingLink<void()> showGameOverScreen{"showGameOverScreen", "GameOverScript (end of battle)"};
+    static inline PendingLink<void()> showGameOverScreen{"showGameOverScreen",
+                                                         "GameOverScript (end of battle)"};
     static inline PendingLink<void()> checkIfTheBattleIsWon{"checkIfTheBattleIsWon",
                                                             "LevelCompleted (end of battle)"};
 
     // --- campaign map and tutorials -----------------------------------------------------------------
-    static inline PendingLink<void(engine::GameObject* infoMessage)> showInfoMessage{"showInfoMessage",
-                                                                                     "InfoMessage (tutorials)"};
+    static inline PendingLink<void(engine::GameObject* infoMessage)> showInfoMessage{
+        "showInfoMessage", "InfoMessage (tutorials)"};
     // Draw the map when it becomes the active screen.
     static inline PendingLink<void()> drawGlobalMap{"drawGlobalMap", "GlobalMap (campaign map)"};
     // The first campaign-map tutorial, created at (0, 0, -30).

@@ -46,7 +46,8 @@ void MainMenu::PreferencesButtonClicked() {
     engine::GameObject* panel = NamesHolder::Get(&NamesHolder::preferencesPanel);
     if (panel) panel->SetActive(true);
     GameData::Instance()->SaveGameData2();
-    if (auto* preferences = panel ? panel->GetComponent<PreferencesPanel>() : nullptr) preferences->RefreshScreen();
+    if (auto* preferences = panel ? panel->GetComponent<PreferencesPanel>() : nullptr)
+        preferences->RefreshScreen();
 }
 
 void MainMenu::CreditsButtonClicked() {

@@ -2,11 +2,11 @@
 
 #include "Camera/CameraAspectScript.h"
 #include "Camera/ScreenParameters.h"
+#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
+#include "Menu/LanguageScreen/LanguagePanel.h"
 #include "Menu/ManMenuAndButtons/CreditsPanel.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
-#include "Data/BattleLinks.h"
-#include "Menu/LanguageScreen/LanguagePanel.h"
 #include "Menu/MenuUI/PreferencesPanel.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
@@ -150,7 +150,8 @@ void MenuManager::SceneTransitionIsInTheMiddle() {
         if (data && data->generalBoolArray.size() > 1 && data->thisLevelIsCompleted.size() > 3 &&
             !data->generalBoolArray[1] && !data->thisLevelIsCompleted[2] && !data->thisLevelIsCompleted[3]) {
             data->generalBoolArray[1] = true;
-            if (BattleLinks::createFirstGlobalMapTutorial) BattleLinks::createFirstGlobalMapTutorial({0, 0, -30});
+            if (BattleLinks::createFirstGlobalMapTutorial)
+                BattleLinks::createFirstGlobalMapTutorial({0, 0, -30});
         }
         if (BattleLinks::drawGlobalMap) BattleLinks::drawGlobalMap();
     } else if (screen == names->battleScreen.get()) {
@@ -170,7 +171,8 @@ void MenuManager::BackOrEscapeButtonPress() {
     if (IsShown(names->preferencesPanel)) {
         // The language list lies over the preferences: it is closed first.
         if (IsShown(names->languagesPanel)) {
-            if (auto* languages = names->languagesPanel->GetComponent<LanguagePanel>()) languages->BackButonClicked();
+            if (auto* languages = names->languagesPanel->GetComponent<LanguagePanel>())
+                languages->BackButonClicked();
         } else if (auto* preferences = names->preferencesPanel->GetComponent<PreferencesPanel>()) {
             preferences->BackButtonPressed();
         }

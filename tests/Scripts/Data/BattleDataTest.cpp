@@ -456,7 +456,8 @@ TEST_F(BattleDataTest, ABattleStartNamesTheLinksStillUnsetInOneLineByOwner) {
     // Installed entries are not named; each owner is named once, before its entries.
     EXPECT_EQ(line.find("setFPSText"), std::string::npos);
     EXPECT_EQ(line.find("drawGlobalMap"), std::string::npos);
-    EXPECT_NE(line.find("TopPanel (battle HUD): setTopPanelResourceText, showUpgradeButtonText"), std::string::npos);
+    EXPECT_NE(line.find("TopPanel (battle HUD): setTopPanelResourceText, showUpgradeButtonText"),
+              std::string::npos);
     EXPECT_EQ(line.find("TopPanel (battle HUD)"), line.rfind("TopPanel (battle HUD)"));
 
     BattleLinks::Clear();

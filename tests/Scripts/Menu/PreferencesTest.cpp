@@ -2,9 +2,9 @@
 #include <string>
 
 #include "Animations/BlackObjectForTransitions.h"
-#include "Data/BattleLinks.h"
 #include "Camera/CameraAspectScript.h"
 #include "Data/BattleData.h"
+#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Menu/LanguageScreen/LanguagePanel.h"
 #include "Menu/LanguageScreen/TranslationData.h"

@@ -73,7 +73,8 @@ void Building::AddBuildOrRepairProgressBar() {
     if (!bar) return;
     bar->transform().SetLocalPosition({0, 1.4f, -5.5f});
     bar->transform().SetLocalScale({1, 1, 1});
-    if (BattleLinks::initiateBuildOrRepairProgressBar) BattleLinks::initiateBuildOrRepairProgressBar(bar, this);
+    if (BattleLinks::initiateBuildOrRepairProgressBar)
+        BattleLinks::initiateBuildOrRepairProgressBar(bar, this);
 }
 
 void Building::ShowBuildingSprite() {
@@ -293,7 +294,8 @@ bool Building::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef objectTh
     itemData->timeSinceLastAttackOnThisItem = 0;
     engine::GameObject* attacker = objectThatDealsDamage.get();
     Unit* unit = attacker ? attacker->GetComponent<Unit>() : nullptr;
-    if (engine::GameObject* sign = signToThisItem.get(); sign && unit && unit->itemData && BattleLinks::playSignHitAnimation) {
+    if (engine::GameObject* sign = signToThisItem.get();
+        sign && unit && unit->itemData && BattleLinks::playSignHitAnimation) {
         if (itemData->faction == BattleData::humanPlayerFaction)
             BattleLinks::playSignHitAnimation(sign, {1, 0, 0, 1});
         else if (unit->itemData->faction == BattleData::humanPlayerFaction)

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "Battle/Items/Buildings/Building.h"
-#include "Data/BattleLinks.h"
 #include "Data/BattleData.h"
+#include "Data/BattleLinks.h"
 #include "NamesHolder.h"
 #include "engine/core/Log.h"
 

@@ -50,7 +50,8 @@ ManuallyPickableResource* ManuallyPickableResource::CreatePickableResourceFromIt
         engine::Destroy(g);
         return nullptr;
     }
-    pickable->CreatePickableResourceWithThisValue(resourceType, value, localPos, showFlyingFromtargetAnimation);
+    pickable->CreatePickableResourceWithThisValue(resourceType, value, localPos,
+                                                  showFlyingFromtargetAnimation);
     return pickable;
 }
 

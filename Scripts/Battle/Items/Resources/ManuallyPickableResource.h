@@ -32,9 +32,8 @@ public:
 
     // A pickable of this kind made from its template under the miscellaneous holder and filled; null
     // when the template is missing (the catalogue says so) or carries no pickable.
-    static ManuallyPickableResource* CreatePickableResourceFromItsTemplate(ResourceType resourceType, int value,
-                                                                          engine::Vec3 localPos,
-                                                                          bool showFlyingFromtargetAnimation);
+    static ManuallyPickableResource* CreatePickableResourceFromItsTemplate(
+        ResourceType resourceType, int value, engine::Vec3 localPos, bool showFlyingFromtargetAnimation);
 
     // --- added virtual operations, in slot order ----------------------------------------------------
     virtual void CreatePickableResourceWithThisValue(ResourceType resourceType, int value,

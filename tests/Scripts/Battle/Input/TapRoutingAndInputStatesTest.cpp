@@ -132,7 +132,8 @@ TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) 
     }
     // Change sides and extra resources work by buttons: taps on the field do nothing.
     count = 3;
-    for (int32_t bonus : {BattleLinks::sandboxBonusCHANGE_SIDES, BattleLinks::sandboxBonusINCREASE_RESOURCE}) {
+    for (int32_t bonus :
+         {BattleLinks::sandboxBonusCHANGE_SIDES, BattleLinks::sandboxBonusINCREASE_RESOURCE}) {
         BattleLinks::sandboxBonusType = [bonus] { return bonus; };
         TapAt(0, 0);
         EXPECT_EQ(created.size(), 3u) << bonus;
@@ -198,8 +199,9 @@ TEST_F(TapRoutingTest, SandboxDestroyOnAnEmptySpotTakesTheFieldResourceAndRedraw
     // A failure inside is logged and the battle goes on.
     cells.resourceTypeArray(56, 56) = ResourceType::ORE;
     cells.resourceValue(56, 56) = 3;
-    engine::Templates::Register(PrefabsAndTextures::Paths::PickableResourcePrefab(ResourceType::ORE),
-                                [](GameObject*) -> GameObject* { throw std::runtime_error("template broken"); });
+    engine::Templates::Register(
+        PrefabsAndTextures::Paths::PickableResourcePrefab(ResourceType::ORE),
+        [](GameObject*) -> GameObject* { throw std::runtime_error("template broken"); });
     engine::Log::Capture log;
     TapAt(0.5f, 0.5f);
     EXPECT_TRUE(log.ContainsSubstring("ERROR!"));

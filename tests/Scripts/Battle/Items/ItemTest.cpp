@@ -370,6 +370,7 @@ TEST_F(ItemTest, CloudAtAPositionIsClearedByItsCloudCell) {
     std::vector<std::pair<int, int>> cleared;
     for (int c = 0; c < 28; ++c)
         for (int r = 0; r < 28; ++r)
-            if (clouds->cloudCellArray(c, r).cloudType != CloudCell::CloudType::FULL) cleared.emplace_back(c, r);
+            if (clouds->cloudCellArray(c, r).cloudType != CloudCell::CloudType::FULL)
+                cleared.emplace_back(c, r);
     EXPECT_EQ(cleared, (std::vector<std::pair<int, int>>{{0, 14}, {0, 27}, {27, 0}}));
 }

@@ -20,8 +20,9 @@ protected:
     }
     void TearDown() override {
         engine::Templates::Unregister(PrefabsAndTextures::Paths::cloudParticlePrefab);
-        for (ResourceType t : {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER, ResourceType::GEM,
-                               ResourceType::UNIT_PROMOTION, ResourceType::UNIT_SPEED, ResourceType::UNIT_DOUBLE})
+        for (ResourceType t :
+             {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER, ResourceType::GEM,
+              ResourceType::UNIT_PROMOTION, ResourceType::UNIT_SPEED, ResourceType::UNIT_DOUBLE})
             engine::Templates::Unregister(PrefabsAndTextures::Paths::PickableResourcePrefab(t));
         engine::Templates::Unregister(PrefabsAndTextures::Paths::plantPrefab);
         BattleFixture::TearDown();

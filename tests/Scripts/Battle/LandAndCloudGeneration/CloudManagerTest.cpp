@@ -356,7 +356,9 @@ TEST_F(CloudManagerTest, PickableDropsOnlyUnderManualControlAndOfTheHumansKinds)
                 EXPECT_FALSE(p->showFlyingFromTargetAnimation);
                 EXPECT_EQ(g->transform().parent(), &misc->transform());
                 const Vec3 at = g->transform().localPosition();
-                drops.push_back({p->thisResourceType, p->itemData->currentHealth, {at.x, at.y, -0.5f},
+                drops.push_back({p->thisResourceType,
+                                 p->itemData->currentHealth,
+                                 {at.x, at.y, -0.5f},
                                  ToString(p->itemData->resourceType)});
                 engine::Destroy(g);
             }

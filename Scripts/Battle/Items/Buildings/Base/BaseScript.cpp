@@ -1,11 +1,11 @@
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 
 #include "Battle/AI/CurrentGameSituation.h"
-#include "Battle/Items/Resources/ManuallyPickableResource.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "Data/BaseStaticData.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
@@ -277,7 +277,8 @@ void BaseScript::СreateUnitButtonOrArtifactButtonAtThisPlace(int buttonNumber) 
                      : baseData->arrayOfChosenArtifactTypes[i] != ArtifactType::NULL_ ? ARTIFACT
                                                                                       : ADD;
     if (BattleLinks::createSlotButton)
-        arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[i] = BattleLinks::createSlotButton(this, buttonNumber, kind);
+        arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[i] =
+            BattleLinks::createSlotButton(this, buttonNumber, kind);
 }
 
 void BaseScript::CreateDestroyButtonAtThisPlace(int buttonNumber) {
@@ -384,7 +385,8 @@ void BaseScript::ShowRangeCircleIfThereIsAnArtifactWIthRange() {
             Log::Write("ERROR! no turret script found");
         else
             ShowRangeCircleWithThisRangeIfThereIsNoCircle(range);
-    } else if (baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::LIGHTNING_FIELD) && BattleLinks::lightningFieldRange) {
+    } else if (baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::LIGHTNING_FIELD) &&
+               BattleLinks::lightningFieldRange) {
         ShowRangeCircleWithThisRangeIfThereIsNoCircle(BattleLinks::lightningFieldRange());
     }
 }
@@ -414,7 +416,8 @@ void BaseScript::ShowinfoPanelThatTheBaseCanBeUpgraded() {
     auto& flags = data->gameDataValues->generalBoolArray;
     if (flags[2] || !IsSelectedHumanBase()) return;
     if (baseData->currentHealth >= 0.7f * static_cast<float>(baseData->maxHealth)) return;
-    if (!BattleLinks::canMakeAtLeastOneBaseUpgrade || !BattleLinks::canMakeAtLeastOneBaseUpgrade(this)) return;
+    if (!BattleLinks::canMakeAtLeastOneBaseUpgrade || !BattleLinks::canMakeAtLeastOneBaseUpgrade(this))
+        return;
     if (BattleLinks::showUpgradeInfoMessage) BattleLinks::showUpgradeInfoMessage();
     engine::Time::SetTimeScale(0);
     flags[2] = true;
@@ -540,7 +543,8 @@ void BaseScript::GeneratePromotionResourcesWhenBaseIsCapturedBuHumanPlayer() {
 void BaseScript::CreatePickableResourceHere(ResourceType resourceType, int value) {
     const Vec3 p = gameObject()->transform().localPosition();
     // They hop off the base, so that a capture's drops do not all lie on one spot.
-    ManuallyPickableResource::CreatePickableResourceFromItsTemplate(resourceType, value, {p.x, p.y, -0.5f}, true);
+    ManuallyPickableResource::CreatePickableResourceFromItsTemplate(resourceType, value, {p.x, p.y, -0.5f},
+                                                                    true);
 }
 
 void BaseScript::CheckWinOrLooseGameOverCondition() {

@@ -425,7 +425,8 @@ void Unit::DoThisWhenHealthIsZero() {
     CreatePickableResourcesIfThisIsEnemyUnit();
     const ObjectRef self(gameObject());
     if (engine::GameObject* controlled = BattleData::unitThatIsCurrentlyUnderManualControl.get()) {
-        const bool panelShown = BattleLinks::unitControlPanelIsShown && BattleLinks::unitControlPanelIsShown();
+        const bool panelShown =
+            BattleLinks::unitControlPanelIsShown && BattleLinks::unitControlPanelIsShown();
         if (controlled == gameObject()) {
             if (panelShown && BattleLinks::closeUnitControlPanel) BattleLinks::closeUnitControlPanel();
         } else if (Unit* leader = controlled->GetComponent<Unit>()) {
@@ -433,7 +434,8 @@ void Unit::DoThisWhenHealthIsZero() {
             auto it = std::find(followers.begin(), followers.end(), self);
             if (it != followers.end()) {
                 followers.erase(it);
-                if (panelShown && BattleLinks::refreshUnitControlPanel) BattleLinks::refreshUnitControlPanel();
+                if (panelShown && BattleLinks::refreshUnitControlPanel)
+                    BattleLinks::refreshUnitControlPanel();
             }
         }
     }
@@ -447,8 +449,8 @@ void Unit::CreatePickableResourcesIfThisIsEnemyUnit() {
     if (!(engine::Random::value() < 0.5f)) return;
     const int gems = GetPickableGemsNumberForThisUnit();
     const Vec3 p = LocalPosition();
-    ManuallyPickableResource::CreatePickableResourceFromItsTemplate(ResourceType::GEM, gems, {p.x, p.y, -0.5f},
-                                                                    false);
+    ManuallyPickableResource::CreatePickableResourceFromItsTemplate(ResourceType::GEM, gems,
+                                                                    {p.x, p.y, -0.5f}, false);
 }
 
 int Unit::GetPickableGemsNumberForThisUnit() {

@@ -158,7 +158,9 @@ TEST_F(BaseScriptTest, UpgradesFollowTheTables) {
 TEST_F(BaseScriptTest, DeliveriesAreShownOneResourceAtATime) {
     std::vector<std::pair<ResourceType, std::string>> shown;
     BattleLinks::showRewardFloatingTextWithResourceSprite = [&](engine::GameObject*, const std::string& text,
-                                                                ResourceType t) { shown.push_back({t, text}); };
+                                                                ResourceType t) {
+        shown.push_back({t, text});
+    };
     RegisterEmptyTemplate(PrefabsAndTextures::Paths::resourceRewardTextPrefab, "reward");
     BaseScript* b = HumanBase();
     b->baseData->buildingShouldShowThatItHasReceivedThisMuchEnergy = 5;

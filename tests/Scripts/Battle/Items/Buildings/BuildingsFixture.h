@@ -27,8 +27,8 @@ protected:
         BattleFixture::SetUp();
         GameData::ResetForTests();
         RegisterTemplate<BaseScript>(PrefabsAndTextures::Paths::BuildingPrefab(BuildingType::BASE), "base");
-        engine::Assets::RegisterTexture(PrefabsAndTextures::Paths::pickableResourceSheet, engine::Image(21, 1), 100, 1,
-                                        1);
+        engine::Assets::RegisterTexture(PrefabsAndTextures::Paths::pickableResourceSheet,
+                                        engine::Image(21, 1), 100, 1, 1);
         scene::RegisterFieldResourceTemplates();
         Holder(&NamesHolder::battleScreenMiscHolder, "Misc");
         Holder(&NamesHolder::battleScreenPickableResourcesHolder, "Pickables");
@@ -39,8 +39,9 @@ protected:
         };
     }
     void TearDown() override {
-        for (ResourceType t : {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER, ResourceType::GEM,
-                               ResourceType::UNIT_PROMOTION, ResourceType::UNIT_SPEED, ResourceType::UNIT_DOUBLE})
+        for (ResourceType t :
+             {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER, ResourceType::GEM,
+              ResourceType::UNIT_PROMOTION, ResourceType::UNIT_SPEED, ResourceType::UNIT_DOUBLE})
             engine::Templates::Unregister(PrefabsAndTextures::Paths::PickableResourcePrefab(t));
         engine::Templates::Unregister(PrefabsAndTextures::Paths::plantPrefab);
         engine::Assets::ClearCache();
@@ -56,8 +57,8 @@ protected:
                 auto* p = g ? g->GetComponent<ManuallyPickableResource>() : nullptr;
                 if (!p || !p->itemData) continue;
                 found.push_back({p->itemData->uniqueItemNumber,
-                                 {p->thisResourceType, p->itemData->currentHealth, g->transform().localPosition(),
-                                  p->showFlyingFromTargetAnimation}});
+                                 {p->thisResourceType, p->itemData->currentHealth,
+                                  g->transform().localPosition(), p->showFlyingFromTargetAnimation}});
             }
         std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<Pickable> out;

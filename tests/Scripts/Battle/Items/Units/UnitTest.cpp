@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
-#include "Graphics/Graphics1.h"
-#include "VFX/Explosion.h"
 #include "Data/UnitStaticData.h"
+#include "Graphics/Graphics1.h"
 #include "Scripts/Battle/Items/Buildings/BuildingsFixture.h"
+#include "VFX/Explosion.h"
 
 namespace {
 // A kind that records its decisions. Waiting at a waypoint re-arms itself, as the patrolling kinds do.
@@ -151,7 +151,8 @@ TEST_F(UnitTest, CloudAndVisibilityChecksFollowTheBattleClock) {
         std::vector<std::pair<int, int>> out;
         for (int c = 0; c < 28; ++c)
             for (int r = 0; r < 28; ++r)
-                if (clouds->cloudCellArray(c, r).cloudType != CloudCell::CloudType::FULL) out.emplace_back(c, r);
+                if (clouds->cloudCellArray(c, r).cloudType != CloudCell::CloudType::FULL)
+                    out.emplace_back(c, r);
         return out;
     };
     BattleData::coefficientForPingTime = 2;
@@ -280,7 +281,8 @@ TEST_F(UnitTest, DeathHappensOnceWithRemainsAndEnemyLoot) {
     for (int i = 0; i < 400; ++i) Spawn(Faction::ANT, UnitType::ANT_FIGHTER)->DoThisWhenHealthIsZero();
     EXPECT_TRUE(GemDrops().empty());
     for (int i = 0; i < 100; ++i)
-        Spawn(Faction::BUG, UnitType::BUG_SMALL, {static_cast<float>(i % 10), 5, 0})->DoThisWhenHealthIsZero();
+        Spawn(Faction::BUG, UnitType::BUG_SMALL, {static_cast<float>(i % 10), 5, 0})
+            ->DoThisWhenHealthIsZero();
     const std::vector<int> drops = GemDrops();
     EXPECT_GT(drops.size(), 30u);
     EXPECT_LT(drops.size(), 70u);
