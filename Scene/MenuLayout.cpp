@@ -14,7 +14,6 @@
 #include "Menu/ManMenuAndButtons/CreditsPanel.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
 #include "Menu/ManMenuAndButtons/MenuButton.h"
-#include "Menu/ManMenuAndButtons/MenuLinks.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "Menu/ManMenuAndButtons/QuitGamePanel.h"
 #include "Menu/ManMenuAndButtons/RateGamePanel.h"

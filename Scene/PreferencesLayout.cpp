@@ -5,7 +5,6 @@
 
 #include "Menu/LanguageScreen/LanguagePanel.h"
 #include "Menu/LanguageScreen/languageButton.h"
-#include "Menu/ManMenuAndButtons/MenuLinks.h"
 #include "Menu/MenuUI/PreferencesPanel.h"
 #include "MenuLayout.h"
 #include "MenuWidgets.h"
@@ -199,19 +198,6 @@ void BuildPreferencesAndLanguagePanels(NamesHolder* names) {
 
     GameObject* languages = BuildLanguagePanel();
     names->languagesPanel = languages;
-
-    Ref<GameObject> lg(languages);
-    // The back key closes the language list first, then the preferences.
-    MenuLinks::preferencesBackButtonClicked = [pr, lg] {
-        if (lg && lg->activeSelf()) {
-            if (auto* l = lg->GetComponent<LanguagePanel>()) l->BackButonClicked();
-            return;
-        }
-        if (pr) pr->BackButtonPressed();
-    };
-    MenuLinks::refreshPreferencesPanel = [pr] {
-        if (pr) pr->RefreshScreen();
-    };
 }
 
 }  // namespace scene

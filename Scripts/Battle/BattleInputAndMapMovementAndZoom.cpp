@@ -5,9 +5,10 @@
 #include <exception>
 #include <string>
 
-#include "Battle/InputLinks.h"
 #include "Battle/InputStatesChanger.h"
 #include "Battle/Items/Item.h"
+#include "Battle/Items/Resources/FieldResources.h"
+#include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
@@ -24,8 +25,6 @@
 #include "engine/input/Collider2D.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-
-#include "Battle/LandAndCloudGeneration/CloudLinks.h"
 
 using engine::GameObject;
 using engine::Input;
@@ -291,29 +290,29 @@ void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenManuallyControllingUn
         unit->DeselectItem();
         return;
     }
-    if (InputLinks::processClickAtThisPointWhenTheUnitIsUnderManualControl)
-        InputLinks::processClickAtThisPointWhenTheUnitIsUnderManualControl(unit, inputInLocalWorldPoints);
+    unit->ProcessClickAtThisPointWhenTheUnitIsUnderManualControl(inputInLocalWorldPoints);
 }
 
 void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenUsingPower(Vec3 inputInLocalWorldPoints) {
     GameObject* item =
         GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(inputInLocalWorldPoints, WhatItemMoreLikelyToselect::BUILDING);
-    if (InputLinks::clickHereWhenPowerIsSelected) InputLinks::clickHereWhenPowerIsSelected(inputInLocalWorldPoints, item);
+    if (BattleLinks::clickHereWhenPowerIsSelected)
+        BattleLinks::clickHereWhenPowerIsSelected(inputInLocalWorldPoints, item);
 }
 
 void BattleInputAndMapMovementAndZoom::ProcessPointUpWhenInSandboxMode(Vec3 inputInLocalWorldPoints) {
-    const int32_t bonus = InputLinks::sandboxBonusType ? InputLinks::sandboxBonusType()
-                                                       : InputLinks::sandboxBonusCHANGE_SIDES;
-    if (bonus == InputLinks::sandboxBonusDETROY_ITEM)
+    const int32_t bonus = BattleLinks::sandboxBonusType ? BattleLinks::sandboxBonusType()
+                                                        : BattleLinks::sandboxBonusCHANGE_SIDES;
+    if (bonus == BattleLinks::sandboxBonusDETROY_ITEM)
         ProcessPointerUpInDestroyItemStateInSandboxMode(inputInLocalWorldPoints);
-    else if (bonus == InputLinks::sandboxBonusCREATE_UNIT)
+    else if (bonus == BattleLinks::sandboxBonusCREATE_UNIT)
         ProcessPointerUpWhenThePlayerIsCreatingUnitsInSandboxMode(inputInLocalWorldPoints);
 }
 
 void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenThePlayerIsCreatingUnitsInSandboxMode(
     Vec3 inputInLocalWorldPoints) {
-    if (!InputLinks::sandboxUnitsChoice || !InputLinks::createUnitAtExactPosition) return;
-    const InputLinks::SandboxUnitsChoice choice = InputLinks::sandboxUnitsChoice();
+    if (!BattleLinks::sandboxUnitsChoice || !BattleLinks::createUnitAtExactPosition) return;
+    const BattleLinks::SandboxUnitsChoice choice = BattleLinks::sandboxUnitsChoice();
     for (int i = 0; i < choice.numberOfUnitsCreatedOnTap; ++i) {
         Vec2 direction{engine::Random::value() - 0.5f, engine::Random::value() - 0.5f};
         if (std::fabs(direction.x) < 0.00001f && std::fabs(direction.y) < 0.00001f)
@@ -321,7 +320,7 @@ void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenThePlayerIsCreatingUn
         else
             direction = direction / direction.Magnitude();
         const Vec3 at = inputInLocalWorldPoints + Vec3{direction.x * 0.7f, direction.y * 0.7f, 0};
-        InputLinks::createUnitAtExactPosition(choice.chosenFaction, choice.chosenUnitType, at);
+        BattleLinks::createUnitAtExactPosition(choice.chosenFaction, choice.chosenUnitType, at);
     }
 }
 
@@ -345,16 +344,20 @@ void BattleInputAndMapMovementAndZoom::ProcessPointerUpInDestroyItemStateInSandb
 
 void BattleInputAndMapMovementAndZoom::TryToDestroyResourceAtThisLocation(Vec3 /*inputInWorldPoints*/, int column,
                                                                          int row) {
-    // The field-resource manager installs these when it starts: without it there are no field resources.
-    if (!InputLinks::getFieldResourceAtThisCell) return;
+    FieldResources* field = BattleData::fieldResources.get();
+    if (!field) return;
     try {
-        const auto [resourceType, resourceValue] = InputLinks::getFieldResourceAtThisCell(column, row);
-        if (resourceType != ResourceType::NULL_) {
-            if (InputLinks::clearFieldResourceAtThisCell) InputLinks::clearFieldResourceAtThisCell(column, row);
+        FieldResourcesData* data = field->fieldResourcesData.get();
+        if (data && data->resourceTypeArray.InRange(column, row) &&
+            data->resourceTypeArray(column, row) != ResourceType::NULL_) {
+            const ResourceType resourceType = data->resourceTypeArray(column, row);
+            const int resourceValue = data->resourceValue(column, row);
+            data->resourceTypeArray(column, row) = ResourceType::NULL_;
+            data->resourceValue(column, row) = 0;
             // What was growing there can still be picked up.
             CreatePickableResource(resourceType, resourceValue, column, row);
         }
-        if (InputLinks::redrawThisCoordinate) InputLinks::redrawThisCoordinate(column, row);
+        field->RedrawThisCoordinate(FieldCell{column, row});
     } catch (const std::exception& e) {
         engine::Log::Write(std::string("ERROR! destroying the field resource failed: ") + e.what());
     } catch (...) {
@@ -364,16 +367,8 @@ void BattleInputAndMapMovementAndZoom::TryToDestroyResourceAtThisLocation(Vec3 /
 
 void BattleInputAndMapMovementAndZoom::CreatePickableResource(ResourceType resourceType, int resourceValue, int column,
                                                              int row) {
-    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
-    const engine::Template* prefab = catalogue ? catalogue->GetPickableResourcePrefab(resourceType) : nullptr;
-    if (!prefab) return;
-    GameObject* pickable =
-        engine::Templates::Instantiate(prefab, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder));
-    if (!pickable) return;
-    const Vec3 localPos{column - 55.5f, row - 55.5f, -0.5f};
-    pickable->transform().SetLocalPosition(localPos);
-    if (CloudLinks::createPickableResourceWithThisValue)
-        CloudLinks::createPickableResourceWithThisValue(pickable, resourceType, resourceValue, localPos, true);
+    ManuallyPickableResource::CreatePickableResourceFromItsTemplate(
+        resourceType, resourceValue, {column - 55.5f, row - 55.5f, -0.5f}, true);
 }
 
 void BattleInputAndMapMovementAndZoom::TryToDeselectItemThatIsCurrentlySelectedIfAny() {

@@ -1,8 +1,8 @@
 #include "Battle/InputStatesChanger.h"
 
-#include "Battle/InputLinks.h"
 #include "Battle/Items/Item.h"
 #include "Data/BattleData.h"
+#include "Data/BattleLinks.h"
 #include "NamesHolder.h"
 
 namespace {
@@ -25,7 +25,7 @@ void InputStatesChanger::ChageInputStateToThis(PlayerInputState newState) {
 
 void InputStatesChanger::SwitchStateToNormal() {
     ShowOrHide(&NamesHolder::cancelPowerOrSandboxBonusButton, false);
-    if (InputLinks::hideMessage) InputLinks::hideMessage();
+    if (BattleLinks::hideMessage) BattleLinks::hideMessage();
     DisactivatePowersPanel();
     DisactivateSandboxBonusButtons();
     DisactivateControlledUnit();
@@ -49,11 +49,11 @@ void InputStatesChanger::SwitchStateToSandbox() {
 }
 
 void InputStatesChanger::DisactivateSandboxBonusButtons() {
-    if (InputLinks::turnOffAllSandboxPanels) InputLinks::turnOffAllSandboxPanels();
+    if (BattleLinks::turnOffAllSandboxPanels) BattleLinks::turnOffAllSandboxPanels();
 }
 
 void InputStatesChanger::DisactivatePowersPanel() {
-    if (InputLinks::deselectPowerThatWasClickedLast) InputLinks::deselectPowerThatWasClickedLast();
+    if (BattleLinks::deselectPowerThatWasClickedLast) BattleLinks::deselectPowerThatWasClickedLast();
 }
 
 void InputStatesChanger::DisactivateControlledUnit() {

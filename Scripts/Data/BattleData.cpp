@@ -13,6 +13,7 @@
 #include "Data/SaveLoad/GameData.h"
 #include "Data/BattleLinks.h"
 #include "Data/PrefabsAndTextures.h"
+#include "Menu/LanguageScreen/TranslationData.h"
 #include "NamesHolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
@@ -40,7 +41,7 @@ Unit* UnitOf(const ObjectRef& r) {
 }
 
 std::string Translate(const std::string& id) {
-    return BattleLinks::getTextBasedOnTextID ? BattleLinks::getTextBasedOnTextID(id) : id;
+    return TranslationData::GetTextBasedOnTextID(id);
 }
 
 engine::Ref<engine::GameObject> NamesHolder::*HolderOfFaction(Faction faction) {
@@ -59,6 +60,8 @@ engine::Ref<engine::GameObject> NamesHolder::*HolderOfFaction(Faction faction) {
 // --- life cycle ----------------------------------------------------------------------------------
 
 void BattleData::InitiateAndNullifyData() {
+    // What the battle cannot reach yet, in one line.
+    BattleLinks::LogUnsetEntries();
     // 1
     levelLandType = LandType::GRASS;
     NamesHolder* names = NamesHolder::Instance();

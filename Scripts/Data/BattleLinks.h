@@ -2,70 +2,240 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Data/Enums.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
+class BaseScript;
+class Building;
 class Item;
 class SelectionBrackets;
 class TopPanel;
+class Unit;
+struct UnitData;
 
-// Calls from the battle core out to the panels, managers and stores that live in other folders.
-// Each owner installs its entries when it starts (the top panel its own, the cloud manager its own,
-// and so on); an entry that nobody installed is skipped, and queries fall back to the neutral answer
-// written beside them. This keeps the core free of includes of the layers built on it, and lets tests
-// watch what the core asks for.
+// One call into a class that is not written yet. While it is unset, a call is skipped and a query
+// gives the answer written beside it (tests set entries to watch what the game asks). Each entry
+// registers itself, so that a battle start can say which ones are still unset.
+class PendingLinkEntry {
+public:
+    const char* const name;
+    const char* const owner;
+
+    virtual bool IsSet() const = 0;
+    virtual void Unset() = 0;
+
+    // Every entry, in declaration order.
+    static const std::vector<PendingLinkEntry*>& All();
+
+protected:
+    PendingLinkEntry(const char* entryName, const char* entryOwner);
+    ~PendingLinkEntry() = default;
+};
+
+template <class Signature>
+class PendingLink final : public std::function<Signature>, public PendingLinkEntry {
+public:
+    PendingLink(const char* entryName, const char* entryOwner) : PendingLinkEntry(entryName, entryOwner) {}
+    using std::function<Signature>::operator=;
+    bool IsSet() const override {
+        return static_cast<bool>(static_cast<const std::function<Signature>&>(*this));
+    }
+    void Unset() override { std::function<Signature>::operator=(nullptr); }
+};
+
+// The calls from the game into the classes not built yet, grouped by the class that will own them.
+// The change that builds an owner turns its calls into direct ones and deletes its entries here;
+// what exists is always called directly, never through this table.
 struct BattleLinks {
-    // --- translations -------------------------------------------------------------------------------
-    static inline std::function<std::string(const std::string& textID)>
-        getTextBasedOnTextID;  // empty: the id
-
-    // --- top panel and speed buttons ----------------------------------------------------------------
+    // --- TopPanel (battle HUD) ----------------------------------------------------------------------
+    static constexpr const char* topPanel = "TopPanel (battle HUD)";
     // energyTextMesh, oreTextMesh or waterTextMesh shows the text.
-    static inline std::function<void(ResourceType, const std::string& text)> setTopPanelResourceText;
-    static inline std::function<void()> showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade;
+    static inline PendingLink<void(ResourceType, const std::string& text)> setTopPanelResourceText{
+        "setTopPanelResourceText", topPanel};
+    static inline PendingLink<void()> showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade{
+        "showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade", topPanel};
     // miscResourceGroupArray: hide every group; show group j with a sprite and an amount (text and shadow).
     // A null panel means the scene's top panel.
-    static inline std::function<void(TopPanel*)> hideAllMiscResourceGroups;
-    static inline std::function<void(TopPanel*, int j, std::shared_ptr<const engine::Sprite>, int amount)>
-        showMiscResourceGroup;
+    static inline PendingLink<void(TopPanel*)> hideAllMiscResourceGroups{"hideAllMiscResourceGroups",
+                                                                         topPanel};
+    static inline PendingLink<void(TopPanel*, int j, std::shared_ptr<const engine::Sprite>, int amount)>
+        showMiscResourceGroup{"showMiscResourceGroup", topPanel};
     // timeSpeedContainerGroup: shown with the whole seconds in its text and shadow text, or hidden.
-    static inline std::function<void(bool shown, int seconds)> showTimeSpeedContainerGroup;
-    static inline std::function<bool()> timeSpeedContainerGroupIsShown;  // empty: false
-    static inline std::function<void(const std::string& text)> setFPSText;
-    static inline std::function<void()> pressSpeedX1Button;
+    static inline PendingLink<void(bool shown, int seconds)> showTimeSpeedContainerGroup{
+        "showTimeSpeedContainerGroup", topPanel};
+    static inline PendingLink<bool()> timeSpeedContainerGroupIsShown{"timeSpeedContainerGroupIsShown",
+                                                                     topPanel};  // unset: false
+    static inline PendingLink<void(const std::string& text)> setFPSText{"setFPSText", topPanel};
 
-    // --- other panels -------------------------------------------------------------------------------
-    // The building panel recolours its upgrade and remove-unit buttons by affordability.
-    static inline std::function<void(engine::GameObject* selectedBuilding)> refreshBuildingControlPanel;
-    static inline std::function<void(int gems)> updatePowerAmountAndShowPowerText;
-    static inline std::function<void()> updateUpgradeResourceIcons;
-    static inline std::function<void(engine::GameObject* infoMessage)> showInfoMessage;
+    // --- SpeedButtonsGroup (battle HUD) -------------------------------------------------------------
+    static constexpr const char* speedButtons = "SpeedButtonsGroup (battle HUD)";
+    static inline PendingLink<void()> pressSpeedX1Button{"pressSpeedX1Button", speedButtons};
 
-    // --- clouds: installed by the cloud manager, which answers for itself (no manager: no cloud) ------
-    static inline std::function<bool(engine::Vec3 localPosition)> trueIfThereIsACloudAtThisLocalCoordinate;
-    static inline std::function<bool(int cloudColumn, int cloudRow)> thereisACloudInThisCloudCoordinate;
-    static inline std::function<void(int cloudColumn, int cloudRow)>
-        clearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems;
+    // --- Messages (battle HUD: the message strip) ---------------------------------------------------
+    static constexpr const char* messages = "Messages (battle HUD)";
+    static inline PendingLink<void(const std::string& text)> addMessageToQueue{"addMessageToQueue", messages};
+    static inline PendingLink<void()> hideMessage{"hideMessage", messages};
+    // Empty queue, no message showing.
+    static inline PendingLink<void()> resetMessageQueue{"resetMessageQueue", messages};
 
-    // --- labels on items ----------------------------------------------------------------------------
-    static inline std::function<SelectionBrackets*(engine::GameObject* brackets, float size,
-                                                   float transparency,
-                                                   float showAnimation)>
-        showBracketsOfThisSizeAndTransparency;  // empty: none
-    static inline std::function<void(engine::GameObject* panel, Item* targetItem)> showNameAndHealthPanel;
-    static inline std::function<void(engine::GameObject* panel)> refreshNameAndHealthPanelHealth;
-    static inline std::function<void(engine::GameObject* damageText, int value, engine::Color color)>
-        showThisTextDamage;
+    // --- labels on items (battle HUD) ---------------------------------------------------------------
+    static inline PendingLink<SelectionBrackets*(engine::GameObject* brackets, float size, float transparency,
+                                                 float showAnimation)>
+        showBracketsOfThisSizeAndTransparency{"showBracketsOfThisSizeAndTransparency",
+                                              "SelectionBrackets (battle HUD)"};  // unset: none
+    static inline PendingLink<void(engine::GameObject* panel, Item* targetItem)> showNameAndHealthPanel{
+        "showNameAndHealthPanel", "ItemNameAndHealthPanel (battle HUD)"};
+    static inline PendingLink<void(engine::GameObject* panel)> refreshNameAndHealthPanelHealth{
+        "refreshNameAndHealthPanelHealth", "ItemNameAndHealthPanel (battle HUD)"};
+    static inline PendingLink<void(engine::GameObject* damageText, int value, engine::Color color)>
+        showThisTextDamage{"showThisTextDamage", "DamageText2 (battle HUD)"};
+    // The floating reward text shows the text with the resource's sprite (bases and pickables).
+    static inline PendingLink<void(engine::GameObject* rewardText, const std::string& text, ResourceType)>
+        showRewardFloatingTextWithResourceSprite{"showRewardFloatingTextWithResourceSprite",
+                                                 "ResourceRewardText (battle HUD)"};
+    // The build-or-repair bar made from its template starts watching the building.
+    static inline PendingLink<void(engine::GameObject* bar, Building*)> initiateBuildOrRepairProgressBar{
+        "initiateBuildOrRepairProgressBar", "BuildOrRepairProgressBar (battle HUD)"};
+    // The edge-of-screen sign plays its hit animation in this colour.
+    static inline PendingLink<void(engine::GameObject* sign, engine::Color)> playSignHitAnimation{
+        "playSignHitAnimation", "SignToItem (battle HUD)"};
+    // The edge-of-screen sign toward a base is made and initiated on it; unset: none.
+    static inline PendingLink<engine::GameObject*(BaseScript*)> createSignToBase{"createSignToBase",
+                                                                                 "SignToBase (battle HUD)"};
 
-    // True while the handle's target lives; usable where T is only declared.
-    template <class T>
-    static bool IsLive(const engine::Ref<T>& ref) {
-        return engine::Handles::Resolve(ref.Index(), ref.Generation()) != nullptr;
-    }
+    // --- BattleLevelCreator (battle level creation) -------------------------------------------------
+    // Place the battle's top and bottom panels again after the screen turned.
+    static inline PendingLink<void()> placeBattleTopAndBottomPanels{
+        "placeBattleTopAndBottomPanels", "BattleLevelCreator (battle level creation)"};
 
+    // --- BuildingUIPanel (building panel) -----------------------------------------------------------
+    static constexpr const char* buildingPanel = "BuildingUIPanel (building panel)";
+    // Recolours the upgrade and remove-unit buttons by affordability.
+    static inline PendingLink<void(engine::GameObject* selectedBuilding)> refreshBuildingControlPanel{
+        "refreshBuildingControlPanel", buildingPanel};
+    static inline PendingLink<void(BaseScript*)> showBuildingPanelByBuildingAutoSelectionManager{
+        "showBuildingPanelByBuildingAutoSelectionManager", buildingPanel};
+    static inline PendingLink<void()> hideBuildingPanel{"hideBuildingPanel", buildingPanel};
+    // Slot buttons. kind: 0 production, 1 artifact, 2 add, 3 remove. Unset: none.
+    static inline PendingLink<engine::GameObject*(BaseScript*, int slot, int kind)> createSlotButton{
+        "createSlotButton", buildingPanel};
+    static inline PendingLink<void(BaseScript*)> placeRemoveButton{"placeRemoveButton", buildingPanel};
+    static inline PendingLink<bool(BaseScript*)> canMakeAtLeastOneBaseUpgrade{"canMakeAtLeastOneBaseUpgrade",
+                                                                              buildingPanel};  // unset: false
+    static inline PendingLink<void()> showUpgradeInfoMessage{"showUpgradeInfoMessage", buildingPanel};
+
+    // --- UnitProductionButton (building panel) ------------------------------------------------------
+    static constexpr const char* productionButton = "UnitProductionButton (building panel)";
+    static inline PendingLink<void(engine::GameObject* button, int produced, int queued)>
+        refreshSlotButtonCounters{"refreshSlotButtonCounters", productionButton};
+    static inline PendingLink<void(engine::GameObject* button)> refreshSlotButtonColor{
+        "refreshSlotButtonColor", productionButton};
+    // A bar at the fraction in [0, 1], or hidden when the fraction is negative.
+    static inline PendingLink<void(engine::GameObject* button, float fraction)> showSlotProgressBar{
+        "showSlotProgressBar", productionButton};
+
+    // --- UnitControlPanel (manual unit control) -----------------------------------------------------
+    static constexpr const char* unitControlPanel = "UnitControlPanel (manual unit control)";
+    static inline PendingLink<bool()> unitControlPanelIsShown{"unitControlPanelIsShown",
+                                                              unitControlPanel};  // unset: false
+    static inline PendingLink<void()> refreshUnitControlPanel{"refreshUnitControlPanel", unitControlPanel};
+    // As the panel's own close button does.
+    static inline PendingLink<void()> closeUnitControlPanel{"closeUnitControlPanel", unitControlPanel};
+    static inline PendingLink<void()> updateUpgradeResourceIcons{"updateUpgradeResourceIcons",
+                                                                 unitControlPanel};
+
+    // --- PowersHolder (powers) ----------------------------------------------------------------------
+    static constexpr const char* powers = "PowersHolder (powers)";
+    static inline PendingLink<void(int gems)> updatePowerAmountAndShowPowerText{
+        "updatePowerAmountAndShowPowerText", powers};
+    // ClickHereWhenPowerIsSelected(tapLocalPos, item); item may be null.
+    static inline PendingLink<void(engine::Vec3 tapLocalPos, engine::GameObject* item)>
+        clickHereWhenPowerIsSelected{"clickHereWhenPowerIsSelected", powers};
+    // DeselectPower(thisPowerIDWasClickedLast).
+    static inline PendingLink<void()> deselectPowerThatWasClickedLast{"deselectPowerThatWasClickedLast",
+                                                                      powers};
+
+    // --- UnitCreator (unit creation) ----------------------------------------------------------------
+    static constexpr const char* unitCreator = "UnitCreator (unit creation)";
+    // The new unit next to the base; unset: no unit is made.
+    static inline PendingLink<engine::GameObject*(UnitType, BaseScript*, Faction)>
+        createUnitOfThisTypeAttachedToThisBuilding{"createUnitOfThisTypeAttachedToThisBuilding", unitCreator};
+    // Null when nothing was made.
+    static inline PendingLink<engine::GameObject*(Faction, UnitType, engine::Vec3 localPosition)>
+        createUnitAtExactPosition{"createUnitAtExactPosition", unitCreator};
+
+    // --- UnitSprites (unit sprites) -----------------------------------------------------------------
+    static constexpr const char* unitSprites = "UnitSprites (unit sprites)";
+    // Finds its component (sets unit->unitSprites), loads the sheet and takes the unit.
+    static inline PendingLink<void(Unit*)> initiateSprites{"initiateSprites", unitSprites};
+    static inline PendingLink<void(Unit*)> showCorrectSpriteDependingOnState{
+        "showCorrectSpriteDependingOnState", unitSprites};
+    static inline PendingLink<void(Unit*)> changeColorToFrozen{"changeColorToFrozen", unitSprites};
+    static inline PendingLink<void(Unit*)> chanceColorToNormal{"chanceColorToNormal", unitSprites};
+    static inline PendingLink<void(Unit*)> showAppearAnimation{"showAppearAnimation", unitSprites};
+    // Walking frames, each frame the movement carries out an order.
+    static inline PendingLink<void(Unit*)> changeSpritesWhenMovingToWaypointDuringUpdate{
+        "changeSpritesWhenMovingToWaypointDuringUpdate", unitSprites};
+    // The dead-unit sprite object made from its template shows the remains of this record.
+    static inline PendingLink<void(engine::GameObject* deadSprite, const UnitData* unitData)> showDeadSprite{
+        "showDeadSprite", "UnitDeadSprite (unit sprites)"};
+
+    // --- ClosestUnitsFinder (proximity finders) -----------------------------------------------------
+    // Distance from the base to the closest military unit hostile to the faction; unset or negative: none.
+    static inline PendingLink<float(BaseScript*, Faction)> distanceToClosestHostileMilitaryUnit{
+        "distanceToClosestHostileMilitaryUnit", "ClosestUnitsFinder (proximity finders)"};
+
+    // --- turrets and artifacts ----------------------------------------------------------------------
+    static inline PendingLink<void(BaseScript*)> updateTurretParameters{"updateTurretParameters",
+                                                                        "Turret (turrets)"};
+    // Range of the turret on the base; unset or negative: none.
+    static inline PendingLink<float(BaseScript*)> turretRange{"turretRange", "Turret (turrets)"};
+    static inline PendingLink<float()> lightningFieldRange{"lightningFieldRange", "LightningField (turrets)"};
+    static inline PendingLink<void(BaseScript*)> applyArtifactsOfBase{"applyArtifactsOfBase",
+                                                                      "ArtifactStaticData (artifacts)"};
+
+    // --- end of battle ------------------------------------------------------------------------------
+    static inline PendingLink<void()> showGameOverScreen{"showGameOverScreen",
+                                                         "GameOverScript (end of battle)"};
+    static inline PendingLink<void()> checkIfTheBattleIsWon{"checkIfTheBattleIsWon",
+                                                            "LevelCompleted (end of battle)"};
+
+    // --- campaign map and tutorials -----------------------------------------------------------------
+    static inline PendingLink<void(engine::GameObject* infoMessage)> showInfoMessage{
+        "showInfoMessage", "InfoMessage (tutorials)"};
+    // Draw the map when it becomes the active screen.
+    static inline PendingLink<void()> drawGlobalMap{"drawGlobalMap", "GlobalMap (campaign map)"};
+    // The first campaign-map tutorial, created at (0, 0, -30).
+    static inline PendingLink<void(engine::Vec3 position)> createFirstGlobalMapTutorial{
+        "createFirstGlobalMapTutorial", "GlobalMapTutorialScript (tutorials)"};
+
+    // --- SandboxBattlePanel and SandboxUnitsPanel (sandbox bonuses) ---------------------------------
+    static constexpr const char* sandbox = "SandboxBattlePanel (sandbox bonuses)";
+    // The values of SandboxBattlePanel.sandboxBonusType.
+    static constexpr int32_t sandboxBonusCHANGE_SIDES = 0;
+    static constexpr int32_t sandboxBonusINCREASE_RESOURCE = 1;
+    static constexpr int32_t sandboxBonusCREATE_UNIT = 2;
+    static constexpr int32_t sandboxBonusDETROY_ITEM = 3;
+    static inline PendingLink<int32_t()> sandboxBonusType{"sandboxBonusType",
+                                                          sandbox};  // unset: CHANGE_SIDES (taps ignored)
+    static inline PendingLink<void()> turnOffAllSandboxPanels{"turnOffAllSandboxPanels", sandbox};
+    // SandboxUnitsPanel.numberOfUnitsCreatedOnTap, chosenFaction and chosenUnitType.
+    struct SandboxUnitsChoice {
+        int numberOfUnitsCreatedOnTap = 0;
+        Faction chosenFaction = Faction::BUG;
+        UnitType chosenUnitType = UnitType::NULL_;
+    };
+    static inline PendingLink<SandboxUnitsChoice()> sandboxUnitsChoice{
+        "sandboxUnitsChoice", "SandboxUnitsPanel (sandbox bonuses)"};  // unset: no units
+
+    // The names of the entries nobody has installed, in declaration order.
+    static std::vector<std::string> NamesOfUnsetEntries();
+    // One line naming the unset entries by owner; a battle start writes it.
+    static void LogUnsetEntries();
     // Empties every entry (tests, and a scene that is rebuilt).
     static void Clear();
 };

@@ -113,11 +113,6 @@ float SoundAndMusic::ConvertVolumeToDecibels(float v) {
     return 20.f * std::log10(v);
 }
 
-void SoundAndMusic::SetStoredVolumeReaders(std::function<float()> soundLevel, std::function<float()> musicLevel) {
-    storedSoundLevel_ = std::move(soundLevel);
-    storedMusicLevel_ = std::move(musicLevel);
-}
-
 namespace {
 // The player's stored volumes live in the progress record.
 const GameDataValues* StoredValues() { return GameData::LoadedValues(); }
@@ -125,14 +120,14 @@ const GameDataValues* StoredValues() { return GameData::LoadedValues(); }
 
 void SoundAndMusic::ChangeSoundMixerAccordingToData() {
     SetUpSourcesOnce();
-    const GameDataValues* stored = storedSoundLevel_ ? nullptr : StoredValues();
-    float v = storedSoundLevel_ ? storedSoundLevel_() : (stored ? stored->soundLevelFromZeroToOne : 1.f);
+    const GameDataValues* stored = StoredValues();
+    float v = stored ? stored->soundLevelFromZeroToOne : 1.f;
     soundAudioMixer->SetFloat(kGainParameter, ConvertVolumeToDecibels(v));
 }
 
 void SoundAndMusic::ChangeMusicMixerAccordingToData() {
     SetUpSourcesOnce();
-    const GameDataValues* stored = storedMusicLevel_ ? nullptr : StoredValues();
-    float v = storedMusicLevel_ ? storedMusicLevel_() : (stored ? stored->musicLevelFromZeroToOne : 0.5f);
+    const GameDataValues* stored = StoredValues();
+    float v = stored ? stored->musicLevelFromZeroToOne : 0.5f;
     musicAudioMixer->SetFloat(kGainParameter, ConvertVolumeToDecibels(v));
 }

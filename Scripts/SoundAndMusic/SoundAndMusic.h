@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "SoundAndMusic/MusicObject.h"
@@ -60,10 +59,6 @@ public:
     // The channel gain for a stored volume: 20 log10(v) dB above 0.01, else -80 dB.
     static float ConvertVolumeToDecibels(float volumeFromZeroToOne);
 
-    // The stored volumes are the progress record's soundLevelFromZeroToOne and musicLevelFromZeroToOne;
-    // tests may read them from elsewhere instead.
-    static void SetStoredVolumeReaders(std::function<float()> soundLevel, std::function<float()> musicLevel);
-
     // Every effect by its field name, in declaration order (for lookups by name and tests).
     std::vector<std::pair<const char*, SoundObject*>> AllSoundObjects() const;
 
@@ -72,6 +67,4 @@ protected:
 
 private:
     void SetUpSourcesOnce();
-    static inline std::function<float()> storedSoundLevel_;
-    static inline std::function<float()> storedMusicLevel_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Battle/Items/Buildings/Base/BaseScript.h"
+#include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/ObjectPools.h"
@@ -113,9 +114,10 @@ void Item::DestroySignToThisItem() {
 }
 
 bool Item::ReturnTrueIfItemShouldBeVisibleByPlayer() {
-    if (!BattleLinks::thereisACloudInThisCloudCoordinate) return true;
-    return !BattleLinks::thereisACloudInThisCloudCoordinate(GetCloudColumnBasedOnTransformLocalPos(),
-                                                            GetCloudRowBasedOnTransformLocalPos());
+    CloudManager* clouds = BattleData::cloudManager.get();
+    if (!clouds) return true;
+    return !clouds->ThereisACloudInThisCloudCoordinate(GetCloudColumnBasedOnTransformLocalPos(),
+                                                       GetCloudRowBasedOnTransformLocalPos());
 }
 
 // --- placement -----------------------------------------------------------------------------------
@@ -414,8 +416,7 @@ Vec2 Item::GetNormalizedRandomVector2() {
 }
 
 void Item::CheckThisPositionForCloud(Vec3 localPosition) {
-    if (!BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate) return;
-    if (!BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate(localPosition)) return;
+    if (!CloudManager::TrueIfThereIsACloudAtThisLocalCoordinate(localPosition)) return;
     auto cell = [](float v, int cells) {
         const int t = TruncClamped(v + cells / 2, -4, std::max(cells, 0));
         const int c = t <= -4 ? 0 : t / 4;
@@ -423,6 +424,6 @@ void Item::CheckThisPositionForCloud(Vec3 localPosition) {
     };
     const int cloudColumn = cell(localPosition.x, BattleData::numberOfColumns);
     const int cloudRow = cell(localPosition.y, BattleData::numberOfRows);
-    if (BattleLinks::clearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems)
-        BattleLinks::clearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(cloudColumn, cloudRow);
+    if (CloudManager* clouds = BattleData::cloudManager.get())
+        clouds->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(cloudColumn, cloudRow);
 }

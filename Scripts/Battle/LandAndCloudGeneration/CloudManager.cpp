@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "Battle/Items/Item.h"
+#include "Battle/Items/Resources/FieldResources.h"
+#include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "Battle/LandAndCloudGeneration/CloudCurveDataGenerator.h"
-#include "Battle/LandAndCloudGeneration/CloudLinks.h"
 #include "Battle/LandAndCloudGeneration/CloudMeshAndUVGenerator.h"
 #include "Battle/LandAndCloudGeneration/CloudParticle.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/PrefabsAndTextures.h"
 #include "NamesHolder.h"
 #include "engine/core/GameObject.h"
@@ -29,31 +29,6 @@ int FieldRows() {
 }  // namespace
 
 // --- life cycle ----------------------------------------------------------------------------------
-
-void CloudManager::Awake() {
-    // The battle core reaches the clouds only through these entries.
-    linksOwner_ = this;
-    engine::Ref<CloudManager> self = this;
-    BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate = [](Vec3 p) {
-        return CloudManager::TrueIfThereIsACloudAtThisLocalCoordinate(p);
-    };
-    BattleLinks::thereisACloudInThisCloudCoordinate = [self](int c, int r) {
-        CloudManager* m = self.get();
-        return m ? m->ThereisACloudInThisCloudCoordinate(c, r) : false;
-    };
-    BattleLinks::clearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems = [self](int c, int r) {
-        if (CloudManager* m = self.get())
-            m->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(c, r);
-    };
-}
-
-void CloudManager::OnDestroy() {
-    if (!(linksOwner_ == engine::Ref<CloudManager>(this))) return;
-    BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate = {};
-    BattleLinks::thereisACloudInThisCloudCoordinate = {};
-    BattleLinks::clearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems = {};
-    linksOwner_ = nullptr;
-}
 
 void CloudManager::InitiateAndCreateInitialClouds(const std::string& methodThatCalledIt) {
     // The catalogue is gone only while the program shuts down: then there are no puffs.
@@ -148,8 +123,8 @@ void CloudManager::ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverIte
     RedrawCloudsAccordingToFilledCloudCellArray();
     BattleData::MakeCellsVisibleToPlayer(cloudColumn, cloudRow);
     ShowCloudDisappearingParticleEffect(cloudColumn, cloudRow);
-    if (CloudLinks::changeVisibilityForFieldResourcesAfterClearingCloud)
-        CloudLinks::changeVisibilityForFieldResourcesAfterClearingCloud(cloudColumn, cloudRow);
+    if (FieldResources* field = BattleData::fieldResources.get())
+        field->ChangeVisibilityForFieldResourcesAfterClearingCloud(cloudColumn, cloudRow);
     ChangeVisibleStatusForStationaryItemsAtThisCloudCoordinate(cloudColumn, cloudRow);
     CheckIfThereIsAnUndiscoveredContainerInThisBlock(cloudColumn, cloudRow);
 }
@@ -167,16 +142,8 @@ void CloudManager::CreatePickableObjectHereWithSomeLowChance(int cloudColumn, in
         }
     }
     // A missing template is logged by the catalogue and there is no drop.
-    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
-    const engine::Template* prefab = catalogue ? catalogue->GetPickableResourcePrefab(type) : nullptr;
-    if (!prefab) return;
-    const Vec3 localPos{4.f * cloudColumn - 54.f, 4.f * cloudRow - 54.f, -0.5f};
-    engine::GameObject* pickable =
-        engine::Templates::Instantiate(prefab, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder));
-    if (!pickable) return;
-    pickable->transform().SetLocalPosition(localPos);
-    if (CloudLinks::createPickableResourceWithThisValue)
-        CloudLinks::createPickableResourceWithThisValue(pickable, type, value, localPos, false);
+    ManuallyPickableResource::CreatePickableResourceFromItsTemplate(
+        type, value, {4.f * cloudColumn - 54.f, 4.f * cloudRow - 54.f, -0.5f}, false);
 }
 
 void CloudManager::ShowCloudDisappearingParticleEffect(int cloudCol, int cloudRow) {

@@ -11,8 +11,8 @@
 class CloudMeshAndUVGenerator;
 
 // The fog of war: 28 x 28 cloud cells of 4 x 4 tiles. A cell is cleared for good when one of the
-// human's items reaches it, which reveals what stands under it. While it lives, the manager answers
-// the battle core's cloud questions (the cloud entries of BattleLinks).
+// human's items reaches it, which reveals what stands under it. The battle reaches it through
+// BattleData::cloudManager.
 class CloudManager : public engine::Behaviour {
 public:
     bool isInitiated = false;
@@ -49,11 +49,6 @@ public:
 
     CloudMeshAndUVGenerator* MeshGenerator() const;
 
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-
 private:
     bool CloudCellIsInGrid(int cloudColumn, int cloudRow, const char* what) const;
-    static inline engine::Ref<CloudManager> linksOwner_;
 };

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -143,9 +142,6 @@ void TranslationData::ParseTranslations(const std::string& fileText) {
 }
 
 void TranslationData::Initiate() {
-    // The battle core asks through its link; set it again if a rebuilt scene emptied it.
-    if (!BattleLinks::getTextBasedOnTextID)
-        BattleLinks::getTextBasedOnTextID = [](const std::string& id) { return GetTextBasedOnTextID(id); };
     if (isInitiated) return;
     isInitiated = true;
     if (auto text = engine::Assets::LoadText(kTranslationsAsset)) {

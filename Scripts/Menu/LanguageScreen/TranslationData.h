@@ -14,7 +14,7 @@ public:
     static inline std::array<std::unordered_map<std::string, std::string>, numberOfLanguages>
         arrayOfDictionariesByLanguage;
 
-    // Reads "Translations/Translations" once, and hands the lookup to the battle core.
+    // Reads "Translations/Translations" once.
     static void Initiate();
     // The text of the key in the player's language; "" (and an error line) when the key is missing.
     static std::string GetTextBasedOnTextID(const std::string& textID);

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "Menu/ManMenuAndButtons/MenuLinks.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
+#include "Menu/ManMenuAndButtons/MenuOutsideLinks.h"
 #include "NamesHolder.h"
 #include "engine/platform/Platform.h"
 

@@ -1,8 +1,8 @@
 #include "Menu/ManMenuAndButtons/MainMenu.h"
 
 #include "Data/SaveLoad/GameData.h"
-#include "Menu/ManMenuAndButtons/MenuLinks.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
+#include "Menu/MenuUI/PreferencesPanel.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "engine/core/Time.h"
@@ -43,9 +43,11 @@ void MainMenu::PressMusic() {
 }
 
 void MainMenu::PreferencesButtonClicked() {
-    if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::preferencesPanel)) panel->SetActive(true);
+    engine::GameObject* panel = NamesHolder::Get(&NamesHolder::preferencesPanel);
+    if (panel) panel->SetActive(true);
     GameData::Instance()->SaveGameData2();
-    if (MenuLinks::refreshPreferencesPanel) MenuLinks::refreshPreferencesPanel();
+    if (auto* preferences = panel ? panel->GetComponent<PreferencesPanel>() : nullptr)
+        preferences->RefreshScreen();
 }
 
 void MainMenu::CreditsButtonClicked() {

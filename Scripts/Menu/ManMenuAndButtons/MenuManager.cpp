@@ -1,12 +1,13 @@
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 
-#include "Animations/BlackObjectForTransitions.h"
 #include "Camera/CameraAspectScript.h"
 #include "Camera/ScreenParameters.h"
+#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
+#include "Menu/LanguageScreen/LanguagePanel.h"
 #include "Menu/ManMenuAndButtons/CreditsPanel.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
-#include "Menu/ManMenuAndButtons/MenuLinks.h"
+#include "Menu/MenuUI/PreferencesPanel.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "engine/core/Log.h"
@@ -71,10 +72,6 @@ void MenuManager::Awake() {
     secondsTheGameIsTurnedOn = 0;
     engine::Platform::SetTargetFrameRate(60);
     pixelHeightOfScreenForCheckingScreenRotation = engine::Screen::height();
-    engine::Ref<MenuManager> self(this);
-    BlackObjectForTransitions::sceneTransitionIsInTheMiddle = [self] {
-        if (MenuManager* m = self.get()) m->SceneTransitionIsInTheMiddle();
-    };
 }
 
 void MenuManager::Start() {
@@ -85,12 +82,6 @@ void MenuManager::Start() {
     SwitchScreenToThis(NamesHolder::Get(&NamesHolder::mainMenuScreen), false);
 }
 
-void MenuManager::OnDestroy() {
-    SingletonMono<MenuManager>::OnDestroy();
-    // The transition must not call into a manager that is gone.
-    BlackObjectForTransitions::sceneTransitionIsInTheMiddle = nullptr;
-}
-
 void MenuManager::Update() {
     secondsTheGameIsTurnedOn += engine::Time::deltaTime;
     if (engine::Input::backKeyPressed()) BackOrEscapeButtonPress();
@@ -98,8 +89,8 @@ void MenuManager::Update() {
         pixelHeightOfScreenForCheckingScreenRotation = engine::Screen::height();
         ScreenParameters::RefreshOnGameStartOrWhenTheScreenTurns();
         if (auto* aspect = engine::World::FindObjectOfType<CameraAspectScript>(true)) aspect->SetCorrectCameraSize();
-        if (IsShown(NamesHolder::Instance()->battleScreen) && MenuLinks::placeBattleTopAndBottomPanels)
-            MenuLinks::placeBattleTopAndBottomPanels();
+        if (IsShown(NamesHolder::Instance()->battleScreen) && BattleLinks::placeBattleTopAndBottomPanels)
+            BattleLinks::placeBattleTopAndBottomPanels();
     }
 }
 
@@ -115,7 +106,7 @@ void MenuManager::SwitchScreenToThis(GameObject* screen, bool trueIfTransitionEf
     GameObject* black = names->cameraBlackObjectForTransitions.get();
     if (black) black->SetActive(false);
     activeScreen = screen;
-    if (MenuLinks::resetMessageQueue) MenuLinks::resetMessageQueue();
+    if (BattleLinks::resetMessageQueue) BattleLinks::resetMessageQueue();
 
     if (!trueIfTransitionEffect) {
         SceneTransitionIsInTheMiddle();
@@ -159,9 +150,10 @@ void MenuManager::SceneTransitionIsInTheMiddle() {
         if (data && data->generalBoolArray.size() > 1 && data->thisLevelIsCompleted.size() > 3 &&
             !data->generalBoolArray[1] && !data->thisLevelIsCompleted[2] && !data->thisLevelIsCompleted[3]) {
             data->generalBoolArray[1] = true;
-            if (MenuLinks::createFirstGlobalMapTutorial) MenuLinks::createFirstGlobalMapTutorial({0, 0, -30});
+            if (BattleLinks::createFirstGlobalMapTutorial)
+                BattleLinks::createFirstGlobalMapTutorial({0, 0, -30});
         }
-        if (MenuLinks::drawGlobalMap) MenuLinks::drawGlobalMap();
+        if (BattleLinks::drawGlobalMap) BattleLinks::drawGlobalMap();
     } else if (screen == names->battleScreen.get()) {
         SoundAndMusic* sound = SoundAndMusic::Instance();
         sound->PlayThisMusicIfItIsNotPlayingAndStopOtherMusics(sound->battleMusicObject);
@@ -177,10 +169,13 @@ void MenuManager::SceneTransitionIsInTheMiddle() {
 void MenuManager::BackOrEscapeButtonPress() {
     NamesHolder* names = NamesHolder::Instance();
     if (IsShown(names->preferencesPanel)) {
-        if (MenuLinks::preferencesBackButtonClicked)
-            MenuLinks::preferencesBackButtonClicked();
-        else
-            SetShown(names->preferencesPanel, false);
+        // The language list lies over the preferences: it is closed first.
+        if (IsShown(names->languagesPanel)) {
+            if (auto* languages = names->languagesPanel->GetComponent<LanguagePanel>())
+                languages->BackButonClicked();
+        } else if (auto* preferences = names->preferencesPanel->GetComponent<PreferencesPanel>()) {
+            preferences->BackButtonPressed();
+        }
         return;
     }
     if (IsShown(names->creditsScreen)) {
@@ -196,10 +191,7 @@ void MenuManager::BackOrEscapeButtonPress() {
     }
     if (!IsShown(names->battleScreen)) return;
     if (IsShown(names->battleScreenUnitContolPanel)) {
-        if (MenuLinks::closeUnitControlPanel)
-            MenuLinks::closeUnitControlPanel();
-        else
-            SetShown(names->battleScreenUnitContolPanel, false);
+        if (BattleLinks::closeUnitControlPanel) BattleLinks::closeUnitControlPanel();
         return;
     }
     if (IsShown(names->battleScreenQuitToMenuPanel)) {

@@ -1,7 +1,7 @@
 #include "Menu/ManMenuAndButtons/RateGamePanel.h"
 
 #include "Data/SaveLoad/GameData.h"
-#include "Menu/ManMenuAndButtons/MenuLinks.h"
+#include "Menu/ManMenuAndButtons/MenuOutsideLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 

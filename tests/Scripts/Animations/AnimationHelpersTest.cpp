@@ -177,20 +177,16 @@ TEST_F(AnimationHelpersTest, ClipEventsKillOrHideAndTellTheMenuManager) {
     clip->Event(0.5f, "TransitionAnimationIsInTheMiddle");
     auto* a = black->AddComponent<engine::Animation>();
     a->AddClip(clip);
-    int told = 0;
-    BlackObjectForTransitions::sceneTransitionIsInTheMiddle = [&told] { ++told; };
+    // No menu manager in this scene: each time the clip reaches its middle, the object says so.
+    const std::string told = "WARNING! no menu manager to tell that the transition is in the middle";
+    engine::Log::Capture log;
     a->Play("BlackScreenTransition");
     Seconds(0.45f);
-    EXPECT_EQ(told, 0);
+    EXPECT_EQ(log.Count(told), 0u);
     Seconds(0.1f);
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(log.Count(told), 1u);
     Seconds(1);
-    EXPECT_EQ(told, 1);
-
-    BlackObjectForTransitions::sceneTransitionIsInTheMiddle = nullptr;
-    engine::Log::Capture log;
-    black->GetComponent<BlackObjectForTransitions>()->TransitionAnimationIsInTheMiddle();
-    EXPECT_TRUE(log.ContainsSubstring("WARNING!"));
+    EXPECT_EQ(log.Count(told), 1u);
 }
 
 TEST_F(AnimationHelpersTest, ClipDuringPausePlaysOnRealTimeAndReportsItsEnd) {

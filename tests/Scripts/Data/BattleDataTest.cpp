@@ -100,13 +100,15 @@ TEST_F(BattleDataTest, AHumanResourceChangeRefreshesTextsPanelsAndButtons) {
     auto* base = GameObject::Create("base")->AddComponent<CountingBase>();
     BattleData::AddToBuildingsList(base->gameObject());
 
+    GameDataValues* progress = FreshProgress();
+    progress->languageID = 1;
     BattleData::SetResourceToThisValue(40, ResourceType::ENERGY, Faction::ANT);
-    BattleLinks::getTextBasedOnTextID = [](const std::string& id) { return id == "water" ? "Wasser" : id; };
+    progress->languageID = 5;  // the texts follow the player's language
     BattleData::SetResourceToThisValue(7, ResourceType::WATER, Faction::ANT);
     BattleData::SetResourceToThisValue(3, ResourceType::GEM, Faction::ANT);
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], std::make_pair(ResourceType::ENERGY, std::string("energy: 40")));
-    EXPECT_EQ(texts[1], std::make_pair(ResourceType::WATER, std::string("Wasser: 7")));
+    EXPECT_EQ(texts[1], std::make_pair(ResourceType::WATER, std::string("wasser: 7")));
     EXPECT_EQ(gems, std::vector<int>{3});
     EXPECT_EQ(base->recolours, 3);
     EXPECT_EQ(bright, 3);
@@ -438,4 +440,26 @@ TEST_F(BattleDataTest, ACloudCellUncoversItsFourByFourTiles) {
     EXPECT_TRUE(BattleData::cellsVisibleToPlayerArray(108, 4));
     EXPECT_TRUE(BattleData::cellsVisibleToPlayerArray(111, 7));
     EXPECT_FALSE(BattleData::cellsVisibleToPlayerArray(107, 4));
+}
+
+TEST_F(BattleDataTest, ABattleStartNamesTheLinksStillUnsetInOneLineByOwner) {
+    BattleLinks::setFPSText = [](const std::string&) {};
+    BattleLinks::drawGlobalMap = [] {};
+    engine::Log::Capture log;
+    BattleData::InitiateAndNullifyData();
+    ASSERT_EQ(log.Lines().size(), 1u);
+    const std::string& line = log.Lines()[0];
+    const std::vector<std::string> unset = BattleLinks::NamesOfUnsetEntries();
+    EXPECT_EQ(unset.size() + 2, PendingLinkEntry::All().size());
+    EXPECT_EQ(line.rfind("Battle links still unset (" + std::to_string(unset.size()) + "): ", 0), 0u) << line;
+    for (const std::string& name : unset) EXPECT_NE(line.find(name), std::string::npos) << name;
+    // Installed entries are not named; each owner is named once, before its entries.
+    EXPECT_EQ(line.find("setFPSText"), std::string::npos);
+    EXPECT_EQ(line.find("drawGlobalMap"), std::string::npos);
+    EXPECT_NE(line.find("TopPanel (battle HUD): setTopPanelResourceText, showUpgradeButtonText"),
+              std::string::npos);
+    EXPECT_EQ(line.find("TopPanel (battle HUD)"), line.rfind("TopPanel (battle HUD)"));
+
+    BattleLinks::Clear();
+    for (const PendingLinkEntry* e : PendingLinkEntry::All()) EXPECT_FALSE(e->IsSet()) << e->name;
 }

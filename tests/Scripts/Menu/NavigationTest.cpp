@@ -6,13 +6,14 @@
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/CreditsPanel.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
-#include "Menu/ManMenuAndButtons/MenuLinks.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
+#include "Menu/ManMenuAndButtons/MenuOutsideLinks.h"
 #include "Menu/MenuUI/ButtonPosition.h"
 #include "Menu/MenuUI/MenuUIBottomElement.h"
 #include "Menu/MenuUI/MenuUITopElement.h"
 #include "Animations/BlackObjectForTransitions.h"
 #include "Camera/CameraAspectScript.h"
+#include "Data/BattleLinks.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/SaveLoad/GameData.h"
 #include "NamesHolder.h"
@@ -41,7 +42,7 @@ protected:
         SoundAndMusic::ResetForTests();
         CameraAspectScript::ResetForTests();
         AudioMixerGroup::ResetAll();
-        MenuLinks::Clear();
+        BattleLinks::Clear();
         Input::Reset();
         Input::Install();
         Platform::SetLinksEnabled(false);
@@ -50,9 +51,8 @@ protected:
         Screen::SetSafeInsets(0, 0);
     }
     void TearDown() override {
-        MenuLinks::Clear();
+        BattleLinks::Clear();
         Input::Reset();
-        BlackObjectForTransitions::sceneTransitionIsInTheMiddle = nullptr;
         Platform::ClearQuitRequest();
         WorldFixture::TearDown();
         NamesHolder::ResetForTests();
@@ -114,7 +114,7 @@ TEST_F(NavigationTest, SwitchingResetsSpeedEmptiesMessagesAndChangesAtTheMiddleO
     scene::BuildMenuScene();
     Frames(1);
     int queueResets = 0;
-    MenuLinks::resetMessageQueue = [&] { ++queueResets; };
+    BattleLinks::resetMessageQueue = [&] { ++queueResets; };
     Time::SetTimeScale(0);  // a paused battle
     MenuManager* m = MenuManager::Instance();
     m->SwitchScreenToThis(Names()->creditsScreen.get(), true);
@@ -146,11 +146,11 @@ TEST_F(NavigationTest, CampaignMapTutorialOnlyTheFirstTimeAndNotOnceLevelTwoOrTh
     scene::BuildMenuScene();
     Frames(1);
     int tutorials = 0, draws = 0;
-    MenuLinks::createFirstGlobalMapTutorial = [&](Vec3 p) {
+    BattleLinks::createFirstGlobalMapTutorial = [&](Vec3 p) {
         ++tutorials;
         EXPECT_EQ(p, Vec3(0, 0, -30));
     };
-    MenuLinks::drawGlobalMap = [&] { ++draws; };
+    BattleLinks::drawGlobalMap = [&] { ++draws; };
     auto& data = *GameData::Instance()->gameDataValues;
     MenuManager* m = MenuManager::Instance();
     data.thisLevelIsCompleted[3] = true;
@@ -203,7 +203,7 @@ TEST_F(NavigationTest, BackKeyOnEachScreen) {
     MenuManager::Instance()->SwitchScreenToThis(battle, false);
     unitPanel->SetActive(true);
     int closed = 0;
-    MenuLinks::closeUnitControlPanel = [&] {
+    BattleLinks::closeUnitControlPanel = [&] {
         ++closed;
         unitPanel->SetActive(false);
     };

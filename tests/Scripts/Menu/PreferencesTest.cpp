@@ -4,11 +4,11 @@
 #include "Animations/BlackObjectForTransitions.h"
 #include "Camera/CameraAspectScript.h"
 #include "Data/BattleData.h"
+#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Menu/LanguageScreen/LanguagePanel.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
-#include "Menu/ManMenuAndButtons/MenuLinks.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "Menu/MenuUI/PreferencesPanel.h"
 #include "MenuLayout.h"
@@ -45,7 +45,6 @@ protected:
         panel = Names()->preferencesPanel->GetComponent<PreferencesPanel>();
     }
     void TearDown() override {
-        BlackObjectForTransitions::sceneTransitionIsInTheMiddle = nullptr;
         WorldFixture::TearDown();
         Reset();
         Platform::RequestOrientation(Platform::Orientation::Portrait);
@@ -60,7 +59,7 @@ protected:
         SoundAndMusic::ResetForTests();
         CameraAspectScript::ResetForTests();
         AudioMixerGroup::ResetAll();
-        MenuLinks::Clear();
+        BattleLinks::Clear();
         Input::Reset();
     }
     static NamesHolder* Names() { return NamesHolder::Instance(); }

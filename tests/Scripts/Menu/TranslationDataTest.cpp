@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Battle/Items/Buildings/Base/BaseUpgradeType.h"
-#include "Data/BattleLinks.h"
+#include "Battle/Items/Resources/Resource.h"
 #include "Data/Enums.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Menu/LanguageScreen/TranslationData.h"
@@ -32,12 +32,10 @@ protected:
         WorldFixture::SetUp();
         GameData::ResetForTests();
         GameData::SetSystemLanguage("");
-        BattleLinks::Clear();
         TranslationData::ResetForTests();
     }
     void TearDown() override {
         TranslationData::ResetForTests();
-        BattleLinks::Clear();
         engine::Assets::ClearCache();
         GameData::ResetForTests();
         WorldFixture::TearDown();
@@ -178,17 +176,13 @@ TEST_F(TranslationDataTest, LanguageComesFromTheProgressRecord) {
     EXPECT_EQ(TranslationData::GetTextBasedOnTextID("hello"), "lang1");
 }
 
-TEST_F(TranslationDataTest, BattleCoreAsksThroughItsLinkOnceStarted) {
-    Use(Row("water", "w"));
-    EXPECT_FALSE(BattleLinks::getTextBasedOnTextID);
-    TranslationData::Initiate();
-    ASSERT_TRUE(BattleLinks::getTextBasedOnTextID);
+TEST_F(TranslationDataTest, TheBattleAsksDirectlyWithoutAnyStartUp) {
+    Use(Row("resource", "r"));
     GameData::Instance()->gameDataValues->languageID = 5;
-    EXPECT_EQ(BattleLinks::getTextBasedOnTextID("WATER"), "w5");
-    // A rebuilt scene empties the links; the next start installs it again without rereading.
-    BattleLinks::Clear();
-    TranslationData::Initiate();
-    EXPECT_EQ(BattleLinks::getTextBasedOnTextID("water"), "w5");
+    // No Initiate first: the first question reads the file.
+    auto* resource = engine::GameObject::Create("resource")->AddComponent<Resource>();
+    EXPECT_EQ(resource->GetItemNameText(), "r5");
+    EXPECT_TRUE(TranslationData::isInitiated);
 }
 
 // ---- the real file --------------------------------------------------------------------------------
@@ -282,7 +276,6 @@ TEST_F(RealTranslationsFile, EveryKeyTheGameAsksHasEnglish) {
     }
     EXPECT_FALSE(log.ContainsSubstring("Failed to find"));
     TranslationData::ResetForTests();
-    BattleLinks::Clear();
 }
 
 TEST_F(RealTranslationsFile, RowsAreWholeAndKeysUnique) {

@@ -19,7 +19,6 @@ protected:
         ASSERT_NE(sm, nullptr);
     }
     void TearDown() override {
-        SoundAndMusic::SetStoredVolumeReaders(nullptr, nullptr);
         WorldFixture::TearDown();
         SoundAndMusic::ResetForTests();
         engine::AudioMixerGroup::ResetAll();

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "Battle/Items/Buildings/BuildingCreator.h"
-#include "Battle/Items/Buildings/BuildingLinks.h"
 #include "Battle/Items/Buildings/SendUnitsSign.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Data/BattleData.h"
@@ -12,6 +11,7 @@
 #include "Data/ColorStaticData.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Graphics/Graphics1.h"
+#include "Menu/LanguageScreen/TranslationData.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "engine/core/Log.h"
@@ -27,7 +27,7 @@ Building* BuildingOf(const engine::Ref<engine::GameObject>& ref) {
 }
 
 std::string Translated(const std::string& id) {
-    return BattleLinks::getTextBasedOnTextID ? BattleLinks::getTextBasedOnTextID(id) : id;
+    return TranslationData::GetTextBasedOnTextID(id);
 }
 
 const engine::Template* Prefab(const std::string& path) {
@@ -73,7 +73,8 @@ void Building::AddBuildOrRepairProgressBar() {
     if (!bar) return;
     bar->transform().SetLocalPosition({0, 1.4f, -5.5f});
     bar->transform().SetLocalScale({1, 1, 1});
-    if (BuildingLinks::initiateBuildOrRepairProgressBar) BuildingLinks::initiateBuildOrRepairProgressBar(bar, this);
+    if (BattleLinks::initiateBuildOrRepairProgressBar)
+        BattleLinks::initiateBuildOrRepairProgressBar(bar, this);
 }
 
 void Building::ShowBuildingSprite() {
@@ -223,16 +224,10 @@ void Building::SendAttackAndDefenceUnitsToThisBuilding(ObjectRef targetBuilding)
         engine::GameObject* g = u.get();
         Unit* unit = g ? g->GetComponent<Unit>() : nullptr;
         if (!unit || !unit->itemData) continue;
-        if (target->buildingData->faction == unit->itemData->faction) {
-            if (BuildingLinks::tryToSetThisBuildingAsHomeBuilding)
-                BuildingLinks::tryToSetThisBuildingAsHomeBuilding(unit, targetBuilding.get());
-            else
-                unit->homeBase = targetBuilding;
-        } else if (BuildingLinks::tryToSetThisBuildingAsTarget) {
-            BuildingLinks::tryToSetThisBuildingAsTarget(unit, targetBuilding.get(), false);
-        } else {
-            unit->targetEnemyBuilding = targetBuilding;
-        }
+        if (target->buildingData->faction == unit->itemData->faction)
+            unit->TryToSetThisBuildingAsHomeBuilding(targetBuilding);
+        else
+            unit->TryToSetThisBuildingAsTarget(targetBuilding, false);
         ++count;
     }
     std::string text;
@@ -242,7 +237,7 @@ void Building::SendAttackAndDefenceUnitsToThisBuilding(ObjectRef targetBuilding)
         text = Translated("unitsSendToHelpBase") + ": " + std::to_string(count);
     else
         text = Translated("unitsSendToAttackBase") + ": " + std::to_string(count);
-    if (BuildingLinks::addMessageToQueue) BuildingLinks::addMessageToQueue(text);
+    if (BattleLinks::addMessageToQueue) BattleLinks::addMessageToQueue(text);
 }
 
 // --- discovery ---------------------------------------------------------------------------------------
@@ -299,11 +294,12 @@ bool Building::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef objectTh
     itemData->timeSinceLastAttackOnThisItem = 0;
     engine::GameObject* attacker = objectThatDealsDamage.get();
     Unit* unit = attacker ? attacker->GetComponent<Unit>() : nullptr;
-    if (engine::GameObject* sign = signToThisItem.get(); sign && unit && unit->itemData && BuildingLinks::playSignHitAnimation) {
+    if (engine::GameObject* sign = signToThisItem.get();
+        sign && unit && unit->itemData && BattleLinks::playSignHitAnimation) {
         if (itemData->faction == BattleData::humanPlayerFaction)
-            BuildingLinks::playSignHitAnimation(sign, {1, 0, 0, 1});
+            BattleLinks::playSignHitAnimation(sign, {1, 0, 0, 1});
         else if (unit->itemData->faction == BattleData::humanPlayerFaction)
-            BuildingLinks::playSignHitAnimation(sign, {0, 1, 0, 1});
+            BattleLinks::playSignHitAnimation(sign, {0, 1, 0, 1});
     }
     return Item::TryToTakeDamageAndReturnTrueIfDied(damage, objectThatDealsDamage, impactForce1, freezingPercent);
 }
@@ -328,7 +324,7 @@ void Building::DoThisWhenHealthIsZero() {
     buildingData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer = 0;
     if (BattleData::selectedBuilding == self) {
         DoVisualStuffWhenBuildingIsDeselectedOrDestroied();
-        if (BuildingLinks::hideBuildingPanel) BuildingLinks::hideBuildingPanel();
+        if (BattleLinks::hideBuildingPanel) BattleLinks::hideBuildingPanel();
         BattleData::selectedBuilding = nullptr;
     }
     engine::GameObject* replacement =
@@ -353,14 +349,9 @@ void Building::ForAllUnitsThatWereTargetingThisBuildingSetNewBuildingThatReplace
         if (!unit || !unit->itemData || !(unit->targetEnemyBuilding == self)) continue;
         if (unit->itemData->faction == nb->buildingData->faction) {
             unit->homeBase = newBuilding;
-            if (BuildingLinks::clearBuildingTarget)
-                BuildingLinks::clearBuildingTarget(unit);
-            else
-                unit->targetEnemyBuilding = nullptr;
-        } else if (BuildingLinks::tryToSetThisBuildingAsTarget) {
-            BuildingLinks::tryToSetThisBuildingAsTarget(unit, newBuilding.get(), true);
+            unit->ClearBuildingTarget();
         } else {
-            unit->targetEnemyBuilding = newBuilding;
+            unit->TryToSetThisBuildingAsTarget(newBuilding, true);
         }
     }
 }

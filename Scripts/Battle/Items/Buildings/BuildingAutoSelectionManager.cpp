@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "Battle/Items/Buildings/Building.h"
-#include "Battle/Items/Buildings/BuildingLinks.h"
 #include "Data/BattleData.h"
+#include "Data/BattleLinks.h"
 #include "NamesHolder.h"
 #include "engine/core/Log.h"
 
@@ -76,7 +76,7 @@ void BuildingAutoSelectionManager::DeselectCurrentlySelectedBuildingAndHideBuild
     try {
         if (engine::GameObject* g = BattleData::selectedBuilding.get())
             if (auto* b = g->GetComponent<Building>()) b->DoVisualStuffWhenBuildingIsDeselectedOrDestroied();
-        if (BuildingLinks::hideBuildingPanel) BuildingLinks::hideBuildingPanel();
+        if (BattleLinks::hideBuildingPanel) BattleLinks::hideBuildingPanel();
         BattleData::selectedBuilding = nullptr;
     } catch (const std::exception& e) {
         Log::Write(std::string("ERROR when trying to hide building UI panel: ") + e.what());

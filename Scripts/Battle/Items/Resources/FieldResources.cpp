@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Battle/InputLinks.h"
-#include "Battle/LandAndCloudGeneration/CloudLinks.h"
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
-#include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "Data/BattleData.h"
 #include "Data/PlantStaticData.h"
 #include "Data/PrefabsAndTextures.h"
@@ -57,7 +54,6 @@ void FieldResources::LoadFieldResourcesFromTempDataArray() {
 }
 
 void FieldResources::InitiateWhenFieldResourceDataIsFilled() {
-    InstallCloudLinks();
     if (!fieldResourcesData) {
         Log::Write("ERROR! field resources data is null in InitiateWhenFieldResourceDataIsFilled");
         return;
@@ -90,50 +86,6 @@ void FieldResources::FillRresourceListArrayAndDrawAllCurrentResources() {
         }
     // One hand-over of the texture coordinates for the whole field.
     if (LandMeshAndUV* land = BattleData::landMeshAndUVScript.get()) land->ShowNewUVs();
-}
-
-void FieldResources::InstallCloudLinks() {
-    engine::Ref<FieldResources> self = this;
-    CloudLinks::changeVisibilityForFieldResourcesAfterClearingCloud = [self](int cloudColumn, int cloudRow) {
-        if (FieldResources* f = self.get())
-            f->ChangeVisibilityForFieldResourcesAfterClearingCloud(cloudColumn, cloudRow);
-    };
-    CloudLinks::createPickableResourceWithThisValue = [](engine::GameObject* pickable, ResourceType type,
-                                                         int value, engine::Vec3 localPos, bool fly) {
-        ManuallyPickableResource* p = pickable ? pickable->GetComponent<ManuallyPickableResource>() : nullptr;
-        if (!p) {
-            Log::Write("ERROR! pickable resource template without ManuallyPickableResource, type " +
-                       ToString(type));
-            return;
-        }
-        p->CreatePickableResourceWithThisValue(type, value, localPos, fly);
-    };
-    // The sandbox's destroy tap on the field reaches the cells through the battle input.
-    InputLinks::getFieldResourceAtThisCell = [self](int column, int row) -> std::pair<ResourceType, int> {
-        FieldResources* f = self.get();
-        if (!f || !f->fieldResourcesData || !f->fieldResourcesData->resourceTypeArray.InRange(column, row))
-            return {ResourceType::NULL_, 0};
-        return {f->fieldResourcesData->resourceTypeArray(column, row), f->fieldResourcesData->resourceValue(column, row)};
-    };
-    InputLinks::clearFieldResourceAtThisCell = [self](int column, int row) {
-        FieldResources* f = self.get();
-        if (!f || !f->fieldResourcesData || !f->fieldResourcesData->resourceTypeArray.InRange(column, row)) return;
-        f->fieldResourcesData->resourceTypeArray(column, row) = ResourceType::NULL_;
-        f->fieldResourcesData->resourceValue(column, row) = 0;
-    };
-    InputLinks::redrawThisCoordinate = [self](int column, int row) {
-        if (FieldResources* f = self.get()) f->RedrawThisCoordinate(FieldCell{column, row});
-    };
-}
-
-void FieldResources::OnDestroy() {
-    // A manager that is gone answers the clouds no more; a newer one keeps its own entries.
-    if (BattleData::fieldResources.get() == this || !BattleData::fieldResources.get()) {
-        CloudLinks::Clear();
-        InputLinks::getFieldResourceAtThisCell = {};
-        InputLinks::clearFieldResourceAtThisCell = {};
-        InputLinks::redrawThisCoordinate = {};
-    }
 }
 
 // --- per frame -----------------------------------------------------------------------------------

@@ -27,7 +27,7 @@ public:
     void LoadFieldResourcesFromTempDataArray();
 
     // After the record is filled, by level creation or the battle loader: plant maps emptied and
-    // every resource cell drawn. Also installs what the clouds ask of the field resources.
+    // every resource cell drawn.
     void InitiateWhenFieldResourceDataIsFilled();
     void FillRresourceListArrayAndDrawAllCurrentResources();
 
@@ -51,9 +51,6 @@ public:
 
     void Update() override;
 
-protected:
-    void OnDestroy() override;
-
 private:
     bool CellIsInData(int column, int row, const char* what) const;
     // Writes the cell's land function and plant; the land mesh is told when showNow is set.
@@ -61,5 +58,4 @@ private:
     void CreatePlantObject(int column, int row);
     void UpdatePlantObject(int column, int row);
     void DestroyPlantObject(int column, int row);
-    void InstallCloudLinks();
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "Battle/Items/Resources/FieldResourcesLinks.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/ObjectPools.h"
@@ -34,6 +33,27 @@ std::vector<engine::Ref<engine::GameObject>>* ManuallyPickableResource::ListOfMy
 }
 
 // --- creation ------------------------------------------------------------------------------------
+
+ManuallyPickableResource* ManuallyPickableResource::CreatePickableResourceFromItsTemplate(
+    ResourceType resourceType, int value, Vec3 localPos, bool showFlyingFromtargetAnimation) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    const engine::Template* prefab = catalogue ? catalogue->GetPickableResourcePrefab(resourceType) : nullptr;
+    if (!prefab) return nullptr;
+    engine::GameObject* g =
+        engine::Templates::Instantiate(prefab, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder));
+    if (!g) return nullptr;
+    g->transform().SetLocalPosition(localPos);
+    auto* pickable = g->GetComponent<ManuallyPickableResource>();
+    if (!pickable) {
+        Log::Write("ERROR! pickable resource template without ManuallyPickableResource, type " +
+                   ToString(resourceType));
+        engine::Destroy(g);
+        return nullptr;
+    }
+    pickable->CreatePickableResourceWithThisValue(resourceType, value, localPos,
+                                                  showFlyingFromtargetAnimation);
+    return pickable;
+}
 
 void ManuallyPickableResource::CreatePickableResourceWithThisValue(ResourceType resourceType, int value,
                                                                    Vec3 localPos,
@@ -203,8 +223,8 @@ void ManuallyPickableResource::ShowRewardText(int additionalResource, ResourceTy
     text->transform().SetLocalScale({1, 1, 1});
     std::string words = std::to_string(itemData->currentHealth);
     if (additionalResource > 0) words += "+" + std::to_string(additionalResource);
-    if (FieldResourcesLinks::showRewardFloatingTextWithResourceSprite)
-        FieldResourcesLinks::showRewardFloatingTextWithResourceSprite(text, words, resourceType);
+    if (BattleLinks::showRewardFloatingTextWithResourceSprite)
+        BattleLinks::showRewardFloatingTextWithResourceSprite(text, words, resourceType);
 }
 
 void ManuallyPickableResource::DestroyResource() {

@@ -30,6 +30,11 @@ public:
     static constexpr float mergeDistance = 0.5f;
     static constexpr float driftSpeed = 2.f;  // tiles per second toward the merge target
 
+    // A pickable of this kind made from its template under the miscellaneous holder and filled; null
+    // when the template is missing (the catalogue says so) or carries no pickable.
+    static ManuallyPickableResource* CreatePickableResourceFromItsTemplate(
+        ResourceType resourceType, int value, engine::Vec3 localPos, bool showFlyingFromtargetAnimation);
+
     // --- added virtual operations, in slot order ----------------------------------------------------
     virtual void CreatePickableResourceWithThisValue(ResourceType resourceType, int value,
                                                      engine::Vec3 localPos, bool showFlyingFromtargetAnimation);

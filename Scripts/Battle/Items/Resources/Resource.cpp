@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
+#include "Menu/LanguageScreen/TranslationData.h"
 
 void Resource::InitiateWhenDataIsFilled() {
     Item::InitiateWhenDataIsFilled();
@@ -14,7 +14,7 @@ void Resource::InitiateWhenDataIsFilled() {
 }
 
 std::string Resource::GetItemNameText() {
-    return BattleLinks::getTextBasedOnTextID ? BattleLinks::getTextBasedOnTextID("resource") : "resource";
+    return TranslationData::GetTextBasedOnTextID("resource");
 }
 
 int Resource::GiveResourceIfPossible(int amountThatIsAsked) {

@@ -16,7 +16,9 @@ namespace {
 struct PowerTaps {
     std::vector<std::pair<Vec3, GameObject*>> taps;
     PowerTaps() {
-        InputLinks::clickHereWhenPowerIsSelected = [this](Vec3 p, GameObject* item) { taps.push_back({p, item}); };
+        BattleLinks::clickHereWhenPowerIsSelected = [this](Vec3 p, GameObject* item) {
+            taps.push_back({p, item});
+        };
         InputStatesChanger::ChageInputStateToThis(PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER);
     }
 };

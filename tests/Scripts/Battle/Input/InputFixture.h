@@ -3,9 +3,7 @@
 #include <vector>
 
 #include "Battle/BattleInputAndMapMovementAndZoom.h"
-#include "Battle/InputLinks.h"
 #include "Battle/InputStatesChanger.h"
-#include "Battle/LandAndCloudGeneration/CloudLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Scripts/Data/BattleFixture.h"
 #include "engine/input/Collider2D.h"
@@ -26,6 +24,11 @@ public:
         BattleData::itemOntheFieldThatIsCurrentlySelectedByTap = nullptr;
     }
     void DoThisWhenHealthIsZero() override { ++died; }
+    // Manual orders are the kinds' business; the target notes where it was sent.
+    std::vector<engine::Vec3> orders;
+    void ProcessClickAtThisPointWhenTheUnitIsUnderManualControl(engine::Vec3 localPosOfTapPoint) override {
+        orders.push_back(localPosOfTapPoint);
+    }
     // A stand-in for tap routing only: the unit core's own per-frame decisions stay out of it.
     void Update() override {}
 };
@@ -43,8 +46,6 @@ protected:
 
     void SetUp() override {
         BattleFixture::SetUp();
-        InputLinks::Clear();
-        CloudLinks::Clear();
         engine::Input::Reset();
         engine::Input::Install();
         engine::Screen::SetSize(400, 800);
@@ -71,8 +72,6 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        InputLinks::Clear();
-        CloudLinks::Clear();
         engine::Input::Reset();
         GameData::ResetForTests();
         BattleFixture::TearDown();

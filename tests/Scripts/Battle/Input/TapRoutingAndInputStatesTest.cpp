@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "Battle/ButtonThatCancelsPowerOrSandboxBonus.h"
+#include "Battle/Items/Resources/FieldResources.h"
+#include "Battle/Items/Resources/ManuallyPickableResource.h"
+#include "FieldResourceTemplates.h"
 #include "InputFixture.h"
 #include "engine/core/Log.h"
 
@@ -72,11 +75,7 @@ TEST_F(TapRoutingTest, NormalTapsSelectVisibleItemsAndASecondTapDeselects) {
 
 TEST_F(TapRoutingTest, ATapNearTheControlledUnitReleasesItAndOneFartherAwayIsAnOrder) {
     TapTarget* unit = Target(BattleData::listOfAnts, {10, 10, 0}, Faction::ANT);
-    std::vector<Vec3> orders;
-    InputLinks::processClickAtThisPointWhenTheUnitIsUnderManualControl = [&](Unit* u, Vec3 p) {
-        EXPECT_EQ(u, unit);
-        orders.push_back(p);
-    };
+    const std::vector<Vec3>& orders = unit->orders;
     BattleData::unitThatIsCurrentlyUnderManualControl = unit->gameObject();
     Enter(PlayerInputState::MANUALLY_CONTROLLING_UNIT);
     TapAt(11, 11);  // 1.41 away
@@ -97,7 +96,7 @@ TEST_F(TapRoutingTest, APowerGetsTheTapPointAndTheBuildingEvenUnderTheFog) {
     TapTarget* building = Target(BattleData::listOfBuildings, {3, 3, 0});
     building->itemData->isCurrentlyVisibleByPlayer = false;
     std::vector<std::pair<Vec3, GameObject*>> taps;
-    InputLinks::clickHereWhenPowerIsSelected = [&](Vec3 p, GameObject* g) { taps.push_back({p, g}); };
+    BattleLinks::clickHereWhenPowerIsSelected = [&](Vec3 p, GameObject* g) { taps.push_back({p, g}); };
     Enter(PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER);
     TapAt(4, 3);
     TapAt(-20, 0);
@@ -110,11 +109,11 @@ TEST_F(TapRoutingTest, APowerGetsTheTapPointAndTheBuildingEvenUnderTheFog) {
 TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) {
     std::vector<std::pair<Faction, Vec3>> created;
     int count = 3;
-    InputLinks::sandboxBonusType = [] { return InputLinks::sandboxBonusCREATE_UNIT; };
-    InputLinks::sandboxUnitsChoice = [&] {
-        return InputLinks::SandboxUnitsChoice{count, Faction::ROBOT, UnitType::ANT_LOADER};
+    BattleLinks::sandboxBonusType = [] { return BattleLinks::sandboxBonusCREATE_UNIT; };
+    BattleLinks::sandboxUnitsChoice = [&] {
+        return BattleLinks::SandboxUnitsChoice{count, Faction::ROBOT, UnitType::ANT_LOADER};
     };
-    InputLinks::createUnitAtExactPosition = [&](Faction f, UnitType, Vec3 p) {
+    BattleLinks::createUnitAtExactPosition = [&](Faction f, UnitType, Vec3 p) {
         created.push_back({f, p});
         return nullptr;
     };
@@ -133,15 +132,16 @@ TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) 
     }
     // Change sides and extra resources work by buttons: taps on the field do nothing.
     count = 3;
-    for (int32_t bonus : {InputLinks::sandboxBonusCHANGE_SIDES, InputLinks::sandboxBonusINCREASE_RESOURCE}) {
-        InputLinks::sandboxBonusType = [bonus] { return bonus; };
+    for (int32_t bonus :
+         {BattleLinks::sandboxBonusCHANGE_SIDES, BattleLinks::sandboxBonusINCREASE_RESOURCE}) {
+        BattleLinks::sandboxBonusType = [bonus] { return bonus; };
         TapAt(0, 0);
         EXPECT_EQ(created.size(), 3u) << bonus;
     }
 }
 
 TEST_F(TapRoutingTest, SandboxDestroyKillsTheUnitFirstAndBlamesTheRightSide) {
-    InputLinks::sandboxBonusType = [] { return InputLinks::sandboxBonusDETROY_ITEM; };
+    BattleLinks::sandboxBonusType = [] { return BattleLinks::sandboxBonusDETROY_ITEM; };
     TapTarget* building = Target(BattleData::listOfBuildings, {0, 0, 0}, Faction::ANT);
     TapTarget* unit = Target(BattleData::listOfRobots, {1.5f, 0, 0}, Faction::ROBOT);
     TapTarget* own = Target(BattleData::listOfAnts, {10, 0, 0}, Faction::ANT);
@@ -161,57 +161,55 @@ TEST_F(TapRoutingTest, SandboxDestroyKillsTheUnitFirstAndBlamesTheRightSide) {
 }
 
 TEST_F(TapRoutingTest, SandboxDestroyOnAnEmptySpotTakesTheFieldResourceAndRedrawsTheCell) {
-    InputLinks::sandboxBonusType = [] { return InputLinks::sandboxBonusDETROY_ITEM; };
-    struct Cell {
-        ResourceType type = ResourceType::NULL_;
-        int value = 0;
-    };
-    Cell cells[112][112];
-    cells[60][50] = {ResourceType::ENERGY, 7};
-    std::vector<std::pair<int, int>> redrawn;
-    InputLinks::getFieldResourceAtThisCell = [&](int c, int r) {
-        return std::make_pair(cells[c][r].type, cells[c][r].value);
-    };
-    InputLinks::clearFieldResourceAtThisCell = [&](int c, int r) { cells[c][r] = {}; };
-    InputLinks::redrawThisCoordinate = [&](int c, int r) { redrawn.push_back({c, r}); };
+    BattleLinks::sandboxBonusType = [] { return BattleLinks::sandboxBonusDETROY_ITEM; };
+    // The field-resource manager with one energy cell; the land functions show what was redrawn.
+    auto* field = GameObject::Create("FieldResources")->AddComponent<FieldResources>();
+    field->fieldResourcesData = std::make_shared<FieldResourcesData>();
+    FieldResourcesData& cells = *field->fieldResourcesData;
+    cells.resourceTypeArray(60, 50) = ResourceType::ENERGY;
+    cells.resourceValue(60, 50) = 7;
+    BattleData::fieldResources = field;
+    BattleData::landFunctionArray = engine::Grid2D<int>(112, 112, 2);
+    BattleData::landFunctionArray(60, 50) = 5;
     GameObject* misc = Holder(&NamesHolder::battleScreenMiscHolder, "Misc");
-    RegisterEmptyTemplate("Prefabs/PickableResources/ENERGY", "pickable");
-    struct Made {
-        GameObject* g;
-        ResourceType type;
-        int value;
-        Vec3 pos;
-        bool flies;
-    };
-    std::vector<Made> made;
-    CloudLinks::createPickableResourceWithThisValue = [&](GameObject* g, ResourceType t, int v, Vec3 p, bool fly) {
-        made.push_back({g, t, v, p, fly});
-    };
+    scene::RegisterFieldResourceTemplates();
+    const auto& energyPickables =
+        BattleData::arrayOfListsOfManuallyPickableResources[static_cast<std::size_t>(ResourceType::ENERGY)];
     Enter(PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS);
 
     TapAt(4.5f, -5.5f);  // column 60, row 50
-    ASSERT_EQ(made.size(), 1u);
-    EXPECT_EQ(made[0].type, ResourceType::ENERGY);
-    EXPECT_EQ(made[0].value, 7);
-    EXPECT_TRUE(made[0].flies);
-    EXPECT_EQ(made[0].g->transform().parent(), &misc->transform());
-    EXPECT_EQ(made[0].g->transform().localPosition(), (Vec3{4.5f, -5.5f, -0.5f}));
-    EXPECT_EQ(cells[60][50].type, ResourceType::NULL_);
-    EXPECT_EQ(cells[60][50].value, 0);
-    // Nothing left there now: no second pickable, but the cell is still redrawn.
-    TapAt(4.5f, -5.5f);
-    EXPECT_EQ(made.size(), 1u);
-    ASSERT_EQ(redrawn.size(), 2u);
-    EXPECT_EQ(redrawn[1], (std::pair<int, int>{60, 50}));
+    ASSERT_EQ(energyPickables.size(), 1u);
+    auto* made = energyPickables[0]->GetComponent<ManuallyPickableResource>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->itemData->currentHealth, 7);
+    EXPECT_TRUE(made->showFlyingFromTargetAnimation);
+    EXPECT_EQ(made->transform().parent(), &misc->transform());
+    // Made at the cell's centre, it has just begun its hop.
+    EXPECT_NEAR(made->itemData->GetCurrentLocalPosVector3().x, 4.5f, 0.5f);
+    EXPECT_NEAR(made->itemData->GetCurrentLocalPosVector3().y, -5.5f, 0.5f);
+    EXPECT_EQ(cells.resourceTypeArray(60, 50), ResourceType::NULL_);
+    EXPECT_EQ(cells.resourceValue(60, 50), 0);
+    EXPECT_EQ(BattleData::landFunctionArray(60, 50), 0);
+    // An empty cell gives no pickable, but it is still redrawn.
+    BattleData::landFunctionArray(70, 70) = 3;
+    TapAt(14.5f, 14.5f);
+    EXPECT_EQ(energyPickables.size(), 1u);
+    EXPECT_EQ(BattleData::landFunctionArray(70, 70), 0);
 
     // A failure inside is logged and the battle goes on.
-    InputLinks::getFieldResourceAtThisCell = [](int, int) -> std::pair<ResourceType, int> {
-        throw std::runtime_error("grid gone");
-    };
+    cells.resourceTypeArray(56, 56) = ResourceType::ORE;
+    cells.resourceValue(56, 56) = 3;
+    engine::Templates::Register(
+        PrefabsAndTextures::Paths::PickableResourcePrefab(ResourceType::ORE),
+        [](GameObject*) -> GameObject* { throw std::runtime_error("template broken"); });
     engine::Log::Capture log;
-    TapAt(0, 0);
+    TapAt(0.5f, 0.5f);
     EXPECT_TRUE(log.ContainsSubstring("ERROR!"));
-    EXPECT_TRUE(log.ContainsSubstring("grid gone"));
+    EXPECT_TRUE(log.ContainsSubstring("template broken"));
+    for (ResourceType t : {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER, ResourceType::GEM,
+                           ResourceType::UNIT_PROMOTION, ResourceType::UNIT_SPEED, ResourceType::UNIT_DOUBLE})
+        engine::Templates::Unregister(PrefabsAndTextures::Paths::PickableResourcePrefab(t));
+    engine::Templates::Unregister(PrefabsAndTextures::Paths::plantPrefab);
 }
 
 // --- input states ----------------------------------------------------------------------------------
@@ -221,9 +219,9 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
     GameObject* buildingPanel = Holder(&NamesHolder::battleScreenBuildingUIPanel, "BuildingPanel");
     GameObject* unitPanel = Holder(&NamesHolder::battleScreenUnitContolPanel, "UnitPanel");
     std::string calls;
-    InputLinks::hideMessage = [&] { calls += "message "; };
-    InputLinks::deselectPowerThatWasClickedLast = [&] { calls += "power "; };
-    InputLinks::turnOffAllSandboxPanels = [&] { calls += "sandbox "; };
+    BattleLinks::hideMessage = [&] { calls += "message "; };
+    BattleLinks::deselectPowerThatWasClickedLast = [&] { calls += "power "; };
+    BattleLinks::turnOffAllSandboxPanels = [&] { calls += "sandbox "; };
     TapTarget* unit = Target(BattleData::listOfAnts, {0, 0, 0}, Faction::ANT);
 
     using S = PlayerInputState;
@@ -264,7 +262,7 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
 TEST_F(TapRoutingTest, TheCancelButtonGoesBackToNormalAndHidesItself) {
     GameObject* cancel = Holder(&NamesHolder::cancelPowerOrSandboxBonusButton, "Cancel");
     int deselectedPowers = 0;
-    InputLinks::deselectPowerThatWasClickedLast = [&] { ++deselectedPowers; };
+    BattleLinks::deselectPowerThatWasClickedLast = [&] { ++deselectedPowers; };
     Enter(PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER);
     cancel->SetActive(true);
     cancel->AddComponent<ButtonThatCancelsPowerOrSandboxBonus>()->ClickButton();

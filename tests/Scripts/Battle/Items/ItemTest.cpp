@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Scripts/Data/BattleFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -28,6 +29,13 @@ protected:
         BattleLinks::showThisTextDamage = [this](GameObject* g, int v, engine::Color c) {
             numbers.push_back({g->name(), v, c, g->transform().localPosition()});
         };
+    }
+    // A cloud manager over the whole field, every cell clouded.
+    static CloudManager* Clouds() {
+        auto* m = GameObject::Create("clouds")->AddComponent<CloudManager>();
+        BattleData::cloudManager = m;
+        m->InitiateAndCreateInitialClouds("test");
+        return m;
     }
     std::vector<ShownNumber> numbers;
 };
@@ -112,13 +120,10 @@ TEST_F(ItemTest, InitiationPlacesTheObjectFromItsRecordAndLogsMissingData) {
 }
 
 TEST_F(ItemTest, VisibilityFollowsTheCloudsAndChangesOnlyOnAFlip) {
-    bool cloud = true;
-    BattleLinks::thereisACloudInThisCloudCoordinate = [&](int c, int r) {
-        return cloud && c == 14 && r == 14;
-    };
-    auto* it = MakeItem({1, 1, 0});
+    CloudManager* clouds = Clouds();
+    auto* it = MakeItem({1, 1, 0});  // cloud cell (14, 14)
     EXPECT_FALSE(it->itemData->isCurrentlyVisibleByPlayer);
-    cloud = false;
+    clouds->cloudCellArray(14, 14) = CloudCell(CloudCell::CloudType::EMPTY, 0);
     it->DesideIfItemShouldChangeVisibilityStatus();
     EXPECT_TRUE(it->itemData->isCurrentlyVisibleByPlayer);
 }
@@ -355,15 +360,17 @@ TEST_F(ItemTest, FocusIsAroundTheViewCentre) {
 }
 
 TEST_F(ItemTest, CloudAtAPositionIsClearedByItsCloudCell) {
-    std::vector<std::pair<int, int>> cleared;
-    BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate = [](Vec3 p) { return p.x > -100; };
-    BattleLinks::clearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems = [&](int c, int r) {
-        cleared.emplace_back(c, r);
-    };
     auto* it = MakeItem({0, 0, 0});
+    it->CheckThisPositionForCloud({-55.5f, 55.9f, 0});  // without clouds nothing happens
+    CloudManager* clouds = Clouds();
     it->CheckThisPositionForCloud({-55.5f, 55.9f, 0});
-    it->CheckThisPositionForCloud({-61, 70, 0});
-    it->CheckThisPositionForCloud({-200, 0, 0});  // no cloud there
+    it->CheckThisPositionForCloud({-61, 70, 0});  // off the field: the corner cell, already clear
+    it->CheckThisPositionForCloud({-200, 0, 0});
     it->CheckThisPositionForCloud({1e10f, -1e10f, 0});
-    EXPECT_EQ(cleared, (std::vector<std::pair<int, int>>{{0, 27}, {0, 27}, {27, 0}}));
+    std::vector<std::pair<int, int>> cleared;
+    for (int c = 0; c < 28; ++c)
+        for (int r = 0; r < 28; ++r)
+            if (clouds->cloudCellArray(c, r).cloudType != CloudCell::CloudType::FULL)
+                cleared.emplace_back(c, r);
+    EXPECT_EQ(cleared, (std::vector<std::pair<int, int>>{{0, 14}, {0, 27}, {27, 0}}));
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include "Battle/LandAndCloudGeneration/CloudLinks.h"
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Battle/LandAndCloudGeneration/CloudMeshAndUVGenerator.h"
 #include "Battle/LandAndCloudGeneration/CloudParticle.h"
@@ -12,7 +11,6 @@ class CloudFixture : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        CloudLinks::Clear();
         scene::RegisterCloudTemplates();
         cloudObject = Holder(&NamesHolder::battleScreenCloudObject, "battleScreenCloudObject");
         cloudObject->transform().SetLocalPosition({0, 0, -7});
@@ -22,7 +20,11 @@ protected:
     }
     void TearDown() override {
         engine::Templates::Unregister(PrefabsAndTextures::Paths::cloudParticlePrefab);
-        CloudLinks::Clear();
+        for (ResourceType t :
+             {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER, ResourceType::GEM,
+              ResourceType::UNIT_PROMOTION, ResourceType::UNIT_SPEED, ResourceType::UNIT_DOUBLE})
+            engine::Templates::Unregister(PrefabsAndTextures::Paths::PickableResourcePrefab(t));
+        engine::Templates::Unregister(PrefabsAndTextures::Paths::plantPrefab);
         BattleFixture::TearDown();
     }
 

@@ -1,7 +1,10 @@
 #include <set>
 
 #include "Battle/LandAndCloudGeneration/CloudCurveDataGenerator.h"
+#include "Battle/Items/Resources/FieldResources.h"
+#include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "CloudFixture.h"
+#include "FieldResourceTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -217,8 +220,6 @@ TEST_F(CloudManagerTest, CloudQueriesAtTheFieldsEdgesAndWithoutAManager) {
           Case{{51.99f, -55, 0}, true}, Case{{0, 0, 0}, true}}) {
         EXPECT_EQ(CloudManager::TrueIfThereIsACloudAtThisLocalCoordinate(k.p), k.cloud)
             << k.p.x << ", " << k.p.y;
-        ASSERT_TRUE(BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate);
-        EXPECT_EQ(BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate(k.p), k.cloud);
     }
     EXPECT_FALSE(manager->ThereisACloudInThisCloudCoordinate(0, 27));
     EXPECT_TRUE(manager->ThereisACloudInThisCloudCoordinate(1, 27));
@@ -241,18 +242,15 @@ TEST_F(CloudManagerTest, CloudQueriesAtTheFieldsEdgesAndWithoutAManager) {
         EXPECT_TRUE(fresh->ThereisACloudInThisCloudCoordinate(0, 0));
         EXPECT_TRUE(log.Contains("ERROR! cloud cell array is checked while it is still not created False"));
     }
-    // No manager at all: no clouds, and the entries go with the manager that installed them.
+    // No manager at all: no clouds, and every item is visible.
     engine::Destroy(fresh->gameObject());
-    engine::World::FlushDestroyed();
-    EXPECT_FALSE(BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate);
-    EXPECT_FALSE(BattleLinks::thereisACloudInThisCloudCoordinate);
-    EXPECT_FALSE(BattleLinks::clearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems);
     engine::Destroy(manager->gameObject());
     engine::World::FlushDestroyed();
     EXPECT_FALSE(CloudManager::TrueIfThereIsACloudAtThisLocalCoordinate({0, 0, 0}));
+    EXPECT_TRUE(MakeItem({-51, 54, 0})->itemData->isCurrentlyVisibleByPlayer);
 }
 
-TEST_F(CloudManagerTest, ItemsWalkingIntoTheFogClearItThroughTheCoreEntries) {
+TEST_F(CloudManagerTest, ItemsWalkingIntoTheFogClearIt) {
     Item* walker = MakeItem({10.5f, -3.2f, 0}, 100, Faction::ANT);
     walker->CheckThisPositionForCloud(walker->transform().localPosition());
     // trunc(66.5) / 4 = 16, trunc(52.8) / 4 = 13
@@ -261,10 +259,9 @@ TEST_F(CloudManagerTest, ItemsWalkingIntoTheFogClearItThroughTheCoreEntries) {
 }
 
 TEST_F(CloudManagerTest, ClearingRevealsStandingItemsContainersAndFieldResourcesOfThatBlockOnly) {
-    std::vector<std::pair<int, int>> resourceCalls;
-    CloudLinks::changeVisibilityForFieldResourcesAfterClearingCloud = [&](int c, int r) {
-        resourceCalls.push_back({c, r});
-    };
+    auto* field = engine::GameObject::Create("FieldResources")->AddComponent<FieldResources>();
+    field->fieldResourcesData = std::make_shared<FieldResourcesData>();
+    BattleData::fieldResources = field;
     // A container that counts its discoveries.
     struct CountingContainer : Item {
         int shown = 0;
@@ -291,7 +288,12 @@ TEST_F(CloudManagerTest, ClearingRevealsStandingItemsContainersAndFieldResources
     EXPECT_FALSE(outside->itemData->isCurrentlyVisibleByPlayer);
     EXPECT_EQ(outside->shown, 0);
     EXPECT_EQ(alreadySeen->shown, 0);
-    EXPECT_EQ(resourceCalls, (std::vector<std::pair<int, int>>{{7, 2}}));
+    std::set<std::pair<int, int>> uncovered;
+    for (int c = 0; c < 112; ++c)
+        for (int r = 0; r < 112; ++r)
+            if (field->fieldResourcesData->resourceIsVisibleToPlayer(c, r)) uncovered.insert({c, r});
+    EXPECT_EQ(uncovered.size(), 16u);
+    EXPECT_TRUE(uncovered.count({28, 8}) && uncovered.count({31, 11}));
 }
 
 TEST_F(CloudManagerTest, TwelvePuffsDriftFromTheCellCentreShrinkAndGoWithinTheirLifetime) {
@@ -343,21 +345,32 @@ TEST_F(CloudManagerTest, PickableDropsOnlyUnderManualControlAndOfTheHumansKinds)
         std::string object;
     };
     std::vector<Drop> drops;
-    CloudLinks::createPickableResourceWithThisValue = [&](engine::GameObject* g, ResourceType t, int v,
-                                                          Vec3 p, bool fly) {
-        EXPECT_FALSE(fly);
-        EXPECT_EQ(g->transform().localPosition(), p);
-        EXPECT_EQ(g->transform().parent(), &misc->transform());
-        drops.push_back({t, v, p, g->name()});
+    scene::RegisterFieldResourceTemplates();
+    // The pickables the clearing left, taken off the field.
+    auto collect = [&] {
+        for (auto& list : BattleData::arrayOfListsOfManuallyPickableResources) {
+            for (const auto& ref : list) {
+                engine::GameObject* g = ref.get();
+                auto* p = g ? g->GetComponent<ManuallyPickableResource>() : nullptr;
+                if (!p) continue;
+                EXPECT_FALSE(p->showFlyingFromTargetAnimation);
+                EXPECT_EQ(g->transform().parent(), &misc->transform());
+                const Vec3 at = g->transform().localPosition();
+                drops.push_back({p->thisResourceType,
+                                 p->itemData->currentHealth,
+                                 {at.x, at.y, -0.5f},
+                                 ToString(p->itemData->resourceType)});
+                engine::Destroy(g);
+            }
+            list.clear();
+        }
     };
-    for (ResourceType t : {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER})
-        RegisterEmptyTemplate(PrefabsAndTextures::Paths::PickableResourcePrefab(t), ToString(t));
-
     auto clearEverything = [&] {
         manager->CreateCloudCellArrayAndFillItWithDefaultValues();
         for (int c = 0; c < 28; ++c)
             for (int r = 0; r < 28; ++r)
                 manager->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(c, r);
+        collect();
         Frames(60);  // the puffs go
     };
     BattleData::playerInputState = PlayerInputState::NORMAL;

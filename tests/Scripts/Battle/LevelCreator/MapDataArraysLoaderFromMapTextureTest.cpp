@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
@@ -129,7 +130,10 @@ TEST_F(MapLoaderTest, BasePixelsOnTheLastColumnOrRowAreDropped) {
     EXPECT_EQ(BattleData::tempBuildingTypeArray(111, 111), 99);
     EXPECT_EQ(BattleData::tempBuildingTypeArray(110, 110), 0);
     EXPECT_EQ(BattleData::tempArrayForBuildingFactions(110, 110), Faction::ROBOT);
-    EXPECT_EQ(log.Lines().size(), 3u);
+    // One warning per dropped pixel (the battle record made on the way has its own line).
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const std::string& l) { return l.rfind("WARNING! base pixel at ", 0) == 0; }),
+              3);
     EXPECT_TRUE(log.ContainsSubstring("WARNING! base pixel at 111, 40 of level 40"));
 }
 

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Battle/Items/Buildings/BuildingLinks.h"
+#include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "Data/BaseStaticData.h"
 #include "Data/BattleData.h"
+#include "Data/BattleLinks.h"
 #include "Data/ObjectPools.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/SaveLoad/GameData.h"
@@ -59,7 +60,7 @@ void BaseScript::InitiateWhenDataIsFilled() {
     Building::InitiateWhenDataIsFilled();
     if (!baseData) return;
     UpdateBaseParametersAccordingToUpgradeLevels();
-    if (BuildingLinks::applyArtifactsOfBase) BuildingLinks::applyArtifactsOfBase(this);
+    if (BattleLinks::applyArtifactsOfBase) BattleLinks::applyArtifactsOfBase(this);
     numberOfUnitsRemovedFromQueueToAccountForCashback = 0;
 }
 
@@ -81,8 +82,8 @@ void BaseScript::ShowSelectionEffectForThisBuilding() {
 }
 
 void BaseScript::CreateSignToThisItem() {
-    if (signToThisItem.get() || !BuildingLinks::createSignToBase) return;
-    signToThisItem = BuildingLinks::createSignToBase(this);
+    if (signToThisItem.get() || !BattleLinks::createSignToBase) return;
+    signToThisItem = BattleLinks::createSignToBase(this);
 }
 
 void BaseScript::ShowDiscoveryNumber() {
@@ -115,8 +116,8 @@ void BaseScript::UpdateBaseParametersAccordingToUpgradeLevels() {
         d.maxNumberOfButtons = slots;
         if (IsSelectedHumanBase()) ClearPanelAndCreateUnitOrArtifactButtons();
     }
-    if (d.turretType != ArtifactType::NULL_ && BuildingLinks::updateTurretParameters)
-        BuildingLinks::updateTurretParameters(this);
+    if (d.turretType != ArtifactType::NULL_ && BattleLinks::updateTurretParameters)
+        BattleLinks::updateTurretParameters(this);
 }
 
 // --- per frame -------------------------------------------------------------------------------------
@@ -159,8 +160,7 @@ void BaseScript::RefundPortionOfResource(ResourceType resourceType, int price) {
     if (engine::Random::value() >= 0.1f) return;
     int value = static_cast<int>(std::trunc(engine::Random::Range(0.2f, 1.f) * static_cast<float>(price)));
     if (value < 2) value = 1;
-    const Vec3 p = gameObject()->transform().localPosition();
-    if (BuildingLinks::createPickableResource) BuildingLinks::createPickableResource(resourceType, value, {p.x, p.y, -0.5f});
+    CreatePickableResourceHere(resourceType, value);
 }
 
 void BaseScript::RemoveUnitFromQueue(int buttonPosition) {
@@ -225,8 +225,8 @@ void BaseScript::CreateUnit() {
     const auto& types = baseData->arrayOfChosenUnitTypes;
     const UnitType unitType =
         slot >= 0 && slot < static_cast<int>(types.size()) ? types[static_cast<std::size_t>(slot)] : UnitType::NULL_;
-    if (unitType != UnitType::NULL_ && BuildingLinks::createUnitOfThisTypeAttachedToThisBuilding)
-        BuildingLinks::createUnitOfThisTypeAttachedToThisBuilding(unitType, this, baseData->faction);
+    if (unitType != UnitType::NULL_ && BattleLinks::createUnitOfThisTypeAttachedToThisBuilding)
+        BattleLinks::createUnitOfThisTypeAttachedToThisBuilding(unitType, this, baseData->faction);
     RefreshBotProductionButtonsNumberOfUnitsProduced();
     RefreshBotProductionButtonsNumberOfBotsAddedToTheQueue();
 }
@@ -254,8 +254,8 @@ void BaseScript::ShowBuildingPanelByAutoSelectionManager() {
     Building::ShowBuildingPanelByAutoSelectionManager();
     if (!IsHumans()) return;
     ClearPanelAndCreateUnitOrArtifactButtons();
-    if (BuildingLinks::showBuildingPanelByBuildingAutoSelectionManager)
-        BuildingLinks::showBuildingPanelByBuildingAutoSelectionManager(this);
+    if (BattleLinks::showBuildingPanelByBuildingAutoSelectionManager)
+        BattleLinks::showBuildingPanelByBuildingAutoSelectionManager(this);
     ShowRangeCircleIfThereIsAnArtifactWIthRange();
 }
 
@@ -276,8 +276,9 @@ void BaseScript::СreateUnitButtonOrArtifactButtonAtThisPlace(int buttonNumber) 
     const int kind = baseData->arrayOfChosenUnitTypes[i] != UnitType::NULL_           ? PRODUCTION
                      : baseData->arrayOfChosenArtifactTypes[i] != ArtifactType::NULL_ ? ARTIFACT
                                                                                       : ADD;
-    if (BuildingLinks::createSlotButton)
-        arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[i] = BuildingLinks::createSlotButton(this, buttonNumber, kind);
+    if (BattleLinks::createSlotButton)
+        arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[i] =
+            BattleLinks::createSlotButton(this, buttonNumber, kind);
 }
 
 void BaseScript::CreateDestroyButtonAtThisPlace(int buttonNumber) {
@@ -285,9 +286,9 @@ void BaseScript::CreateDestroyButtonAtThisPlace(int buttonNumber) {
     const std::size_t i = static_cast<std::size_t>(buttonNumber);
     const bool used = baseData->arrayOfChosenUnitTypes[i] != UnitType::NULL_ ||
                       baseData->arrayOfChosenArtifactTypes[i] != ArtifactType::NULL_;
-    if (BuildingLinks::createSlotButton)
+    if (BattleLinks::createSlotButton)
         arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[i] =
-            BuildingLinks::createSlotButton(this, buttonNumber, used ? REMOVE : ADD);
+            BattleLinks::createSlotButton(this, buttonNumber, used ? REMOVE : ADD);
 }
 
 void BaseScript::ClearPanelAndCreateUnitOrArtifactButtons() {
@@ -329,7 +330,7 @@ void BaseScript::ClickRemoveUnitsAndArtifactsButton() {
 }
 
 void BaseScript::PlaceRemoveButtonAtCorrectPosition() {
-    if (BuildingLinks::placeRemoveButton) BuildingLinks::placeRemoveButton(this);
+    if (BattleLinks::placeRemoveButton) BattleLinks::placeRemoveButton(this);
 }
 
 void BaseScript::RefreshBotProductionButtonsNumberOfUnitsProduced() {
@@ -337,27 +338,27 @@ void BaseScript::RefreshBotProductionButtonsNumberOfUnitsProduced() {
 }
 
 void BaseScript::RefreshBotProductionButtonsNumberOfBotsAddedToTheQueue() {
-    if (!baseData || !BuildingLinks::refreshSlotButtonCounters) return;
+    if (!baseData || !BattleLinks::refreshSlotButtonCounters) return;
     for (int i = 0; i < baseData->maxNumberOfButtons && i < 6; ++i) {
         const UnitType t = baseData->arrayOfChosenUnitTypes[static_cast<std::size_t>(i)];
         engine::GameObject* button = arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[static_cast<std::size_t>(i)].get();
         if (t == UnitType::NULL_ || !button) continue;
         const int produced = static_cast<int>(
             BattleData::GetListOfAllUnitsOfThisTypeAndFactionAndBase(gameObject(), t, baseData->faction).size());
-        BuildingLinks::refreshSlotButtonCounters(button, produced, GetNumberOfUnitsInAQueueForThisButtonID(i));
+        BattleLinks::refreshSlotButtonCounters(button, produced, GetNumberOfUnitsInAQueueForThisButtonID(i));
     }
 }
 
 void BaseScript::RefreshBotProductionButtonsColor() {
-    if (!baseData || !BuildingLinks::refreshSlotButtonColor) return;
+    if (!baseData || !BattleLinks::refreshSlotButtonColor) return;
     for (int i = 0; i < baseData->maxNumberOfButtons && i < 6; ++i)
         if (baseData->arrayOfChosenUnitTypes[static_cast<std::size_t>(i)] != UnitType::NULL_)
             if (engine::GameObject* b = arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[static_cast<std::size_t>(i)].get())
-                BuildingLinks::refreshSlotButtonColor(b);
+                BattleLinks::refreshSlotButtonColor(b);
 }
 
 void BaseScript::RefreshButtonProgressBarsIfPanelIsShownAndIfBelongsToPlayer() {
-    if (!IsSelectedHumanBase() || !BuildingLinks::showSlotProgressBar) return;
+    if (!IsSelectedHumanBase() || !BattleLinks::showSlotProgressBar) return;
     const auto& queue = baseData->listOfButtonPositionsThatAreQueuedForProduction;
     const int first = queue.empty() ? -1 : queue.front();
     for (int i = 0; i < baseData->maxNumberOfButtons && i < 6; ++i) {
@@ -372,20 +373,21 @@ void BaseScript::RefreshButtonProgressBarsIfPanelIsShownAndIfBelongsToPlayer() {
             if (fraction < 0) Log::Write("ERROR! completion percent < 0");
             fraction = std::clamp(fraction, 0.f, 1.f);
         }
-        BuildingLinks::showSlotProgressBar(b, fraction);
+        BattleLinks::showSlotProgressBar(b, fraction);
     }
 }
 
 void BaseScript::ShowRangeCircleIfThereIsAnArtifactWIthRange() {
     if (!IsHumans()) return;
     if (baseData->turretType != ArtifactType::NULL_) {
-        const float range = BuildingLinks::turretRange ? BuildingLinks::turretRange(this) : -1.f;
+        const float range = BattleLinks::turretRange ? BattleLinks::turretRange(this) : -1.f;
         if (range < 0)
             Log::Write("ERROR! no turret script found");
         else
             ShowRangeCircleWithThisRangeIfThereIsNoCircle(range);
-    } else if (baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::LIGHTNING_FIELD) && BuildingLinks::lightningFieldRange) {
-        ShowRangeCircleWithThisRangeIfThereIsNoCircle(BuildingLinks::lightningFieldRange());
+    } else if (baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::LIGHTNING_FIELD) &&
+               BattleLinks::lightningFieldRange) {
+        ShowRangeCircleWithThisRangeIfThereIsNoCircle(BattleLinks::lightningFieldRange());
     }
 }
 
@@ -414,8 +416,9 @@ void BaseScript::ShowinfoPanelThatTheBaseCanBeUpgraded() {
     auto& flags = data->gameDataValues->generalBoolArray;
     if (flags[2] || !IsSelectedHumanBase()) return;
     if (baseData->currentHealth >= 0.7f * static_cast<float>(baseData->maxHealth)) return;
-    if (!BuildingLinks::canMakeAtLeastOneBaseUpgrade || !BuildingLinks::canMakeAtLeastOneBaseUpgrade(this)) return;
-    if (BuildingLinks::showUpgradeInfoMessage) BuildingLinks::showUpgradeInfoMessage();
+    if (!BattleLinks::canMakeAtLeastOneBaseUpgrade || !BattleLinks::canMakeAtLeastOneBaseUpgrade(this))
+        return;
+    if (BattleLinks::showUpgradeInfoMessage) BattleLinks::showUpgradeInfoMessage();
     engine::Time::SetTimeScale(0);
     flags[2] = true;
 }
@@ -432,8 +435,8 @@ void BaseScript::ShowReceivedResource(ResourceType resourceType, int amount) {
     const float up = baseData->timeSinceLastAttackOnThisItem < 2.f ? 4.f : 2.f;
     text->transform().SetLocalPosition({p.x, p.y + up, ZPositions::damageTexts});
     text->transform().SetLocalScale({1, 1, 1});
-    if (BuildingLinks::showRewardFloatingTextWithResourceSprite)
-        BuildingLinks::showRewardFloatingTextWithResourceSprite(text, resourceType, amount);
+    if (BattleLinks::showRewardFloatingTextWithResourceSprite)
+        BattleLinks::showRewardFloatingTextWithResourceSprite(text, std::to_string(amount), resourceType);
 }
 
 void BaseScript::ShowBaseAnimationWhenReceivingResource() {
@@ -491,9 +494,9 @@ void BaseScript::UpdateThereAreNoMilitaryUnitsNearBaseIfTimer() {
     if (now < timeToUpdatethereAreNoMilitaryUnitsNearBase) return;
     timeToUpdatethereAreNoMilitaryUnitsNearBase = now + 1.f;
     thereAreNoMilitaryUnitsNearBase = true;
-    if (!BuildingLinks::distanceToClosestHostileMilitaryUnit) return;
+    if (!BattleLinks::distanceToClosestHostileMilitaryUnit) return;
     for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG}) {
-        const float d = BuildingLinks::distanceToClosestHostileMilitaryUnit(this, f);
+        const float d = BattleLinks::distanceToClosestHostileMilitaryUnit(this, f);
         if (d >= 0 && d <= 10.f) thereAreNoMilitaryUnitsNearBase = false;
     }
 }
@@ -523,21 +526,25 @@ void BaseScript::CreatePickableResourcesIfItWasCapturedByHumanPlayer() {
 }
 
 void BaseScript::GenerateResourcesWhenBaseIsCapturedBuHumanPlayer() {
-    const Vec3 p = gameObject()->transform().localPosition();
     const int count = engine::Random::Range(7, 9);
     for (int i = 0; i < count; ++i) {
         ResourceType type = ResourceType::GEM;
         int value = engine::Random::Range(7, 12);
         if (engine::Random::value() < 0.5f) type = SecondResourceOf(BattleData::humanPlayerFaction), value = engine::Random::Range(7, 20);
         if (engine::Random::value() < 0.5f) type = ResourceType::ENERGY, value = engine::Random::Range(9, 30);
-        if (BuildingLinks::createPickableResource) BuildingLinks::createPickableResource(type, value, {p.x, p.y, -0.5f});
+        CreatePickableResourceHere(type, value);
     }
 }
 
 void BaseScript::GeneratePromotionResourcesWhenBaseIsCapturedBuHumanPlayer() {
+    CreatePickableResourceHere(ResourceType::UNIT_PROMOTION, 1);
+}
+
+void BaseScript::CreatePickableResourceHere(ResourceType resourceType, int value) {
     const Vec3 p = gameObject()->transform().localPosition();
-    if (BuildingLinks::createPickableResource)
-        BuildingLinks::createPickableResource(ResourceType::UNIT_PROMOTION, 1, {p.x, p.y, -0.5f});
+    // They hop off the base, so that a capture's drops do not all lie on one spot.
+    ManuallyPickableResource::CreatePickableResourceFromItsTemplate(resourceType, value, {p.x, p.y, -0.5f},
+                                                                    true);
 }
 
 void BaseScript::CheckWinOrLooseGameOverCondition() {
@@ -552,11 +559,11 @@ void BaseScript::CheckWinOrLooseGameOverCondition() {
                 const int difficulty = static_cast<int>(BattleData::difficulty);
                 if (losses.InRange(difficulty, BattleData::currentLevelID)) ++losses(difficulty, BattleData::currentLevelID);
             }
-            if (BuildingLinks::showGameOverScreen) BuildingLinks::showGameOverScreen();
+            if (BattleLinks::showGameOverScreen) BattleLinks::showGameOverScreen();
             return;
         }
     }
-    if (BuildingLinks::checkIfTheBattleIsWon) BuildingLinks::checkIfTheBattleIsWon();
+    if (BattleLinks::checkIfTheBattleIsWon) BattleLinks::checkIfTheBattleIsWon();
 }
 
 void BaseScript::DoThisWhenHealthIsZero() {

@@ -115,6 +115,8 @@ protected:
 
 private:
     void RefundPortionOfResource(ResourceType resourceType, int price);
+    // A pickable at the base's position (cashback and capture rewards).
+    void CreatePickableResourceHere(ResourceType resourceType, int value);
     bool IsHumans() const;
     bool IsSelectedHumanBase() const;
 };

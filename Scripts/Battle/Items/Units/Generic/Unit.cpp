@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Battle/Items/Buildings/BuildingLinks.h"
-#include "Battle/Items/Units/Generic/UnitLinks.h"
+#include "Battle/Items/Resources/ManuallyPickableResource.h"
+#include "Battle/Items/Units/MovementAndSprites/Movement/AntMovement.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/ColorStaticData.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/UnitStaticData.h"
+#include "Graphics/Graphics1.h"
 #include "HelperMethods.h"
+#include "Menu/LanguageScreen/TranslationData.h"
 #include "NamesHolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -71,22 +73,12 @@ void Unit::CreateItemDataAndSetItToDefaultValues() {
     timeToCheckIfVisibilityStatusShouldBeChanged = Clock() + 2;
 }
 
-void Unit::InstallBuildingLinks() {
-    BuildingLinks::clearBuildingTarget = [](Unit* u) {
-        if (u) u->ClearBuildingTarget();
-    };
-    BuildingLinks::tryToSetThisBuildingAsTarget = [](Unit* u, engine::GameObject* building, bool forced) {
-        if (u) u->TryToSetThisBuildingAsTarget(ObjectRef(building), forced);
-    };
-    BuildingLinks::tryToSetThisBuildingAsHomeBuilding = [](Unit* u, engine::GameObject* building) {
-        if (u) u->TryToSetThisBuildingAsHomeBuilding(ObjectRef(building));
-    };
+UnitMovement* Unit::Movement() {
+    if (!unitMovement) unitMovement = gameObject()->GetComponent<UnitMovement>();
+    return unitMovement;
 }
 
 void Unit::InitiateWhenDataIsFilled() {
-    if (!BuildingLinks::clearBuildingTarget || !BuildingLinks::tryToSetThisBuildingAsTarget ||
-        !BuildingLinks::tryToSetThisBuildingAsHomeBuilding)
-        InstallBuildingLinks();
     // A record handed in through itemData alone is still the unit's record.
     if (!unitData) unitData = std::dynamic_pointer_cast<UnitData>(itemData);
     if (!unitData || unitData != itemData) {
@@ -96,8 +88,10 @@ void Unit::InitiateWhenDataIsFilled() {
     Item::InitiateWhenDataIsFilled();
     gameObject()->SetName(ToString(unitData->unitType) + "_" + std::to_string(unitData->uniqueItemNumber));
     AssignTargetEnemyBuildingIfThereIsASavedBuildingNumber();
-    if (UnitLinks::initiateMovement) UnitLinks::initiateMovement(this);
-    if (UnitLinks::initiateSprites) UnitLinks::initiateSprites(this);
+    // A template without a movement style walks on legs.
+    if (!Movement()) unitMovement = gameObject()->AddComponent<AntMovement>();
+    unitMovement->Initiate();
+    if (BattleLinks::initiateSprites) BattleLinks::initiateSprites(this);
     itemColor = ColorStaticData::GetBuildingDamageColor(unitData->faction);
     if (!homeBase.get()) FindAndAssignClosestHomeBase();
     if (gameObject()->activeInHierarchy()) ShowAppearAnimation();
@@ -125,7 +119,7 @@ Item::ObjectRef Unit::FindBaseWIthThisNumber(int64_t uniqueNumberOfTargetEnemyBa
 }
 
 void Unit::ShowAppearAnimation() {
-    if (UnitLinks::showAppearAnimation) UnitLinks::showAppearAnimation(this);
+    if (BattleLinks::showAppearAnimation) BattleLinks::showAppearAnimation(this);
 }
 
 void Unit::SetUnitRotationSpeed() {
@@ -152,9 +146,8 @@ void Unit::Update() {
     if (unitIsDead) return;
     if (unitData->frozenPercent > 0 && unitData->timeWhenfrozenEffectShouldEnd < Clock()) {
         unitData->frozenPercent = 0;
-        if (UnitLinks::chanceColorToNormal) UnitLinks::chanceColorToNormal(this);
-        if (UnitLinks::setCorrectUnitSpeedDependingOnStateAndFrozenPercent)
-            UnitLinks::setCorrectUnitSpeedDependingOnStateAndFrozenPercent(this);
+        if (BattleLinks::chanceColorToNormal) BattleLinks::chanceColorToNormal(this);
+        if (UnitMovement* m = Movement()) m->SetCorrectUnitSpeedDependingOnStateAndFrozenPercent();
     }
     if (timeWhenToCheckSpecialStatus < Clock()) {
         timeWhenToCheckSpecialStatus = Clock() + 1;
@@ -208,13 +201,12 @@ void Unit::SetUnitStateToThis(UnitState state, const std::string& methodNameThat
     if (!unitData) return;
     unitData->SetUnitState(state);
     if (BattleData::unitThatIsCurrentlyUnderManualControl == ObjectRef(gameObject()) &&
-        UnitLinks::unitControlPanelIsShown && UnitLinks::unitControlPanelIsShown() &&
-        UnitLinks::refreshUnitControlPanel)
-        UnitLinks::refreshUnitControlPanel();
+        BattleLinks::unitControlPanelIsShown && BattleLinks::unitControlPanelIsShown() &&
+        BattleLinks::refreshUnitControlPanel)
+        BattleLinks::refreshUnitControlPanel();
     SetUnitSpecialStatusConditionModsTrueOrFalse();
-    if (UnitLinks::showCorrectSpriteDependingOnState) UnitLinks::showCorrectSpriteDependingOnState(this);
-    if (UnitLinks::setCorrectUnitSpeedDependingOnStateAndFrozenPercent)
-        UnitLinks::setCorrectUnitSpeedDependingOnStateAndFrozenPercent(this);
+    if (BattleLinks::showCorrectSpriteDependingOnState) BattleLinks::showCorrectSpriteDependingOnState(this);
+    if (UnitMovement* m = Movement()) m->SetCorrectUnitSpeedDependingOnStateAndFrozenPercent();
 }
 
 void Unit::SwitchStateBasedOnCurrentState() {
@@ -414,19 +406,14 @@ void Unit::ApplyFrozenEffect(float freezingPercent, float freezeDurationTimeInSe
     // Above 1 the slow-down factor would turn negative and run the unit backwards.
     unitData->frozenPercent = std::min(freezingPercent, 1.f);
     unitData->timeWhenfrozenEffectShouldEnd = Clock() + freezeDurationTimeInSeconds;
-    if (UnitLinks::setCorrectUnitSpeedDependingOnStateAndFrozenPercent)
-        UnitLinks::setCorrectUnitSpeedDependingOnStateAndFrozenPercent(this);
-    if (UnitLinks::changeColorToFrozen) UnitLinks::changeColorToFrozen(this);
+    if (UnitMovement* m = Movement()) m->SetCorrectUnitSpeedDependingOnStateAndFrozenPercent();
+    if (BattleLinks::changeColorToFrozen) BattleLinks::changeColorToFrozen(this);
 }
 
 void Unit::MoveItemAccordingToImpactForce() {
     if (!BattleData::battleIsActive || !(impactForce.Magnitude() > 0.1f)) return;
-    if (UnitLinks::moveUnitByThisShift) {
-        UnitLinks::moveUnitByThisShift(this, impactForce);
-    } else {
-        const Vec3 p = LocalPosition();
-        gameObject()->transform().SetLocalPosition({p.x + impactForce.x, p.y + impactForce.y, p.z});
-    }
+    const Vec3 p = LocalPosition();
+    gameObject()->transform().SetLocalPosition({p.x + impactForce.x, p.y + impactForce.y, p.z});
     impactForce += impactForce * (-8.f * engine::Time::deltaTime);
 }
 
@@ -438,15 +425,17 @@ void Unit::DoThisWhenHealthIsZero() {
     CreatePickableResourcesIfThisIsEnemyUnit();
     const ObjectRef self(gameObject());
     if (engine::GameObject* controlled = BattleData::unitThatIsCurrentlyUnderManualControl.get()) {
-        const bool panelShown = UnitLinks::unitControlPanelIsShown && UnitLinks::unitControlPanelIsShown();
+        const bool panelShown =
+            BattleLinks::unitControlPanelIsShown && BattleLinks::unitControlPanelIsShown();
         if (controlled == gameObject()) {
-            if (panelShown && UnitLinks::closeUnitControlPanel) UnitLinks::closeUnitControlPanel();
+            if (panelShown && BattleLinks::closeUnitControlPanel) BattleLinks::closeUnitControlPanel();
         } else if (Unit* leader = controlled->GetComponent<Unit>()) {
             auto& followers = leader->listOfUnitsThatFollowThisUnitThatIsUnderManualControl;
             auto it = std::find(followers.begin(), followers.end(), self);
             if (it != followers.end()) {
                 followers.erase(it);
-                if (panelShown && UnitLinks::refreshUnitControlPanel) UnitLinks::refreshUnitControlPanel();
+                if (panelShown && BattleLinks::refreshUnitControlPanel)
+                    BattleLinks::refreshUnitControlPanel();
             }
         }
     }
@@ -460,7 +449,8 @@ void Unit::CreatePickableResourcesIfThisIsEnemyUnit() {
     if (!(engine::Random::value() < 0.5f)) return;
     const int gems = GetPickableGemsNumberForThisUnit();
     const Vec3 p = LocalPosition();
-    if (UnitLinks::createPickableGems) UnitLinks::createPickableGems(gems, {p.x, p.y, -0.5f});
+    ManuallyPickableResource::CreatePickableResourceFromItsTemplate(ResourceType::GEM, gems,
+                                                                    {p.x, p.y, -0.5f}, false);
 }
 
 int Unit::GetPickableGemsNumberForThisUnit() {
@@ -479,7 +469,7 @@ void Unit::ShowDisappearingDeadUnitRemains() {
         engine::Templates::Instantiate(t, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder));
     if (!remains) return;
     remains->transform().SetLocalPosition(LocalPosition());
-    if (UnitLinks::showDeadSprite) UnitLinks::showDeadSprite(remains, unitData.get());
+    if (BattleLinks::showDeadSprite) BattleLinks::showDeadSprite(remains, unitData.get());
 }
 
 void Unit::ExplodeUnitAndDealDamageOrHealingToEnemies(float radius, float forceCoef) {
@@ -489,7 +479,8 @@ void Unit::ExplodeUnitAndDealDamageOrHealingToEnemies(float radius, float forceC
     const ObjectList enemies =
         BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(UnitPurpose::ATTACK_AND_DEFENCE, unitData->faction, false);
     DealExplosionDamageToMembersOfThisList(enemies, strength, 0, radius, forceCoef);
-    if (UnitLinks::showSmallExplosion) UnitLinks::showSmallExplosion(LocalPosition(), itemColor);
+    if (Graphics1* g = Graphics1::Instance())
+        g->ShowExplosionEffectSmallWithoutSoundAndWithoutCameraEffect(LocalPosition(), itemColor);
 }
 
 // --- level and parameters ------------------------------------------------------------------------
@@ -522,7 +513,7 @@ void Unit::UpdateUnitLevelAndUnitParameters() {
 
 namespace {
 std::string Translate(const std::string& id) {
-    return BattleLinks::getTextBasedOnTextID ? BattleLinks::getTextBasedOnTextID(id) : id;
+    return TranslationData::GetTextBasedOnTextID(id);
 }
 }  // namespace
 

@@ -20,7 +20,7 @@ struct UnitResourceCell {
 
 // Every moving thing on the field. unitData and itemData are one record. States change only through
 // SetUnitStateToThis, which also cancels any pending delayed re-evaluation. The kinds override the
-// state handlers; movement and sprites are reached through UnitLinks.
+// state handlers.
 class Unit : public Item {
 public:
     std::shared_ptr<UnitData> unitData;
@@ -122,11 +122,10 @@ public:
     engine::Vec3 LocalPosition() const;
     bool IsDead() const { return unitIsDead; }
 
-    // Lets buildings reach units (target, home, cleared target).
-    static void InstallBuildingLinks();
-
 private:
     bool unitIsDead = false;
+    // The movement component, found on first use.
+    UnitMovement* Movement();
     engine::Sequence ChangeStateAfterDelaySequence(float delay);
     engine::Vec3 WaypointWithoutHomeBase(engine::Vec3 p) const;
 };

@@ -43,26 +43,32 @@ TEST_F(BaseScriptTest, RemovalsSuspendCashbackForAsManyOrders) {
     BaseScript* b = HumanBase();
     BattleData::SetResourceToThisValue(1000000, ResourceType::ENERGY, Faction::ANT);
     for (int i = 0; i < 300; ++i) b->TryToAddUnitFromThisButtonNumberToProductionQueue(0);
-    EXPECT_GT(pickables.size(), 10u);  // about one order in ten gives some energy back
-    for (const Pickable& p : pickables) {
+    // About one order in ten leaves an energy pickable on the base, worth 20 % to 100 % of the price.
+    const std::vector<Pickable> cashback = Pickables();
+    EXPECT_GT(cashback.size(), 15u);
+    EXPECT_LT(cashback.size(), 50u);
+    const engine::Vec3 at = b->gameObject()->transform().localPosition();
+    for (const Pickable& p : cashback) {
         EXPECT_EQ(p.type, ResourceType::ENERGY);
         EXPECT_GE(p.value, 1);
         EXPECT_LE(p.value, 10);
+        EXPECT_EQ(p.position.x, at.x);
+        EXPECT_EQ(p.position.y, at.y);
+        EXPECT_TRUE(p.flies);
     }
     for (int i = 0; i < 300; ++i) b->RemoveUnitFromQueue(0);
     EXPECT_EQ(b->NumberOfOrdersWithoutCashbackLeft(), 300);
-    pickables.clear();
+    RemovePickables();
     for (int i = 0; i < 300; ++i) b->TryToAddUnitFromThisButtonNumberToProductionQueue(0);
-    EXPECT_TRUE(pickables.empty());
+    EXPECT_TRUE(Pickables().empty());
     EXPECT_EQ(b->NumberOfOrdersWithoutCashbackLeft(), 0);
 
     // The opponent never gets cashback.
     BaseScript* enemy = MakeBase(Faction::ROBOT, 40, 40);
     BattleData::SetResourceToThisValue(1000000, ResourceType::ENERGY, Faction::ROBOT);
     enemy->baseData->arrayOfChosenUnitTypes[0] = UnitType::ROBOT_LOADER;
-    pickables.clear();
     for (int i = 0; i < 300; ++i) enemy->TryToAddUnitFromThisButtonNumberToProductionQueue(0);
-    EXPECT_TRUE(pickables.empty());
+    EXPECT_TRUE(Pickables().empty());
 }
 
 TEST_F(BaseScriptTest, EachEntryTakesOneOverTheRateOfGameTime) {
@@ -150,9 +156,10 @@ TEST_F(BaseScriptTest, UpgradesFollowTheTables) {
 }
 
 TEST_F(BaseScriptTest, DeliveriesAreShownOneResourceAtATime) {
-    std::vector<std::pair<ResourceType, int>> shown;
-    BuildingLinks::showRewardFloatingTextWithResourceSprite = [&](engine::GameObject*, ResourceType t, int a) {
-        shown.push_back({t, a});
+    std::vector<std::pair<ResourceType, std::string>> shown;
+    BattleLinks::showRewardFloatingTextWithResourceSprite = [&](engine::GameObject*, const std::string& text,
+                                                                ResourceType t) {
+        shown.push_back({t, text});
     };
     RegisterEmptyTemplate(PrefabsAndTextures::Paths::resourceRewardTextPrefab, "reward");
     BaseScript* b = HumanBase();
@@ -161,12 +168,12 @@ TEST_F(BaseScriptTest, DeliveriesAreShownOneResourceAtATime) {
     BattleData::timeSinceRoundStart = 1;
     b->ShowReceivedEnergyAndOreAndIncreaseTimersIfBelongsToPlayer();
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], (std::pair{ResourceType::ENERGY, 5}));
+    EXPECT_EQ(shown[0], (std::pair{ResourceType::ENERGY, std::string("5")}));
     BattleData::timeSinceRoundStart = 1.4f;
     b->ShowReceivedEnergyAndOreAndIncreaseTimersIfBelongsToPlayer();
     EXPECT_EQ(shown.size(), 1u);
     BattleData::timeSinceRoundStart = 1.6f;
     b->ShowReceivedEnergyAndOreAndIncreaseTimersIfBelongsToPlayer();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1], (std::pair{ResourceType::WATER, 3}));
+    EXPECT_EQ(shown[1], (std::pair{ResourceType::WATER, std::string("3")}));
 }

@@ -132,30 +132,38 @@ TEST_F(BuildingTest, TheHumansLastBaseLostCountsALossAndShowsGameOver) {
     BattleData::currentLevelID = 5;
     BattleData::difficulty = Difficulty::MEDIUM;
     int gameOver = 0, victoryChecks = 0;
-    BuildingLinks::showGameOverScreen = [&] { ++gameOver; };
-    BuildingLinks::checkIfTheBattleIsWon = [&] { ++victoryChecks; };
+    BattleLinks::showGameOverScreen = [&] { ++gameOver; };
+    BattleLinks::checkIfTheBattleIsWon = [&] { ++victoryChecks; };
     BaseScript* mine = MakeBase(Faction::ANT, 10, 10);
     BaseScript* theirs = MakeBase(Faction::ROBOT, 30, 30);
     BaseScript* other = MakeBase(Faction::ROBOT, 50, 30);
     Unit* robot = MakeUnit(Faction::ROBOT);
     Unit* ant = MakeUnit(Faction::ANT);
 
+    const engine::Vec3 theirsAt = theirs->gameObject()->transform().localPosition();
     Kill(theirs, ant);  // the opponent still has a base: only the victory test runs
     EXPECT_EQ(victoryChecks, 1);
     EXPECT_EQ(gameOver, 0);
-    ASSERT_EQ(pickables.size() >= 8 && pickables.size() <= 9, true) << pickables.size();
-    EXPECT_EQ(pickables.back().type, ResourceType::UNIT_PROMOTION);
-    for (std::size_t i = 0; i + 1 < pickables.size(); ++i) {
-        const Pickable& p = pickables[i];
+    // 7 or 8 resource pickables and one promotion lie where the base stood.
+    const std::vector<Pickable> rewards = Pickables();
+    ASSERT_EQ(rewards.size() >= 8 && rewards.size() <= 9, true) << rewards.size();
+    EXPECT_EQ(rewards.back().type, ResourceType::UNIT_PROMOTION);
+    EXPECT_EQ(rewards.back().value, 1);
+    for (std::size_t i = 0; i + 1 < rewards.size(); ++i) {
+        const Pickable& p = rewards[i];
         if (p.type == ResourceType::GEM) EXPECT_TRUE(p.value >= 7 && p.value <= 11);
         else if (p.type == ResourceType::WATER) EXPECT_TRUE(p.value >= 7 && p.value <= 19);
         else if (p.type == ResourceType::ENERGY) EXPECT_TRUE(p.value >= 9 && p.value <= 29);
         else ADD_FAILURE() << "unexpected pickable";
     }
+    for (const Pickable& p : rewards) {
+        EXPECT_EQ(p.position.x, theirsAt.x);
+        EXPECT_EQ(p.position.y, theirsAt.y);
+    }
 
-    pickables.clear();
+    RemovePickables();
     Kill(other, robot);  // a robot hit: no rewards for the human
-    EXPECT_TRUE(pickables.empty());
+    EXPECT_TRUE(Pickables().empty());
 
     const int lossesBefore = GameData::Instance()->gameDataValues->numberOfTimesHumanPlayerLostAtThisDifficulty(1, 5);
     Kill(mine, robot);  // the human still holds the base captured above
@@ -213,19 +221,19 @@ TEST_F(BuildingTest, SendingUnitsRetargetsFightersAndReportsTheCount) {
     BaseScript* theirs = MakeBase(Faction::ROBOT, 30, 10);
     mine->SendAttackAndDefenceUnitsToThisBuilding(theirs->gameObject());
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "failedToFindUnits");
+    EXPECT_EQ(messages[0], "no fighting units at this base");
 
     Unit* f1 = MakeUnit(Faction::ANT);
     Unit* f2 = MakeUnit(Faction::ANT);
     Unit* collector = MakeUnit(Faction::ANT, UnitPurpose::ENERGY_COLLECTOR);
     for (Unit* u : {f1, f2, collector}) u->homeBase = mine->gameObject();
     mine->SendAttackAndDefenceUnitsToThisBuilding(theirs->gameObject());
-    EXPECT_EQ(messages.back(), "unitsSendToAttackBase: 2");
+    EXPECT_EQ(messages.back(), "units sent to attack: 2");
     EXPECT_EQ(f1->targetEnemyBuilding.get(), theirs->gameObject());
     EXPECT_FALSE(collector->targetEnemyBuilding.get());
 
     mine->SendAttackAndDefenceUnitsToThisBuilding(mine2->gameObject());
-    EXPECT_EQ(messages.back(), "unitsSendToHelpBase: 2");
+    EXPECT_EQ(messages.back(), "units sent to help: 2");
     EXPECT_EQ(f2->homeBase.get(), mine2->gameObject());
 
     engine::Log::Capture cap;

@@ -1,38 +1,77 @@
 #pragma once
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Buildings/BuildingCreator.h"
-#include "Battle/Items/Buildings/BuildingLinks.h"
+#include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "Data/SaveLoad/GameData.h"
+#include "FieldResourceTemplates.h"
 #include "Scripts/Data/BattleFixture.h"
+#include "engine/assets/Assets.h"
+#include "engine/io/Image.h"
 
-// A battle with the base template registered and the links that tests watch.
+// A battle with the base and pickable templates registered; the links to classes not built yet
+// record what the buildings ask of them.
 class BuildingsFixture : public BattleFixture {
 protected:
     struct Pickable {
         ResourceType type;
         int value;
+        engine::Vec3 position;
+        bool flies;
     };
 
     void SetUp() override {
         BattleFixture::SetUp();
-        BuildingLinks::Clear();
         GameData::ResetForTests();
         RegisterTemplate<BaseScript>(PrefabsAndTextures::Paths::BuildingPrefab(BuildingType::BASE), "base");
-        BuildingLinks::createPickableResource = [this](ResourceType t, int v, engine::Vec3) {
-            pickables.push_back({t, v});
-        };
-        BuildingLinks::addMessageToQueue = [this](const std::string& m) { messages.push_back(m); };
-        BuildingLinks::createUnitOfThisTypeAttachedToThisBuilding = [this](UnitType t, BaseScript*, Faction) {
+        engine::Assets::RegisterTexture(PrefabsAndTextures::Paths::pickableResourceSheet,
+                                        engine::Image(21, 1), 100, 1, 1);
+        scene::RegisterFieldResourceTemplates();
+        Holder(&NamesHolder::battleScreenMiscHolder, "Misc");
+        Holder(&NamesHolder::battleScreenPickableResourcesHolder, "Pickables");
+        BattleLinks::addMessageToQueue = [this](const std::string& m) { messages.push_back(m); };
+        BattleLinks::createUnitOfThisTypeAttachedToThisBuilding = [this](UnitType t, BaseScript*, Faction) {
             produced.push_back(t);
             return nullptr;
         };
     }
     void TearDown() override {
-        BuildingLinks::Clear();
+        for (ResourceType t :
+             {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER, ResourceType::GEM,
+              ResourceType::UNIT_PROMOTION, ResourceType::UNIT_SPEED, ResourceType::UNIT_DOUBLE})
+            engine::Templates::Unregister(PrefabsAndTextures::Paths::PickableResourcePrefab(t));
+        engine::Templates::Unregister(PrefabsAndTextures::Paths::plantPrefab);
+        engine::Assets::ClearCache();
         BattleFixture::TearDown();
+    }
+
+    // Every pickable lying on the field, oldest first.
+    static std::vector<Pickable> Pickables() {
+        std::vector<std::pair<int64_t, Pickable>> found;
+        for (const auto& list : BattleData::arrayOfListsOfManuallyPickableResources)
+            for (const auto& ref : list) {
+                engine::GameObject* g = ref.get();
+                auto* p = g ? g->GetComponent<ManuallyPickableResource>() : nullptr;
+                if (!p || !p->itemData) continue;
+                found.push_back({p->itemData->uniqueItemNumber,
+                                 {p->thisResourceType, p->itemData->currentHealth,
+                                  g->transform().localPosition(), p->showFlyingFromTargetAnimation}});
+            }
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Pickable> out;
+        for (const auto& f : found) out.push_back(f.second);
+        return out;
+    }
+    static void RemovePickables() {
+        for (auto& list : BattleData::arrayOfListsOfManuallyPickableResources) {
+            for (const auto& ref : list)
+                if (engine::GameObject* g = ref.get()) engine::Destroy(g);
+            list.clear();
+        }
+        engine::World::FlushDestroyed();
     }
 
     BaseScript* MakeBase(Faction faction, int column, int row) {
@@ -54,7 +93,6 @@ protected:
         return g ? g->GetComponent<BaseScript>() : nullptr;
     }
 
-    std::vector<Pickable> pickables;
     std::vector<std::string> messages;
     std::vector<UnitType> produced;
 };

@@ -1,8 +1,6 @@
 #pragma once
 #include "Battle/Items/Resources/FieldResources.h"
-#include "Battle/Items/Resources/FieldResourcesLinks.h"
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
-#include "Battle/LandAndCloudGeneration/CloudLinks.h"
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 #include "FieldResourceTemplates.h"
 #include "Scripts/Data/BattleFixture.h"
@@ -15,8 +13,6 @@ class FieldResourcesFixture : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        CloudLinks::Clear();
-        FieldResourcesLinks::Clear();
         engine::Assets::RegisterTexture(PrefabsAndTextures::Paths::plantSpriteSheet, engine::Image(64, 1), 100, 1, 1);
         engine::Assets::RegisterTexture(PrefabsAndTextures::Paths::pickableResourceSheet, engine::Image(21, 1), 100, 1,
                                         1);
@@ -40,8 +36,6 @@ protected:
         BattleData::fieldResources = field;
     }
     void TearDown() override {
-        CloudLinks::Clear();
-        FieldResourcesLinks::Clear();
         for (const char* k : {"ENERGY", "ORE", "WATER", "GEM", "UNIT_PROMOTION", "UNIT_SPEED", "UNIT_DOUBLE"})
             engine::Templates::Unregister(std::string("Prefabs/PickableResources/") + k);
         engine::Templates::Unregister(PrefabsAndTextures::Paths::plantPrefab);

@@ -1,4 +1,4 @@
-#include "Battle/InputLinks.h"
+#include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "FieldResourcesFixture.h"
 
 #include "Data/PlantStaticData.h"
@@ -157,12 +157,12 @@ TEST_F(FieldResourcesTest, AimCountsDropByOneEveryTenSecondsNeverBelowZero) {
     EXPECT_EQ(aims(2, 2), 0);
 }
 
-TEST_F(FieldResourcesTest, ClearingACloudUncoversItsSixteenCellsThroughTheInstalledLink) {
-    EXPECT_FALSE(CloudLinks::changeVisibilityForFieldResourcesAfterClearingCloud);
+TEST_F(FieldResourcesTest, ClearingACloudUncoversItsSixteenCells) {
     StartField();
-    ASSERT_TRUE(CloudLinks::changeVisibilityForFieldResourcesAfterClearingCloud);
-    ASSERT_TRUE(CloudLinks::createPickableResourceWithThisValue);
-    CloudLinks::changeVisibilityForFieldResourcesAfterClearingCloud(2, 27);
+    auto* clouds = engine::GameObject::Create("clouds")->AddComponent<CloudManager>();
+    BattleData::cloudManager = clouds;
+    clouds->InitiateAndCreateInitialClouds("test");
+    clouds->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(2, 27);
     int visible = 0;
     for (int c = 0; c < 112; ++c)
         for (int r = 0; r < 112; ++r) visible += Data().resourceIsVisibleToPlayer(c, r);
@@ -171,16 +171,19 @@ TEST_F(FieldResourcesTest, ClearingACloudUncoversItsSixteenCellsThroughTheInstal
     EXPECT_TRUE(Data().resourceIsVisibleToPlayer(11, 111));
     EXPECT_FALSE(Data().resourceIsVisibleToPlayer(12, 108));
 
-    // The clouds' drop is filled as a pickable of that kind.
-    auto* g = engine::Templates::Instantiate(PrefabsAndTextures::Paths::PickableResourcePrefab(RT::WATER));
-    CloudLinks::createPickableResourceWithThisValue(g, RT::WATER, 3, {2, 2, -0.5f}, false);
+    // The clouds' drop is a pickable of that kind made from its template.
+    ManuallyPickableResource* drop =
+        ManuallyPickableResource::CreatePickableResourceFromItsTemplate(RT::WATER, 3, {2, 2, -0.5f}, false);
+    ASSERT_NE(drop, nullptr);
     ASSERT_EQ(ListOf(RT::WATER).size(), 1u);
-    EXPECT_EQ(g->GetComponent<ManuallyPickableResource>()->itemData->currentHealth, 3);
+    EXPECT_EQ(drop->itemData->currentHealth, 3);
+    EXPECT_EQ(drop->transform().parent(), &pickables->transform());
 
-    // The manager gone, the clouds ask it nothing more.
+    // The manager gone, clearing goes on without it.
     engine::Destroy(field->gameObject());
     Frames(1);
-    EXPECT_FALSE(CloudLinks::changeVisibilityForFieldResourcesAfterClearingCloud);
+    clouds->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(3, 27);
+    EXPECT_NE(clouds->cloudCellArray(3, 27).cloudType, CloudCell::CloudType::FULL);
 }
 
 TEST_F(FieldResourcesTest, RedrawingEverythingLeavesPlainGroundAloneAndADestroyedCellGoesBare) {
@@ -190,15 +193,11 @@ TEST_F(FieldResourcesTest, RedrawingEverythingLeavesPlainGroundAloneAndADestroye
     field->RedrawAllFieldResources();
     EXPECT_EQ(LandFunction(6, 6), 4);
     EXPECT_EQ(LandFunction(5, 5), 5);
-    // The sandbox's destroy tool reaches the cell through the battle input's links.
-    ASSERT_TRUE(InputLinks::getFieldResourceAtThisCell && InputLinks::clearFieldResourceAtThisCell &&
-                InputLinks::redrawThisCoordinate);
-    EXPECT_EQ(InputLinks::getFieldResourceAtThisCell(5, 5).first, RT::ENERGY);
-    EXPECT_EQ(InputLinks::getFieldResourceAtThisCell(500, 5).first, RT::NULL_);
+    // A cell emptied as the sandbox's destroy tool does it.
     engine::Ref<engine::GameObject> plant = Plant(5, 5);
-    InputLinks::clearFieldResourceAtThisCell(5, 5);
-    EXPECT_EQ(Data().resourceValue(5, 5), 0);
-    InputLinks::redrawThisCoordinate(5, 5);
+    Data().resourceTypeArray(5, 5) = RT::NULL_;
+    Data().resourceValue(5, 5) = 0;
+    field->RedrawThisCoordinate({5, 5});
     EXPECT_EQ(LandFunction(5, 5), 0);
     EXPECT_EQ(Plant(5, 5), nullptr);
     Frames(1);

@@ -9,8 +9,10 @@ class PickableTest : public FieldResourcesFixture {
 protected:
     void SetUp() override {
         FieldResourcesFixture::SetUp();
-        FieldResourcesLinks::showRewardFloatingTextWithResourceSprite =
-            [this](engine::GameObject*, const std::string& text, RT type) { rewards.push_back({text, type}); };
+        BattleLinks::showRewardFloatingTextWithResourceSprite = [this](engine::GameObject*,
+                                                                       const std::string& text, RT type) {
+            rewards.push_back({text, type});
+        };
     }
     static int Frame(ManuallyPickableResource* p) {
         auto* s = p->resourceSpriteRenderer.get();

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "Battle/Items/Units/Generic/UnitLinks.h"
 #include "Battle/Items/Units/MovementAndSprites/Movement/AntMovement.h"
 #include "Battle/Items/Units/MovementAndSprites/Movement/TruckMovement.h"
 #include "Battle/Items/Units/MovementAndSprites/Movement/WheeledMovement.h"
@@ -33,12 +32,7 @@ class MovementTest : public BuildingsFixture {
 protected:
     void SetUp() override {
         BuildingsFixture::SetUp();
-        UnitLinks::Clear();
         RegisterEmptyTemplate(PrefabsAndTextures::Paths::deadUnitSpritePrefab, "remains");
-    }
-    void TearDown() override {
-        UnitLinks::Clear();
-        BuildingsFixture::TearDown();
     }
 
     // A unit standing at the origin facing +y, in the movement test state, with the given style.
@@ -73,13 +67,7 @@ protected:
     }
 };
 
-TEST_F(MovementTest, LinksAreInstalledAndInitiationFindsOrAddsTheStyle) {
-    UnitMovement::InstallUnitLinks();
-    EXPECT_TRUE(UnitLinks::initiateMovement);
-    EXPECT_TRUE(UnitLinks::setCorrectUnitSpeedDependingOnStateAndFrozenPercent);
-    EXPECT_TRUE(UnitLinks::moveUnitByThisShift);
-
-    UnitLinks::Clear();
+TEST_F(MovementTest, InitiationFindsOrAddsTheStyle) {
     MovingUnit* wheeled = Spawn(Style::WHEELED, UnitType::ROBOT_ATTACKER, Faction::ROBOT);
     ASSERT_NE(wheeled->unitMovement, nullptr);
     EXPECT_NE(dynamic_cast<WheeledMovement*>(wheeled->unitMovement), nullptr);
@@ -88,10 +76,10 @@ TEST_F(MovementTest, LinksAreInstalledAndInitiationFindsOrAddsTheStyle) {
     // A unit whose template carries no style still gets legs.
     MovingUnit* bare = Spawn(static_cast<Style>(99));
     EXPECT_NE(dynamic_cast<AntMovement*>(bare->unitMovement), nullptr);
-
-    UnitLinks::moveUnitByThisShift(bare, {1.5f, -2});
-    EXPECT_FLOAT_EQ(Pos(bare).x, 1.5f);
-    EXPECT_FLOAT_EQ(Pos(bare).y, -2.f);
+    EXPECT_TRUE(bare->unitMovement->isInitiated);
+    // The speed rule runs on every state change, whichever unit started first.
+    bare->SetUnitStateToThis(UnitState::RUNNING_AWAY_FROM_ENEMY_UNIT, "test");
+    EXPECT_FLOAT_EQ(bare->unitData->maxSpeed, BaseSpeed(bare) * 2.5f);
 }
 
 TEST_F(MovementTest, ArrivesWithinStoppingDistanceInTheTimeItsSpeedGives) {

@@ -5,9 +5,11 @@
 #include <set>
 #include <vector>
 
-#include "Battle/Items/Units/Generic/UnitLinks.h"
+#include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Data/UnitStaticData.h"
+#include "Graphics/Graphics1.h"
 #include "Scripts/Battle/Items/Buildings/BuildingsFixture.h"
+#include "VFX/Explosion.h"
 
 namespace {
 // A kind that records its decisions. Waiting at a waypoint re-arms itself, as the patrolling kinds do.
@@ -37,15 +39,9 @@ class UnitTest : public BuildingsFixture {
 protected:
     void SetUp() override {
         BuildingsFixture::SetUp();
-        UnitLinks::Clear();
         RegisterEmptyTemplate(PrefabsAndTextures::Paths::deadUnitSpritePrefab, "remains");
-        UnitLinks::showDeadSprite = [this](engine::GameObject*, const UnitData*) { ++remains; };
-        UnitLinks::createPickableGems = [this](int gems, engine::Vec3) { drops.push_back(gems); };
-        UnitLinks::chanceColorToNormal = [this](Unit*) { ++normalColour; };
-    }
-    void TearDown() override {
-        UnitLinks::Clear();
-        BuildingsFixture::TearDown();
+        BattleLinks::showDeadSprite = [this](engine::GameObject*, const UnitData*) { ++remains; };
+        BattleLinks::chanceColorToNormal = [this](Unit*) { ++normalColour; };
     }
 
     template <class T = ProbeUnit>
@@ -63,9 +59,19 @@ protected:
     }
     static void Seconds(float s) { Frames(static_cast<int>(std::lround(s * 60)), 1.f / 60.f); }
 
+    // The gems of the gem pickables on the field.
+    static std::vector<int> GemDrops() {
+        std::vector<int> gems;
+        for (const Pickable& p : Pickables()) {
+            EXPECT_EQ(p.type, ResourceType::GEM);
+            EXPECT_FALSE(p.flies);
+            gems.push_back(p.value);
+        }
+        return gems;
+    }
+
     int remains = 0;
     int normalColour = 0;
-    std::vector<int> drops;
 };
 
 TEST_F(UnitTest, InitiationNamesRegistersAndDecidesOnce) {
@@ -138,31 +144,45 @@ TEST_F(UnitTest, AChangeFromInsideTheDelayedSequenceKeepsTheSequenceItStarts) {
 }
 
 TEST_F(UnitTest, CloudAndVisibilityChecksFollowTheBattleClock) {
-    int cloudQueries = 0, visibilityQueries = 0;
-    BattleLinks::trueIfThereIsACloudAtThisLocalCoordinate = [&](engine::Vec3) { ++cloudQueries; return false; };
-    BattleLinks::thereisACloudInThisCloudCoordinate = [&](int, int) { ++visibilityQueries; return true; };
+    auto* clouds = engine::GameObject::Create("clouds")->AddComponent<CloudManager>();
+    BattleData::cloudManager = clouds;
+    clouds->InitiateAndCreateInitialClouds("test");
+    auto cleared = [clouds] {
+        std::vector<std::pair<int, int>> out;
+        for (int c = 0; c < 28; ++c)
+            for (int r = 0; r < 28; ++r)
+                if (clouds->cloudCellArray(c, r).cloudType != CloudCell::CloudType::FULL)
+                    out.emplace_back(c, r);
+        return out;
+    };
     BattleData::coefficientForPingTime = 2;
     BattleData::timeSinceRoundStart = 10;
     ProbeUnit* own = Spawn(Faction::ANT, UnitType::ANT_FIGHTER);
-    ProbeUnit* enemy = Spawn(Faction::ROBOT, UnitType::ROBOT_DEFENDER);
-    visibilityQueries = 0;
+    ProbeUnit* enemy = Spawn(Faction::ROBOT, UnitType::ROBOT_DEFENDER, {30, 30, 0});
+    ASSERT_FALSE(enemy->itemData->isCurrentlyVisibleByPlayer);
 
     Frames(1);
-    EXPECT_EQ(cloudQueries, 4);  // under the unit and three points ahead
+    // Under the unit at (0, 0) and three points ahead: (0, 4), (-2, 3) and (2, 3).
+    const std::vector<std::pair<int, int>> around{{13, 14}, {14, 14}, {14, 15}};
+    EXPECT_EQ(cleared(), around);
     const float next = 10 + 2 * 0.1f + own->uniquePingTimerShift;
     EXPECT_FLOAT_EQ(own->unitData->timeToCheckIfStandingUnderCloud, next);
+    clouds->CreateCloudCellArrayAndFillItWithDefaultValues();  // the fog again, to see the next check
     BattleData::timeSinceRoundStart = next - 0.001f;
     Frames(3);
-    EXPECT_EQ(cloudQueries, 4);
+    EXPECT_TRUE(cleared().empty());
     BattleData::timeSinceRoundStart = next + 0.001f;
     Frames(1);
-    EXPECT_EQ(cloudQueries, 8);
+    EXPECT_EQ(cleared(), around);
 
     // Other units: first decision 2 s after creation, then once a second.
-    EXPECT_EQ(visibilityQueries, 0);
+    clouds->cloudCellArray(21, 21) = CloudCell(CloudCell::CloudType::EMPTY, 0);  // over the enemy
+    BattleData::timeSinceRoundStart = 11.9f;
+    Frames(2);
+    EXPECT_FALSE(enemy->itemData->isCurrentlyVisibleByPlayer);
     BattleData::timeSinceRoundStart = 12.01f;
     Frames(2);
-    EXPECT_EQ(visibilityQueries, 1);
+    EXPECT_TRUE(enemy->itemData->isCurrentlyVisibleByPlayer);
     EXPECT_FLOAT_EQ(enemy->timeToCheckIfVisibilityStatusShouldBeChanged, 13.01f);
 
     // The shared rhythm helper of the kinds.
@@ -203,8 +223,7 @@ TEST_F(UnitTest, BuildingTargetsAreTakenOnlyByFreeFighters) {
         ProbeUnit* u = Spawn(Faction::ANT, c.type);
         u->unitData->timeSinceLastAttackOnThisItem = c.sinceAttack;
         if (c.hasTarget) u->targetEnemyBuilding = other->gameObject();
-        // Buildings reach the unit through their links.
-        BuildingLinks::tryToSetThisBuildingAsTarget(u, target->gameObject(), c.override);
+        u->TryToSetThisBuildingAsTarget(target->gameObject(), c.override);
         EXPECT_EQ(u->targetEnemyBuilding.get() == target->gameObject(), c.takes) << ToString(c.type) << c.sinceAttack;
         EXPECT_EQ(u->unitData->unitState() == UnitState::MOVING_TO_TARGET_ENEMY_BUILDING, c.takes);
         if (c.takes) {
@@ -223,7 +242,7 @@ TEST_F(UnitTest, HomeOrdersAndClearedTargetsAndRestoredTargets) {
     u->TryToSetThisBuildingAsTarget(enemyBase->gameObject(), false);
     const int calls = u->startingCalls;
 
-    BuildingLinks::tryToSetThisBuildingAsHomeBuilding(u, home2->gameObject());
+    u->TryToSetThisBuildingAsHomeBuilding(home2->gameObject());
     EXPECT_EQ(u->homeBase.get(), home2->gameObject());
     EXPECT_FALSE(u->targetEnemyBuilding.get());
     EXPECT_EQ(u->unitData->unitState(), UnitState::STARTING);
@@ -232,7 +251,7 @@ TEST_F(UnitTest, HomeOrdersAndClearedTargetsAndRestoredTargets) {
     EXPECT_EQ(u->movementInstructions->targetObject.get(), home2->gameObject());
 
     u->TryToSetThisBuildingAsTarget(enemyBase->gameObject(), false);
-    BuildingLinks::clearBuildingTarget(u);
+    u->ClearBuildingTarget();
     EXPECT_FALSE(u->targetEnemyBuilding.get());
     EXPECT_EQ(u->startingCalls, calls + 1);  // at once
 
@@ -253,20 +272,40 @@ TEST_F(UnitTest, DeathHappensOnceWithRemainsAndEnemyLoot) {
     u->DoThisWhenHealthIsZero();
     Frames(1);
     EXPECT_EQ(remains, 1);
-    EXPECT_LE(drops.size(), 1u);
+    EXPECT_LE(GemDrops().size(), 1u);
     EXPECT_TRUE(BattleData::GetListOfUnitsOfThisFaction(Faction::ROBOT).empty());
 
-    // Over many deaths: the player's units never drop, about half of the others drop 1 to 8 gems.
-    drops.clear();
+    // Over many deaths: the player's units never drop, about half of the others leave a gem pickable
+    // of 1 to 8 gems where they died.
+    RemovePickables();
     for (int i = 0; i < 400; ++i) Spawn(Faction::ANT, UnitType::ANT_FIGHTER)->DoThisWhenHealthIsZero();
-    EXPECT_TRUE(drops.empty());
-    std::set<int> seen;
-    for (int i = 0; i < 400; ++i) Spawn(Faction::BUG, UnitType::BUG_SMALL)->DoThisWhenHealthIsZero();
-    EXPECT_GT(drops.size(), 150u);
-    EXPECT_LT(drops.size(), 250u);
-    for (int g : drops) seen.insert(g);
-    EXPECT_EQ(*seen.begin(), 1);
-    EXPECT_EQ(*seen.rbegin(), 8);
+    EXPECT_TRUE(GemDrops().empty());
+    for (int i = 0; i < 100; ++i)
+        Spawn(Faction::BUG, UnitType::BUG_SMALL, {static_cast<float>(i % 10), 5, 0})
+            ->DoThisWhenHealthIsZero();
+    const std::vector<int> drops = GemDrops();
+    EXPECT_GT(drops.size(), 30u);
+    EXPECT_LT(drops.size(), 70u);
+    const std::set<int> seen(drops.begin(), drops.end());
+    EXPECT_GE(*seen.begin(), 1);
+    EXPECT_LE(*seen.rbegin(), 8);
+    EXPECT_GE(seen.size(), 6u);
+    for (const Pickable& p : Pickables()) EXPECT_EQ(p.position.y, 5);
+}
+
+TEST_F(UnitTest, TheSelfDestructionBlastHurtsEnemyFightersAndShowsASmallExplosion) {
+    RegisterTemplate<Explosion>(PrefabsAndTextures::Paths::smallExplosionPrefab, "small explosion");
+    ProbeUnit* bomb = Spawn(Faction::ROBOT, UnitType::ROBOT_PATROLLING, {3, 4, 0});  // strength 4
+    ProbeUnit* enemy = Spawn(Faction::ANT, UnitType::ANT_FIGHTER, {3.5f, 4, 0}, 1000);
+    bomb->ExplodeUnitAndDealDamageOrHealingToEnemies(3, 0.2f);
+    EXPECT_EQ(enemy->unitData->currentHealth, 1000 - 3);  // 4 x (3 - 0.5) / 3, truncated
+    engine::GameObject* blast = nullptr;
+    engine::World::ForEachObject([&](engine::GameObject& g) {
+        if (g.name() == "small explosion") blast = &g;
+    });
+    ASSERT_NE(blast, nullptr);
+    EXPECT_FLOAT_EQ(blast->transform().localPosition().x, 3);
+    EXPECT_FLOAT_EQ(blast->transform().localPosition().y, 4);
 }
 
 TEST_F(UnitTest, LifeTimeAndTheHealthRuleOnTheFrame) {

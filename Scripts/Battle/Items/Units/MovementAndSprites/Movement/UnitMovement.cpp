@@ -4,9 +4,8 @@
 #include <cmath>
 
 #include "Battle/Items/Units/Generic/Unit.h"
-#include "Battle/Items/Units/Generic/UnitLinks.h"
-#include "Battle/Items/Units/MovementAndSprites/Movement/AntMovement.h"
 #include "Data/BattleData.h"
+#include "Data/BattleLinks.h"
 #include "Data/UnitStaticData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,46 +17,13 @@ using engine::Vec3;
 namespace {
 constexpr float kDegreesPerRadian = 57.29578f;
 
-UnitMovement* MovementOf(Unit* u) {
-    if (!u) return nullptr;
-    if (!u->unitMovement) u->unitMovement = u->gameObject()->GetComponent<UnitMovement>();
-    return u->unitMovement;
-}
-
 Vec2 Rotated(Vec2 v, float radiansCounterClockwise) {
     const float c = std::cos(radiansCounterClockwise), s = std::sin(radiansCounterClockwise);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }
 }  // namespace
 
-void UnitMovement::InstallUnitLinks() {
-    if (!UnitLinks::initiateMovement)
-        UnitLinks::initiateMovement = [](Unit* u) {
-            if (!u) return;
-            UnitMovement* m = MovementOf(u);
-            // A template without a movement style walks on legs.
-            if (!m) m = u->unitMovement = u->gameObject()->AddComponent<AntMovement>();
-            m->Initiate();
-        };
-    if (!UnitLinks::setCorrectUnitSpeedDependingOnStateAndFrozenPercent)
-        UnitLinks::setCorrectUnitSpeedDependingOnStateAndFrozenPercent = [](Unit* u) {
-            if (UnitMovement* m = MovementOf(u)) m->SetCorrectUnitSpeedDependingOnStateAndFrozenPercent();
-        };
-    if (!UnitLinks::moveUnitByThisShift)
-        UnitLinks::moveUnitByThisShift = [](Unit* u, Vec2 shift) {
-            if (!u) return;
-            engine::Transform& t = u->gameObject()->transform();
-            const Vec3 p = t.localPosition();
-            t.SetLocalPosition({p.x + shift.x, p.y + shift.y, p.z});
-        };
-}
-
-void UnitMovement::Awake() {
-    InstallUnitLinks();
-}
-
 void UnitMovement::Initiate() {
-    InstallUnitLinks();
     unitScript = gameObject()->GetComponent<Unit>();
     unitData = unitScript ? unitScript->unitData : nullptr;
     if (!unitScript || !unitData) {
@@ -73,8 +39,8 @@ void UnitMovement::Initiate() {
 void UnitMovement::Update() {
     if (!isInitiated || !unitScript || !unitData || !unitScript->movementInstructions) return;
     if (unitData->unitState() == UnitState::BEING_DEAD || !BattleData::battleIsActive) return;
-    if (changeSpritesWhenMovingToWaypointDuringUpdate)
-        changeSpritesWhenMovingToWaypointDuringUpdate(unitScript);
+    if (BattleLinks::changeSpritesWhenMovingToWaypointDuringUpdate)
+        BattleLinks::changeSpritesWhenMovingToWaypointDuringUpdate(unitScript);
     MoveAndRotateIfThereAreMovementInstructionsDuringUpdate();
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -50,14 +49,7 @@ public:
     // Facing in the plane, unit length (the sprite looks along its local up).
     engine::Vec2 FacingDirection() const;
 
-    // Puts the movement entries into UnitLinks (only those still empty). Done when the first movement
-    // component wakes or initiates.
-    static void InstallUnitLinks();
-    // Walking frames while moving; installed by the sprites.
-    static inline std::function<void(Unit*)> changeSpritesWhenMovingToWaypointDuringUpdate;
-
 protected:
-    void Awake() override;
     // The turning shared by every style: toward the target by at most the allowed amount, or toward
     // the preferred side when the target is straight behind; then the rotation follows the facing.
     void RotateFacingTowardTarget(engine::Vec2 vectorV2fromCurrentPosToTarget, float dotDirection1,
