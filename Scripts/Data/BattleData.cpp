@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Battle/AI/CurrentGameSituation.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
@@ -62,87 +63,21 @@ engine::Ref<engine::GameObject> NamesHolder::*HolderOfFaction(Faction faction) {
 void BattleData::InitiateAndNullifyData() {
     // What the battle cannot reach yet, in one line.
     BattleLinks::LogUnsetEntries();
-    // 1
-    levelLandType = LandType::GRASS;
+    BattleState fresh;
+    // Left alone by the reset: level creation or the battle save sets them again, and land generation
+    // makes the land functions.
+    fresh.enemyAIFaction = state.enemyAIFaction;
+    fresh.cloudManager = state.cloudManager;
+    fresh.windDIrection = state.windDIrection;
+    fresh.windStrength = state.windStrength;
+    fresh.landFunctionArray = std::move(state.landFunctionArray);
+    state = std::move(fresh);
+
     NamesHolder* names = NamesHolder::Instance();
     landMeshAndUVScript = names ? names->landMeshAndUVScript : engine::Ref<LandMeshAndUV>();
-    finalLandTextureCoordinateArray = engine::Grid2D<engine::Vec2>(kCells, kCells);
-    // 2
-    selectedBuilding = nullptr;
-    difficulty = Difficulty::EASY;
-    humanPlayerFaction = Faction::BUG;
-    playerInputState = PlayerInputState::NORMAL;
-    itemsArray = engine::Grid2D<ObjectRef>(kCells, kCells);
-    SetZoom(1.0f);
-    // 3
-    battleIsActive = false;
-    currentLevelID = 0;
-    numberOfColumns = 0;
-    numberOfRows = 0;
-    sizeOfOneTileInGameUnits = 1.0f;
-    // 4
-    deadBugEnergySourceList.clear();
-    listOfBugs.clear();
-    listOfRobots.clear();
-    listOfAnts.clear();
-    listOfResourceContainers.clear();
-    listOfRobotContainers.clear();
-    listOfLightContainers.clear();
-    listOfSpeedTimeContainers.clear();
-    arrayOfListsOfManuallyPickableResources.assign(EnumCount<ResourceType>, ObjectList{});
-    listOfBuildings.clear();
-    // 5
-    itemOntheFieldThatIsCurrentlySelectedByTap = nullptr;
-    coefficientForPingTime = 1.0f;
-    timeSinceRoundStart = 0;
-    timeScale = 1.0f;
-    fpsNextUpdate = 0;
-    frameCounter = 0;
-    FPS = 0;
-    unitThatIsCurrentlyUnderManualControl = nullptr;
-    timeSpeedContainerTimer = 0;
-    timeSpeedContainerIsWorkding = false;
-    // 6 (landFunctionArray is made by land generation)
-    biomeTypeArray = engine::Grid2D<int>(kCells, kCells);
-    landVisualStyle = engine::Grid2D<int>(kCells, kCells);
-    landLightOrDarkArrayInAChessPattern = engine::Grid2D<int>(kCells, kCells);
-    landLightOrDarkVariationArray = engine::Grid2D<int>(kCells, kCells);
-    tempBuildingTypeArray = engine::Grid2D<int>(kCells, kCells);
-    tempArrayForBuildingFactions = engine::Grid2D<Faction>(kCells, kCells, Faction::ANT);
-    tempArrayForPlantAndOreIDs = engine::Grid2D<int>(kCells, kCells);
-    tempArrayForPavement = engine::Grid2D<bool>(kCells, kCells, false);
-    tempResourcesArray = engine::Grid2D<int>(kCells, kCells);
-    tempArrayForBugCreators = engine::Grid2D<int>(kCells, kCells);
-    tempArrayForSpecialItems = engine::Grid2D<int>(kCells, kCells);
-    // 7
-    currentResource = engine::Grid2D<int>(EnumCount<ResourceType>, EnumCount<Faction>, 0);
-    sumOfResourceSinceBattleStart = engine::Grid2D<int>(EnumCount<ResourceType>, EnumCount<Faction>, 0);
-    // 8
-    playerUnitPurposeLevel.assign(EnumCount<UnitType>, 0);
-    enemyUnitPurposeLevel.assign(EnumCount<UnitType>, 0);
-    playerPowerLevel.assign(EnumCount<PowerType>, 0);
-    selectedPowerType = PowerType::ORBIT_STRIKE;
-    selectedPowerID = 0;
-    // 9
-    totalProducedPlayerUnitsByPurpose.clear();
-    totalProducedEnemyUnitsByPurpose.clear();
-    for (int p = 0; p < EnumCount<UnitPurpose>; ++p) {
-        totalProducedPlayerUnitsByPurpose[static_cast<UnitPurpose>(p)] = 0;
-        totalProducedEnemyUnitsByPurpose[static_cast<UnitPurpose>(p)] = 0;
-    }
-    // 10
-    playerUnitMutatuion.assign(EnumCount<UnitType>, 0);
-    enemyUnitMutatuion.assign(EnumCount<UnitType>, 0);
-    cellsVisibleToPlayerArray = engine::Grid2D<bool>(kCells, kCells, false);
-    thisArtifactIsUnlockedArray.assign(EnumCount<ArtifactType>, false);
-    firstMutationIsUnlockedArray.assign(EnumCount<UnitType>, false);
-    secondMutationIsUnlockedArray.assign(EnumCount<UnitType>, false);
-    // 11
-    battleType = BattleType::PLAYER_VS_AI;
     fieldResources = names ? names->fieldResources : engine::Ref<FieldResources>();
     currentGameSituation = std::make_shared<CurrentGameSituation>();
-    counterToAssignEachItemUniqueNumber = 1;
-    listOfBattlePanels.clear();
+    SetZoom(1.0f);  // through the property, so the map scale and the zoom button follow
 }
 
 namespace {

@@ -4,105 +4,111 @@
 #include <memory>
 #include <vector>
 
+#include "Data/BattleState.h"
 #include "Data/Enums.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Grid2D.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
-class BattlePanel;
-class CloudManager;
-class CurrentGameSituation;
-class FieldResources;
-class LandMeshAndUV;
 class TopPanel;
 
 // The battle in progress: one class-level record that lives for the whole run and is reset for every
 // battle by InitiateAndNullifyData. Scene objects are weak handles, so a destroyed object reads as none.
 class BattleData {
 public:
-    using ObjectRef = engine::Ref<engine::GameObject>;
-    using ObjectList = std::vector<ObjectRef>;
+    using ObjectRef = BattleState::ObjectRef;
+    using ObjectList = BattleState::ObjectList;
 
-    // --- fields, in declaration order ---------------------------------------------------------------
-    static inline bool battleIsActive = false;
-    static inline PlayerInputState playerInputState = PlayerInputState::NORMAL;
-    static inline BattleType battleType = BattleType::PLAYER_VS_AI;
-    static inline int currentLevelID = 0;
-    static inline Faction humanPlayerFaction = Faction::BUG;
-    static inline Faction enemyAIFaction = Faction::ANT;
-    static inline Difficulty difficulty = Difficulty::EASY;
-    static inline LandType levelLandType = LandType::GRASS;
-    static inline float zoom = 1.0f;
-    static inline int numberOfColumns = 0;
-    static inline int numberOfRows = 0;
-    static inline float sizeOfOneTileInGameUnits = 1.0f;
-    static inline engine::Ref<CloudManager> cloudManager;
-    static inline ObjectList listOfBugs;
-    static inline ObjectList listOfRobots;
-    static inline ObjectList listOfAnts;
+    // The whole record as one value: a test or the battle save takes it at once.
+    static inline BattleState state;
+
+    // --- the fields of state by their own names, in declaration order -------------------------------
+    static inline bool& battleIsActive = state.battleIsActive;
+    static inline PlayerInputState& playerInputState = state.playerInputState;
+    static inline BattleType& battleType = state.battleType;
+    static inline int& currentLevelID = state.currentLevelID;
+    static inline Faction& humanPlayerFaction = state.humanPlayerFaction;
+    static inline Faction& enemyAIFaction = state.enemyAIFaction;
+    static inline Difficulty& difficulty = state.difficulty;
+    static inline LandType& levelLandType = state.levelLandType;
+    static inline float& zoom = state.zoom;
+    static inline int& numberOfColumns = state.numberOfColumns;
+    static inline int& numberOfRows = state.numberOfRows;
+    static inline float& sizeOfOneTileInGameUnits = state.sizeOfOneTileInGameUnits;
+    static inline engine::Ref<CloudManager>& cloudManager = state.cloudManager;
+    static inline ObjectList& listOfBugs = state.listOfBugs;
+    static inline ObjectList& listOfRobots = state.listOfRobots;
+    static inline ObjectList& listOfAnts = state.listOfAnts;
 
 private:
-    static inline ObjectList deadBugEnergySourceList;
+    static inline ObjectList& deadBugEnergySourceList = state.deadBugEnergySourceList;
 
 public:
-    static inline ObjectList listOfBuildings;
-    static inline ObjectList listOfResourceContainers;
-    static inline ObjectList listOfRobotContainers;
-    static inline ObjectList listOfLightContainers;
-    static inline ObjectList listOfSpeedTimeContainers;
-    static inline std::vector<ObjectList> arrayOfListsOfManuallyPickableResources;  // one per ResourceType
-    static inline engine::Grid2D<ObjectRef> itemsArray;                             // [column, row]
-    static inline float coefficientForPingTime = 1.0f;
-    static inline float timeSinceRoundStart = 0;
-    static inline float timeScale = 1.0f;
-    static inline float fpsNextUpdate = 0;
-    static inline int frameCounter = 0;
-    static inline float FPS = 0;
-    static inline engine::Grid2D<int> currentResource;                // [resource type, faction]
-    static inline engine::Grid2D<int> sumOfResourceSinceBattleStart;  // [resource type, faction]
-    static inline std::vector<int> playerUnitPurposeLevel;
-    static inline std::vector<int> enemyUnitPurposeLevel;
-    static inline std::vector<int> playerPowerLevel;     // by PowerType
-    static inline std::vector<int> playerUnitMutatuion;  // by UnitType: 0 none, 1 or 2
-    static inline std::vector<int> enemyUnitMutatuion;
-    static inline ObjectRef selectedBuilding;
-    static inline ObjectRef itemOntheFieldThatIsCurrentlySelectedByTap;
-    static inline ObjectRef unitThatIsCurrentlyUnderManualControl;
-    static inline float timeSpeedContainerTimer = 0;
-    static inline bool timeSpeedContainerIsWorkding = false;
-    static inline engine::Vec2 windDIrection;
-    static inline float windStrength = 1.0f;
-    static inline engine::Grid2D<int> biomeTypeArray;
-    static inline engine::Grid2D<int> landLightOrDarkVariationArray;
-    static inline engine::Grid2D<int> landLightOrDarkArrayInAChessPattern;
-    static inline engine::Grid2D<int> landVisualStyle;
-    static inline engine::Grid2D<int> landFunctionArray;
-    static inline engine::Grid2D<engine::Vec2> finalLandTextureCoordinateArray;
-    static inline engine::Grid2D<int> tempBuildingTypeArray;
-    static inline engine::Grid2D<Faction> tempArrayForBuildingFactions;
-    static inline engine::Grid2D<int> tempArrayForPlantAndOreIDs;
-    static inline engine::Grid2D<int> tempResourcesArray;
-    static inline engine::Grid2D<bool> tempArrayForPavement;
-    static inline engine::Grid2D<int> tempArrayForBugCreators;
-    static inline engine::Grid2D<int> tempArrayForSpecialItems;
-    static inline PowerType selectedPowerType = PowerType::ORBIT_STRIKE;
-    static inline int selectedPowerID = 0;
-    static inline std::map<UnitPurpose, int> totalProducedPlayerUnitsByPurpose;
-    static inline std::map<UnitPurpose, int> totalProducedEnemyUnitsByPurpose;
-    static inline engine::Ref<LandMeshAndUV> landMeshAndUVScript;
-    static inline engine::Grid2D<bool> cellsVisibleToPlayerArray;
-    static inline std::vector<bool> thisArtifactIsUnlockedArray;    // by ArtifactType
-    static inline std::vector<bool> firstMutationIsUnlockedArray;   // by UnitType
-    static inline std::vector<bool> secondMutationIsUnlockedArray;  // by UnitType
-    static inline engine::Ref<FieldResources> fieldResources;
-    static inline std::shared_ptr<CurrentGameSituation> currentGameSituation;
-    static inline int64_t counterToAssignEachItemUniqueNumber = 1;
-    static inline std::vector<engine::Ref<BattlePanel>> listOfBattlePanels;
+    static inline ObjectList& listOfBuildings = state.listOfBuildings;
+    static inline ObjectList& listOfResourceContainers = state.listOfResourceContainers;
+    static inline ObjectList& listOfRobotContainers = state.listOfRobotContainers;
+    static inline ObjectList& listOfLightContainers = state.listOfLightContainers;
+    static inline ObjectList& listOfSpeedTimeContainers = state.listOfSpeedTimeContainers;
+    static inline std::vector<ObjectList>& arrayOfListsOfManuallyPickableResources =
+        state.arrayOfListsOfManuallyPickableResources;
+    static inline engine::Grid2D<ObjectRef>& itemsArray = state.itemsArray;
+    static inline float& coefficientForPingTime = state.coefficientForPingTime;
+    static inline float& timeSinceRoundStart = state.timeSinceRoundStart;
+    static inline float& timeScale = state.timeScale;
+    static inline float& fpsNextUpdate = state.fpsNextUpdate;
+    static inline int& frameCounter = state.frameCounter;
+    static inline float& FPS = state.FPS;
+    static inline engine::Grid2D<int>& currentResource = state.currentResource;
+    static inline engine::Grid2D<int>& sumOfResourceSinceBattleStart = state.sumOfResourceSinceBattleStart;
+    static inline std::vector<int>& playerUnitPurposeLevel = state.playerUnitPurposeLevel;
+    static inline std::vector<int>& enemyUnitPurposeLevel = state.enemyUnitPurposeLevel;
+    static inline std::vector<int>& playerPowerLevel = state.playerPowerLevel;
+    static inline std::vector<int>& playerUnitMutatuion = state.playerUnitMutatuion;
+    static inline std::vector<int>& enemyUnitMutatuion = state.enemyUnitMutatuion;
+    static inline ObjectRef& selectedBuilding = state.selectedBuilding;
+    static inline ObjectRef& itemOntheFieldThatIsCurrentlySelectedByTap =
+        state.itemOntheFieldThatIsCurrentlySelectedByTap;
+    static inline ObjectRef& unitThatIsCurrentlyUnderManualControl =
+        state.unitThatIsCurrentlyUnderManualControl;
+    static inline float& timeSpeedContainerTimer = state.timeSpeedContainerTimer;
+    static inline bool& timeSpeedContainerIsWorkding = state.timeSpeedContainerIsWorkding;
+    static inline engine::Vec2& windDIrection = state.windDIrection;
+    static inline float& windStrength = state.windStrength;
+    static inline engine::Grid2D<int>& biomeTypeArray = state.biomeTypeArray;
+    static inline engine::Grid2D<int>& landLightOrDarkVariationArray = state.landLightOrDarkVariationArray;
+    static inline engine::Grid2D<int>& landLightOrDarkArrayInAChessPattern =
+        state.landLightOrDarkArrayInAChessPattern;
+    static inline engine::Grid2D<int>& landVisualStyle = state.landVisualStyle;
+    static inline engine::Grid2D<int>& landFunctionArray = state.landFunctionArray;
+    static inline engine::Grid2D<engine::Vec2>& finalLandTextureCoordinateArray =
+        state.finalLandTextureCoordinateArray;
+    static inline engine::Grid2D<int>& tempBuildingTypeArray = state.tempBuildingTypeArray;
+    static inline engine::Grid2D<Faction>& tempArrayForBuildingFactions = state.tempArrayForBuildingFactions;
+    static inline engine::Grid2D<int>& tempArrayForPlantAndOreIDs = state.tempArrayForPlantAndOreIDs;
+    static inline engine::Grid2D<int>& tempResourcesArray = state.tempResourcesArray;
+    static inline engine::Grid2D<bool>& tempArrayForPavement = state.tempArrayForPavement;
+    static inline engine::Grid2D<int>& tempArrayForBugCreators = state.tempArrayForBugCreators;
+    static inline engine::Grid2D<int>& tempArrayForSpecialItems = state.tempArrayForSpecialItems;
+    static inline PowerType& selectedPowerType = state.selectedPowerType;
+    static inline int& selectedPowerID = state.selectedPowerID;
+    static inline std::map<UnitPurpose, int>& totalProducedPlayerUnitsByPurpose =
+        state.totalProducedPlayerUnitsByPurpose;
+    static inline std::map<UnitPurpose, int>& totalProducedEnemyUnitsByPurpose =
+        state.totalProducedEnemyUnitsByPurpose;
+    static inline engine::Ref<LandMeshAndUV>& landMeshAndUVScript = state.landMeshAndUVScript;
+    static inline engine::Grid2D<bool>& cellsVisibleToPlayerArray = state.cellsVisibleToPlayerArray;
+    static inline std::vector<bool>& thisArtifactIsUnlockedArray = state.thisArtifactIsUnlockedArray;
+    static inline std::vector<bool>& firstMutationIsUnlockedArray = state.firstMutationIsUnlockedArray;
+    static inline std::vector<bool>& secondMutationIsUnlockedArray = state.secondMutationIsUnlockedArray;
+    static inline engine::Ref<FieldResources>& fieldResources = state.fieldResources;
+    static inline std::shared_ptr<CurrentGameSituation>& currentGameSituation = state.currentGameSituation;
+    static inline int64_t& counterToAssignEachItemUniqueNumber = state.counterToAssignEachItemUniqueNumber;
+    static inline std::vector<engine::Ref<BattlePanel>>& listOfBattlePanels = state.listOfBattlePanels;
 
 private:
-    // Not reset between battles: the hint check keeps its own rhythm for the whole run.
-    static inline float timeToCheckIfSHouldShowInfoMessage = 0;
+    // Battle-clock time of the next hint check.
+    static inline float& timeToCheckIfSHouldShowInfoMessage = state.timeToCheckIfSHouldShowInfoMessage;
 
 public:
     // --- life cycle ---------------------------------------------------------------------------------

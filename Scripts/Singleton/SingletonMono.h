@@ -1,15 +1,36 @@
 #pragma once
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+
+// The singleton classes that have made, found or lost their service, so that tests can start every case
+// with none of them made whatever ran before.
+class SingletonResets {
+public:
+    static void ResetAllForTests() {
+        for (void (*reset)() : List()) reset();
+    }
+    static void Add(void (*reset)()) {
+        std::vector<void (*)()>& list = List();
+        if (std::find(list.begin(), list.end(), reset) == list.end()) list.push_back(reset);
+    }
+
+private:
+    static std::vector<void (*)()>& List() {
+        static std::vector<void (*)()> list;
+        return list;
+    }
+};
 
 // Base of the scene services of which exactly one exists. T derives from SingletonMono<T>.
 // Instance() finds the one in the scene, or makes "<T> (Singleton)" when there is none.
@@ -30,6 +51,7 @@ public:
                 found = g->AddComponent<T>();
             }
             m_Instance = found;
+            SingletonResets::Add(&ResetForTests);
         }
         return m_Instance.get();
     }
@@ -52,7 +74,10 @@ public:
     }
 
 protected:
-    void OnApplicationQuit() override { m_ShuttingDown = true; }
+    void OnApplicationQuit() override {
+        m_ShuttingDown = true;
+        SingletonResets::Add(&ResetForTests);
+    }
     void OnDestroy() override {
         if (m_Instance == engine::Ref<T>(static_cast<T*>(this))) m_ShuttingDown = true;
     }

@@ -3,6 +3,8 @@
 
 namespace {
 class SampleService : public SingletonMono<SampleService> {};
+// Placed in the scene and never asked for before the quit.
+class PlacedService : public SingletonMono<PlacedService> {};
 
 // Asks for itself while it is being created, as a service that loads its state in Awake may.
 class SelfAskingService : public SingletonMono<SelfAskingService> {
@@ -54,4 +56,20 @@ TEST_F(SingletonMonoTest, AfterQuitOrDestructionYieldsNoneAndWarns) {
     SampleService::Instance();
     engine::World::BroadcastQuit();
     EXPECT_EQ(SampleService::Instance(), nullptr);
+}
+
+TEST_F(SingletonMonoTest, OneResetForgetsEveryServiceThatWasMadeDestroyedOrQuit) {
+    SampleService::Instance();
+    SelfAskingService::Instance();
+    engine::World::Clear();
+    EXPECT_EQ(SampleService::Instance(), nullptr);
+    EXPECT_EQ(SelfAskingService::Instance(), nullptr);
+    auto* placed = engine::GameObject::Create("services")->AddComponent<PlacedService>();
+    engine::World::BroadcastQuit();
+    EXPECT_EQ(PlacedService::Instance(), nullptr);
+
+    SingletonResets::ResetAllForTests();
+    EXPECT_NE(SampleService::Instance(), nullptr);
+    EXPECT_NE(SelfAskingService::Instance(), nullptr);
+    EXPECT_EQ(PlacedService::Instance(), placed);
 }

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <vector>
 
+#include "Battle/LandAndCloudGeneration/CloudManager.h"
+#include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Scripts/Data/BattleFixture.h"
@@ -350,6 +352,61 @@ TEST_F(BattleDataTest, ResetStartsEveryBattleFromTheSameState) {
     EXPECT_EQ(BattleData::totalProducedEnemyUnitsByPurpose.size(), 4u);
     EXPECT_EQ(BattleData::itemsArray.Columns(), 112);
     EXPECT_EQ(BattleData::cellsVisibleToPlayerArray.Rows(), 112);
+}
+
+TEST_F(BattleDataTest, AResetBattleIsTheDefaultStateSaveWhatTheResetLeavesAlone) {
+    // A battle under way, private fields included: an energy source and the next hint check.
+    BattleData::SetResourceToThisValue(10, ResourceType::ENERGY, Faction::ANT);
+    BattleData::AddToResourceList(GameObject::Create("energy"), ResourceType::ENERGY);
+    ClockFrames(30, 0.1f);
+    BattleData::itemsArray(3, 4) = GameObject::Create("item");
+    BattleData::playerPowerLevel[2] = 3;
+    BattleData::totalProducedPlayerUnitsByPurpose[UnitPurpose::OTHER] = 5;
+    BattleData::SetZoom(2);
+    BattleData::landMeshAndUVScript = GameObject::Create("land")->AddComponent<LandMeshAndUV>();
+    // Left alone by the reset.
+    BattleData::enemyAIFaction = Faction::ROBOT;
+    BattleData::cloudManager = GameObject::Create("clouds")->AddComponent<CloudManager>();
+    BattleData::windDIrection = {0.6f, 0.8f};
+    BattleData::windStrength = 2;
+    BattleData::landFunctionArray = engine::Grid2D<int>(112, 112, 3);
+    const auto lastSituation = BattleData::currentGameSituation;
+
+    BattleData::InitiateAndNullifyData();
+    ASSERT_TRUE(BattleData::currentGameSituation);
+    EXPECT_NE(BattleData::currentGameSituation, lastSituation) << "a new assessment per battle";
+    BattleState expected;
+    expected.enemyAIFaction = Faction::ROBOT;
+    expected.cloudManager = BattleData::cloudManager;
+    ASSERT_TRUE(expected.cloudManager);
+    expected.windDIrection = {0.6f, 0.8f};
+    expected.windStrength = 2;
+    expected.landFunctionArray = engine::Grid2D<int>(112, 112, 3);
+    expected.currentGameSituation = BattleData::currentGameSituation;
+    EXPECT_TRUE(BattleData::state == expected);
+
+    // From a default state, a reset gives the default state again.
+    BattleData::state = {};
+    BattleData::InitiateAndNullifyData();
+    BattleData::currentGameSituation = nullptr;
+    EXPECT_TRUE(BattleData::state == BattleState{});
+}
+
+TEST_F(BattleDataTest, TheNextBattlesHintsComeAtTheirOwnTimes) {
+    GameDataValues* progress = FreshProgress();
+    progress->tutorialWasNotShownBefore = false;
+    std::vector<std::string> shown;
+    BattleLinks::showInfoMessage = [&](GameObject* g) { shown.push_back(g->name()); };
+    RegisterEmptyTemplate("Prefabs/Tutorial/InfoMessages/UnitControlInfoMessage", "manual");
+    progress->shouldTeachPlayerThatHeCanControlUnitsManually = false;
+    ClockFrames(3000, 0.1f);  // a first battle of 300 s, its hint long shown
+    ASSERT_TRUE(shown.empty());
+
+    BattleData::InitiateAndNullifyData();
+    BattleData::battleIsActive = true;
+    progress->shouldTeachPlayerThatHeCanControlUnitsManually = true;
+    ClockFrames(450, 0.1f);  // 45 s
+    EXPECT_EQ(shown, std::vector<std::string>{"manual"});
 }
 
 TEST_F(BattleDataTest, ClockRunsOnlyInBattleAndHintsComeAfterTheirTimes) {

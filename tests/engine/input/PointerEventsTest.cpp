@@ -165,13 +165,9 @@ TEST_F(PointerEventsTest, ScriptedInputGivesTheSameEventsAsTheMouse) {
     std::vector<std::string> fromMouse = log;
     Vec3 lastMouse = Input::mousePosition();
 
-    WorldFixture::TearDown();
-    WorldFixture::SetUp();
-    Input::Reset();
+    TearDown();
+    SetUp();
     log.clear();
-    GameObject* cam = GameObject::Create("Camera");
-    cam->transform().SetPosition({0, 0, -100});
-    cam->AddComponent<Camera>()->orthographicSize = 10;
     Box("Field", {0, 0, 1}, {20, 20});
     Circle("Button", {1, 2, -5}, 1);
     std::string err;

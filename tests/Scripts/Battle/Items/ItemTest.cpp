@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
@@ -121,11 +122,28 @@ TEST_F(ItemTest, InitiationPlacesTheObjectFromItsRecordAndLogsMissingData) {
 
 TEST_F(ItemTest, VisibilityFollowsTheCloudsAndChangesOnlyOnAFlip) {
     CloudManager* clouds = Clouds();
-    auto* it = MakeItem({1, 1, 0});  // cloud cell (14, 14)
+    // Notes which hook ran, in order: the hooks make and remove the item's sign.
+    class Watched : public Item {
+    public:
+        std::vector<bool> hooks;  // true: became visible
+        void DoStuffWhenItemBecomesVisibleToPlayer() override { hooks.push_back(true); }
+        void DoStuffWhenItemBecomesInvisibleToPlayer() override { hooks.push_back(false); }
+    };
+    auto* it = MakeItem<Watched>({1, 1, 0});  // cloud cell (14, 14)
     EXPECT_FALSE(it->itemData->isCurrentlyVisibleByPlayer);
+    EXPECT_EQ(it->hooks, std::vector<bool>{false}) << "initiation runs the hook of the starting state";
+    const auto checks = [&](int n) {
+        for (int i = 0; i < n; ++i) it->DesideIfItemShouldChangeVisibilityStatus();
+    };
+    checks(3);
+    EXPECT_EQ(it->hooks.size(), 1u) << "no flip, no hook";
     clouds->cloudCellArray(14, 14) = CloudCell(CloudCell::CloudType::EMPTY, 0);
-    it->DesideIfItemShouldChangeVisibilityStatus();
+    checks(3);
     EXPECT_TRUE(it->itemData->isCurrentlyVisibleByPlayer);
+    clouds->cloudCellArray(14, 14) = CloudCell(CloudCell::CloudType::FULL, 0);
+    checks(2);
+    EXPECT_FALSE(it->itemData->isCurrentlyVisibleByPlayer);
+    EXPECT_EQ(it->hooks, (std::vector<bool>{false, true, false}));
 }
 
 TEST_F(ItemTest, DamageIsCappedAtHealthShownOnceAndKillsOnce) {
@@ -222,6 +240,26 @@ TEST_F(ItemTest, ExplosionDamageFallsOffWithDistanceAndPushesAway) {
     EXPECT_EQ(edge->itemData->currentHealth, 300);
     EXPECT_EQ(far->itemData->currentHealth, 300);
     EXPECT_EQ(targets.size(), 6u);
+}
+
+TEST_F(ItemTest, ExplosionOverALiveFactionListHitsEachUnitOnceWhileTheDeadLeaveIt) {
+    // Callers hand in the faction list itself; a unit that dies leaves it in the middle of the loop.
+    auto* bomb = MakeItem({0, 0, 0}, 10);
+    std::vector<Unit*> units;
+    for (auto [pos, health] : {std::pair{Vec3{1, 0, 0}, 5}, std::pair{Vec3{2, 0, 0}, 300},
+                               std::pair{Vec3{0, 2, 0}, 300}, std::pair{Vec3{3, 0, 0}, 300}}) {
+        units.push_back(MakeItem<Unit>(pos, health, Faction::ROBOT, "robot"));
+        BattleData::AddToListOfUnitsOfThisFactionAndSetParentsAndShowText(units.back()->gameObject(),
+                                                                          Faction::ROBOT);
+    }
+    const engine::Ref<GameObject> dying(units[0]->gameObject());
+    bomb->DealExplosionDamageToMembersOfThisList(BattleData::GetListOfUnitsOfThisFaction(Faction::ROBOT), 40,
+                                                 0, 6, 0.8f);
+    EXPECT_FALSE(dying);
+    EXPECT_EQ(BattleData::listOfRobots.size(), 3u);
+    EXPECT_EQ(units[1]->itemData->currentHealth, 274);  // trunc(4/6 x 40): the one right after the dead
+    EXPECT_EQ(units[2]->itemData->currentHealth, 274);
+    EXPECT_EQ(units[3]->itemData->currentHealth, 280);  // trunc(3/6 x 40), once
 }
 
 TEST_F(ItemTest, DelayedDamageLandsAfterItsDelayUnlessTheShooterIsGone) {
