@@ -24,7 +24,6 @@ void BuildingLinks::Clear() {
     updateTurretParameters = nullptr;
     turretRange = nullptr;
     lightningFieldRange = nullptr;
-    distanceToClosestHostileMilitaryUnit = nullptr;
     showGameOverScreen = nullptr;
     checkIfTheBattleIsWon = nullptr;
 }

@@ -55,8 +55,6 @@ struct BuildingLinks {
     // Range of the turret on the base; empty or negative: none.
     static inline std::function<float(BaseScript*)> turretRange;
     static inline std::function<float()> lightningFieldRange;
-    // Distance from the base to the closest military unit hostile to the faction; empty or negative: none.
-    static inline std::function<float(BaseScript*, Faction)> distanceToClosestHostileMilitaryUnit;
 
     // --- opponents and the end of the battle ---------------------------------------------------------
     static inline std::function<void()> showGameOverScreen;

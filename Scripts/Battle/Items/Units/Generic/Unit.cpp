@@ -293,6 +293,14 @@ void Unit::SetNewMovementInstructios(std::shared_ptr<MovementInstructions> movem
     movementInstructions = std::move(movementInstructions1);
 }
 
+void Unit::OrderToFollow(ObjectRef target, float stoppingDistance, const std::string& caller) {
+    SetNewMovementInstructios(std::make_shared<MovementInstructions>(Vec3{}, target, stoppingDistance), caller);
+}
+
+void Unit::OrderToGoTo(Vec3 point, float stoppingDistance, const std::string& caller) {
+    SetNewMovementInstructios(std::make_shared<MovementInstructions>(point, nullptr, stoppingDistance), caller);
+}
+
 // --- targets and home ----------------------------------------------------------------------------
 
 bool Unit::TrueIfTargetItemExistsAndIsHealthy(ObjectRef targetObject) {

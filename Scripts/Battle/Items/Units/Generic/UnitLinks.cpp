@@ -12,6 +12,7 @@ void UnitLinks::Clear() {
     showDeadSprite = {};
     createPickableGems = {};
     showSmallExplosion = {};
+    recordAgeOfDeadBug = {};
     unitControlPanelIsShown = {};
     refreshUnitControlPanel = {};
     closeUnitControlPanel = {};

@@ -33,6 +33,10 @@ struct UnitLinks {
     // Small explosion, no sound, no camera shake.
     static inline std::function<void(engine::Vec3 localPosition, engine::Color color)> showSmallExplosion;
 
+    // --- bug waves ---------------------------------------------------------------------------------
+    // A dead bug's age raises the measured time of the wave (owner: BugWaveGenerator).
+    static inline std::function<void(float ageInSeconds)> recordAgeOfDeadBug;
+
     // --- manual control panel ------------------------------------------------------------------------
     static inline std::function<bool()> unitControlPanelIsShown;  // empty: false
     static inline std::function<void()> refreshUnitControlPanel;
