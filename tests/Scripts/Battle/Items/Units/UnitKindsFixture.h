@@ -26,6 +26,10 @@ protected:
         BuildingsFixture::SetUp();
         UnitLinks::Clear();
         RegisterEmptyTemplate(PrefabsAndTextures::Paths::deadUnitSpritePrefab, "remains");
+        NewField();
+    }
+    // An empty field-resource grid (also after World::Clear, which takes the old one away).
+    void NewField() {
         field = engine::GameObject::Create("FieldResources")->AddComponent<FieldResources>();
         field->fieldResourcesData = std::make_shared<FieldResourcesData>();
         BattleData::fieldResources = field;
