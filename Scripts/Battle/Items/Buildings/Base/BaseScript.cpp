@@ -502,7 +502,8 @@ void BaseScript::UpdateThereAreNoMilitaryUnitsNearBaseIfTimer() {
     ClosestUnitsFinder* finder = closestUnits.get();
     if (!finder) return;
     for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG}) {
-        engine::GameObject* u = finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(f).get();
+        engine::GameObject* u =
+            finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(f).get();
         if (u && HelperMethods::GetDistanceBetweenTwoGameObjectsIgnoringZCoordinate(gameObject(), u) <= 10.f)
             thereAreNoMilitaryUnitsNearBase = false;
     }

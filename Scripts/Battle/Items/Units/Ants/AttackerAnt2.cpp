@@ -9,7 +9,8 @@ void AttackerAnt2::SetUnitSpecialStatusConditionModsTrueOrFalse() {
     AttackerAnt::SetUnitSpecialStatusConditionModsTrueOrFalse();
     if (!unitData || !isInitiated) return;
     specialConditionForMutatedUnitIsActive = unitData->currentTimeOfExistanceInSeconds < secondsOfBonus;
-    if (bonusShown != specialConditionForMutatedUnitIsActive) ShowBonus(specialConditionForMutatedUnitIsActive);
+    if (bonusShown != specialConditionForMutatedUnitIsActive)
+        ShowBonus(specialConditionForMutatedUnitIsActive);
 }
 
 void AttackerAnt2::UpdateUnitLevelAndUnitParameters() {

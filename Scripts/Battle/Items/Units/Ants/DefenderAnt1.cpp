@@ -18,7 +18,9 @@ void DefenderAnt1::CheckIfTargetUnitIsCloseIfTimer() {
     engine::GameObject* target = targetEnemyUnit.get();
     engine::GameObject* home = homeBase.get();
     if (!target || !home) return;
-    if (HelperMethods::GetDistanceBetweenTwoGameObjectsIgnoringZCoordinate(target, home) <= leashRadiusFromHome) return;
+    if (HelperMethods::GetDistanceBetweenTwoGameObjectsIgnoringZCoordinate(target, home) <=
+        leashRadiusFromHome)
+        return;
     targetEnemyUnit = nullptr;
     SetUnitStateToThis(UnitState::STARTING, "CheckIfTargetUnitIsCloseIfTimer");
     SwitchStateBasedOnCurrentState();

@@ -14,7 +14,8 @@ FieldCell RepairAnt2::GetTargetResourceCell() {
 }
 
 void RepairAnt2::HandInTheLoad(Item* base) {
-    BattleData::ChangeResourceByThisAmount(energyCreditedPerRepair, itemData->resourceType, unitData->faction);
+    BattleData::ChangeResourceByThisAmount(energyCreditedPerRepair, itemData->resourceType,
+                                           unitData->faction);
     if (auto* d = dynamic_cast<BuildingData*>(base->itemData.get()))
         d->buildingShouldShowThatItHasReceivedThisMuchEnergy += unitData->resourceStoredCurrently;
     RepairUnit::HandInTheLoad(base);

@@ -57,8 +57,8 @@ FieldCell RepairUnit::ClosestCellOfThisKindNearHome(ResourceType resourceType) {
     const BaseScript* home = g ? g->GetComponent<BaseScript>() : nullptr;
     const ClosestResourcesFinder* finder = home ? home->closestResources.get() : nullptr;
     if (!finder || !unitData) return FieldCell::None();
-    return finder->GetClosestResourceWithNotTooManyUnitsTargetedAtIt(resourceType,
-                                                                    unitData->faction == BattleData::humanPlayerFaction);
+    return finder->GetClosestResourceWithNotTooManyUnitsTargetedAtIt(
+        resourceType, unitData->faction == BattleData::humanPlayerFaction);
 }
 
 FieldCell RepairUnit::GetTargetResourceCell() {
@@ -73,7 +73,8 @@ void RepairUnit::SearchForBrokenBaseAndSwitchStateIfItIsFound() {
     if (cell.IsNone()) return;
     // No aim is counted: repairers are few and take one unit.
     SetUnitStateToThis(UnitState::MOVING_TO_TARGET_RESOURCE, "SearchForBrokenBaseAndSwitchStateIfItIsFound");
-    OrderToGoTo(ResourceCollectorUnit::PositionOfThisCell(cell), 0.75f, "SearchForBrokenBaseAndSwitchStateIfItIsFound");
+    OrderToGoTo(ResourceCollectorUnit::PositionOfThisCell(cell), 0.75f,
+                "SearchForBrokenBaseAndSwitchStateIfItIsFound");
 }
 
 Vec3 RepairUnit::GetRandomPositionNearTargetResource() {
@@ -89,7 +90,8 @@ Vec3 RepairUnit::GetRandomPositionNearTargetResource() {
 }
 
 void RepairUnit::FindAPatrollingWaypointNearNearestResourceAndSwitchStateIfItIsFound() {
-    OrderToGoTo(GetRandomPositionNearTargetResource(), 2.f, "FindAPatrollingWaypointNearNearestResourceAndSwitchStateIfItIsFound");
+    OrderToGoTo(GetRandomPositionNearTargetResource(), 2.f,
+                "FindAPatrollingWaypointNearNearestResourceAndSwitchStateIfItIsFound");
     SetUnitStateToThis(UnitState::MOVING_TO_PATROLLING_WAYPOINT,
                        "FindAPatrollingWaypointNearNearestResourceAndSwitchStateIfItIsFound");
 }
@@ -102,11 +104,13 @@ void RepairUnit::SwitchStateWhenStarting() {
 
 void RepairUnit::SwitchStateWhenMovingToPatrollingWaypoint() {
     if (unitData->resourceStoredCurrently > 0 && homeBase.get()) {
-        SetUnitStateToThis(UnitState::BRINGING_RESOURCE_TO_BUILDING, "SwitchStateWhenMovingToPatrollingWaypoint");
+        SetUnitStateToThis(UnitState::BRINGING_RESOURCE_TO_BUILDING,
+                           "SwitchStateWhenMovingToPatrollingWaypoint");
         OrderToFollow(homeBase, 1.5f, "SwitchStateWhenMovingToPatrollingWaypoint");
         return;
     }
-    SetUnitStateToThis(UnitState::WAITING_AT_PATROLLING_WAYPOINT, "SwitchStateWhenMovingToPatrollingWaypoint");
+    SetUnitStateToThis(UnitState::WAITING_AT_PATROLLING_WAYPOINT,
+                       "SwitchStateWhenMovingToPatrollingWaypoint");
     SwitchStateBasedOnCurrentState();
 }
 
@@ -124,7 +128,8 @@ void RepairUnit::SwitchStateWhenMovingToTargetResource() {
     }
     // Repairers search again on their own timer.
     SetUnitStateToThis(UnitState::STARTING, "SwitchStateWhenMovingToTargetResource");
-    OrderToGoTo(FindWayPointDependingOnDistanceFromHomeBuilding_chaotic_1(), 0.3f, "SwitchStateWhenMovingToTargetResource");
+    OrderToGoTo(FindWayPointDependingOnDistanceFromHomeBuilding_chaotic_1(), 0.3f,
+                "SwitchStateWhenMovingToTargetResource");
 }
 
 int RepairUnit::TakeLoadFromTheCell(FieldCell cell) {

@@ -20,7 +20,8 @@ void SpiderPatrolling::InitiateWhenDataIsFilled() {
 }
 
 void SpiderPatrolling::FindWaypointAndSetWaypointInstruction() {
-    OrderToGoTo(FindPatrollingWaypointDependingOnStartingLocalPos(), 0.3f, "FindWaypointAndSetWaypointInstruction");
+    OrderToGoTo(FindPatrollingWaypointDependingOnStartingLocalPos(), 0.3f,
+                "FindWaypointAndSetWaypointInstruction");
     SetUnitStateToThis(UnitState::MOVING_TO_PATROLLING_WAYPOINT, "FindWaypointAndSetWaypointInstruction");
 }
 
@@ -33,16 +34,18 @@ Item::ObjectRef SpiderPatrolling::GetEnemyUnitNearSpiderStartingPoint() {
     ClosestUnitsFinder* finder = closestUnitFinder.get();
     if (!finder) return {};
     const Faction ai = BattleData::enemyAIFaction, human = BattleData::humanPlayerFaction;
-    for (ObjectRef found : {finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(ai),
-                            finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(human),
-                            finder->GetCivilianUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(ai),
-                            finder->GetCivilianUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(human)})
+    for (ObjectRef found :
+         {finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(ai),
+          finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(human),
+          finder->GetCivilianUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(ai),
+          finder->GetCivilianUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(human)})
         if (found.get()) return found;
     return {};
 }
 
 void SpiderPatrolling::CheckIfShouldContinueChasingTarget() {
-    if (!TrueIfTimeHasComeAndScheduleNextCheck(timeToCheckIfTargetResourceCollectorUnitIsCloseToBase, 1)) return;
+    if (!TrueIfTimeHasComeAndScheduleNextCheck(timeToCheckIfTargetResourceCollectorUnitIsCloseToBase, 1))
+        return;
     engine::GameObject* target = targetEnemyUnit.get();
     if (!target) return;
     const engine::Vec3 p = target->transform().localPosition();
@@ -78,8 +81,9 @@ void SpiderPatrolling::CreatePickableResourcesIfThisIsEnemyUnit() {
             value = engine::Random::Range(30, 60);
         }
         const engine::Template* prefab = catalogue ? catalogue->GetPickableResourcePrefab(type) : nullptr;
-        engine::GameObject* g =
-            prefab ? engine::Templates::Instantiate(prefab, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder)) : nullptr;
+        engine::GameObject* g = prefab ? engine::Templates::Instantiate(
+                                             prefab, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder))
+                                       : nullptr;
         ManuallyPickableResource* pickable = g ? g->GetComponent<ManuallyPickableResource>() : nullptr;
         if (pickable) pickable->CreatePickableResourceWithThisValue(type, value, {p.x, p.y, -0.5f}, true);
     }

@@ -34,7 +34,8 @@ void ClosestResourcesFinder::Update() {
 void ClosestResourcesFinder::CreateArraysOfSortedDictionariesOfResources() {
     arrayOfSortedResourceDictionaries.clear();
     for (int t = 0; t < EnumCount<ResourceType>; ++t)
-        arrayOfSortedResourceDictionaries.push_back(GetSortedDictionaryOfThisResourceType(static_cast<ResourceType>(t)));
+        arrayOfSortedResourceDictionaries.push_back(
+            GetSortedDictionaryOfThisResourceType(static_cast<ResourceType>(t)));
 }
 
 float ClosestResourcesFinder::DistanceFromBaseCell(FieldCell cell) const {
@@ -45,19 +46,22 @@ float ClosestResourcesFinder::DistanceFromBaseCell(FieldCell cell) const {
 std::vector<std::pair<FieldCell, float>> ClosestResourcesFinder::GetSortedDictionaryOfThisResourceType(
     ResourceType resourceType) const {
     std::vector<std::pair<FieldCell, float>> cells;
-    if (resourceType != ResourceType::ENERGY && resourceType != ResourceType::WATER && resourceType != ResourceType::ORE)
+    if (resourceType != ResourceType::ENERGY && resourceType != ResourceType::WATER &&
+        resourceType != ResourceType::ORE)
         return cells;
     const FieldResourcesData* d = FieldData();
     if (!d) return cells;
     for (int c = 0; c < d->resourceTypeArray.Columns(); ++c)
         for (int r = 0; r < d->resourceTypeArray.Rows(); ++r)
-            if (d->resourceTypeArray(c, r) == resourceType) cells.emplace_back(FieldCell{c, r}, DistanceFromBaseCell({c, r}));
-    std::stable_sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+            if (d->resourceTypeArray(c, r) == resourceType)
+                cells.emplace_back(FieldCell{c, r}, DistanceFromBaseCell({c, r}));
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
     return cells;
 }
 
-FieldCell ClosestResourcesFinder::GetClosestResourceWithNotTooManyUnitsTargetedAtIt(ResourceType resourceType,
-                                                                                   bool trueIfRequireVisible) const {
+FieldCell ClosestResourcesFinder::GetClosestResourceWithNotTooManyUnitsTargetedAtIt(
+    ResourceType resourceType, bool trueIfRequireVisible) const {
     const auto t = static_cast<std::size_t>(resourceType);
     const FieldResourcesData* d = FieldData();
     if (!d || t >= arrayOfSortedResourceDictionaries.size()) return FieldCell::None();
@@ -76,8 +80,8 @@ FieldCell ClosestResourcesFinder::GetClosestResourceWithNotTooManyUnitsTargetedA
     return FieldCell::None();
 }
 
-FieldCell ClosestResourcesFinder::GetClosestResourceFromListOfResources(const std::vector<ResourceType>& resourceTypeList,
-                                                                        bool trueIfRequireVisible) const {
+FieldCell ClosestResourcesFinder::GetClosestResourceFromListOfResources(
+    const std::vector<ResourceType>& resourceTypeList, bool trueIfRequireVisible) const {
     FieldCell best = FieldCell::None();
     float bestDistance = 777;
     for (ResourceType t : resourceTypeList) {

@@ -38,7 +38,8 @@ public:
                                                     bool trueIfRequireVisible) const;
 
     void CreateArraysOfSortedDictionariesOfResources();
-    std::vector<std::pair<FieldCell, float>> GetSortedDictionaryOfThisResourceType(ResourceType resourceType) const;
+    std::vector<std::pair<FieldCell, float>> GetSortedDictionaryOfThisResourceType(
+        ResourceType resourceType) const;
 
 private:
     float DistanceFromBaseCell(FieldCell cell) const;

@@ -56,7 +56,8 @@ void ClosestUnitsFinder::UpdateUnitDictionary() {
         const float dx = p.x - baseOrPatrollingPointV2.x, dy = p.y - baseOrPatrollingPointV2.y;
         pairs.emplace_back(u, std::sqrt(dx * dx + dy * dy));
     }
-    std::stable_sort(pairs.begin(), pairs.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
     dictionaryOfUnitsSortedByDistance = std::move(pairs);
 }
 
@@ -108,20 +109,22 @@ ClosestUnitsFinder::ObjectRef ClosestUnitsFinder::RandomLivingMember(const Objec
     return living[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(living.size())))];
 }
 
-const ClosestUnitsFinder::ObjectList* ClosestUnitsFinder::ListOfThisFaction(const std::vector<ObjectList>& lists,
-                                                                             Faction faction) const {
+const ClosestUnitsFinder::ObjectList* ClosestUnitsFinder::ListOfThisFaction(
+    const std::vector<ObjectList>& lists, Faction faction) const {
     const auto i = static_cast<std::size_t>(faction);
     return i < lists.size() ? &lists[i] : nullptr;
 }
 
-ClosestUnitsFinder::ObjectRef ClosestUnitsFinder::GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(
+ClosestUnitsFinder::ObjectRef
+ClosestUnitsFinder::GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(
     Faction faction) const {
     if (!initiated) return {};
     const ObjectList* list = ListOfThisFaction(arrayOfListsOfEnemyFighterUnitsThatAreClose, faction);
     return list ? RandomLivingMember(*list) : ObjectRef{};
 }
 
-ClosestUnitsFinder::ObjectRef ClosestUnitsFinder::GetCivilianUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(
+ClosestUnitsFinder::ObjectRef
+ClosestUnitsFinder::GetCivilianUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(
     Faction faction) const {
     if (!initiated) return {};
     const ObjectList* list = ListOfThisFaction(arrayOfListsOfEnemyCivilianUnitsThatAreClose, faction);

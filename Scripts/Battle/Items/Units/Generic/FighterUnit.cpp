@@ -81,11 +81,13 @@ void FighterUnit::Update() {
 }
 
 void FighterUnit::SearchForTargetBuildingOrUnitIfTimer() {
-    if (TrueIfTimeHasComeAndScheduleNextCheck(timeToCheckIfShouldSearchForTarget, 2)) SearchForTargetBuildingOrUnit();
+    if (TrueIfTimeHasComeAndScheduleNextCheck(timeToCheckIfShouldSearchForTarget, 2))
+        SearchForTargetBuildingOrUnit();
 }
 
 void FighterUnit::CheckIfShouldContinueChasingTarget() {
-    if (!TrueIfTimeHasComeAndScheduleNextCheck(timeToCheckIfTargetResourceCollectorUnitIsCloseToBase, 1)) return;
+    if (!TrueIfTimeHasComeAndScheduleNextCheck(timeToCheckIfTargetResourceCollectorUnitIsCloseToBase, 1))
+        return;
     // Collectors are chased only near home; fighters and repairers anywhere.
     Unit* target = UnitOf(targetEnemyUnit);
     if (!IsCollector(target) || !homeBase.get()) return;
@@ -100,7 +102,8 @@ void FighterUnit::CheckIfShouldContinueChasingTarget() {
 
 void FighterUnit::CheckIfTargetStillExists() {
     if (!unitData) return;
-    if (unitData->unitState() == UnitState::MOVING_TO_TARGET_ENEMY_BUILDING) CheckIfTargetBuildingExistsIfTimer();
+    if (unitData->unitState() == UnitState::MOVING_TO_TARGET_ENEMY_BUILDING)
+        CheckIfTargetBuildingExistsIfTimer();
     if (unitData->unitState() == UnitState::MOVING_TO_TARGET_ENEMY_UNIT) CheckIfTargetUnitExistsIfTimer();
 }
 
@@ -168,12 +171,14 @@ void FighterUnit::SwitchStateWhenStarting() {
 }
 
 void FighterUnit::FindWaypointAndSetWaypointInstruction() {
-    OrderToGoTo(FindWayPointDependingOnDistanceFromTargetBuilding_Defender(), 0.3f, "FindWaypointAndSetWaypointInstruction");
+    OrderToGoTo(FindWayPointDependingOnDistanceFromTargetBuilding_Defender(), 0.3f,
+                "FindWaypointAndSetWaypointInstruction");
     SetUnitStateToThis(UnitState::MOVING_TO_PATROLLING_WAYPOINT, "FindWaypointAndSetWaypointInstruction");
 }
 
 void FighterUnit::SwitchStateWhenMovingToPatrollingWaypoint() {
-    SetUnitStateToThis(UnitState::WAITING_AT_PATROLLING_WAYPOINT, "SwitchStateWhenMovingToPatrollingWaypoint");
+    SetUnitStateToThis(UnitState::WAITING_AT_PATROLLING_WAYPOINT,
+                       "SwitchStateWhenMovingToPatrollingWaypoint");
     SwitchStateBasedOnCurrentState();
 }
 
@@ -187,8 +192,8 @@ void FighterUnit::DoThisIfFailedToFindHomeBaseBecauseThereIsNoBase() {
 
 void FighterUnit::AssignClosestPlayerBuildingAsTargetBuilding() {
     if (targetEnemyBuilding.get()) return;
-    const ObjectList bases =
-        BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, BattleData::humanPlayerFaction);
+    const ObjectList bases = BattleData::GetListOfBuildingsWithThisTypeAndFaction(
+        BuildingType::BASE, BattleData::humanPlayerFaction);
     targetEnemyBuilding = HelperMethods::GetClosestGameObjectFromList(gameObject(), bases);
 }
 
@@ -205,7 +210,8 @@ bool FighterUnit::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef itemT
             ChaseThisUnit("TryToTakeDamageAndReturnTrueIfDied");
         }
     }
-    return Unit::TryToTakeDamageAndReturnTrueIfDied(damage, itemThatTriedToDealDamage, impactForce1, freezingPercent);
+    return Unit::TryToTakeDamageAndReturnTrueIfDied(damage, itemThatTriedToDealDamage, impactForce1,
+                                                    freezingPercent);
 }
 
 // --- fighting units --------------------------------------------------------------------------------
@@ -262,7 +268,8 @@ void FighterUnit::SwitchStateWhenMovingToTargetEnemyBuilding() {
         SwitchStateBasedOnCurrentState();
         return;
     }
-    SetUnitStateToThis(UnitState::MOVING_TO_TARGET_ENEMY_BUILDING, "SwitchStateWhenMovingToTargetEnemyBuilding");
+    SetUnitStateToThis(UnitState::MOVING_TO_TARGET_ENEMY_BUILDING,
+                       "SwitchStateWhenMovingToTargetEnemyBuilding");
     OrderToFollow(targetEnemyBuilding, 2.f, "SwitchStateWhenMovingToTargetEnemyBuilding");
 }
 
@@ -272,7 +279,8 @@ void FighterUnit::SwitchStateWhenAttackingEnemyBuilding() {
         // Now and then a defender of the building draws the unit away.
         if (engine::Random::value() < unitData->changeToSwitchFromAttackingBuildingToAttackingUnit)
             SearchForFighterEnemyUnitNearThisBase(targetEnemyBuilding);
-        if (unitData->unitState() != UnitState::ATTACKING_ENEMY_BUILDING || !BattleData::battleIsActive) return;
+        if (unitData->unitState() != UnitState::ATTACKING_ENEMY_BUILDING || !BattleData::battleIsActive)
+            return;
         if (!TrueIfTargetItemExistsAndIsHealthy(targetEnemyBuilding)) {
             SetUnitStateToThis(UnitState::STARTING, "SwitchStateWhenAttackingEnemyBuilding");
             SwitchStateBasedOnCurrentState();
@@ -280,16 +288,19 @@ void FighterUnit::SwitchStateWhenAttackingEnemyBuilding() {
         }
         if (PlaneDistanceTo(targetEnemyBuilding) < strikeDistanceToBuilding) {
             if (unitData->frozenPercent <= 0) {
-                SetUnitStateToThis(UnitState::ATTACKING_ENEMY_BUILDING, "SwitchStateWhenAttackingEnemyBuilding");
+                SetUnitStateToThis(UnitState::ATTACKING_ENEMY_BUILDING,
+                                   "SwitchStateWhenAttackingEnemyBuilding");
                 DealDamageToTargetUnitOrBuilding(targetEnemyBuilding);
             } else {
-                SetUnitStateToThis(UnitState::MOVING_TO_TARGET_ENEMY_BUILDING, "SwitchStateWhenAttackingEnemyBuilding");
+                SetUnitStateToThis(UnitState::MOVING_TO_TARGET_ENEMY_BUILDING,
+                                   "SwitchStateWhenAttackingEnemyBuilding");
                 SetNewMovementInstructios(nullptr, "SwitchStateWhenAttackingEnemyBuilding");
             }
             if (!IsDead()) ChangeStateAfterDelay(1);
             return;
         }
-        SetUnitStateToThis(UnitState::MOVING_TO_TARGET_ENEMY_BUILDING, "SwitchStateWhenAttackingEnemyBuilding");
+        SetUnitStateToThis(UnitState::MOVING_TO_TARGET_ENEMY_BUILDING,
+                           "SwitchStateWhenAttackingEnemyBuilding");
         OrderToFollow(targetEnemyBuilding, 2.f, "SwitchStateWhenAttackingEnemyBuilding");
     } catch (const std::exception& e) {
         Log::Write(std::string("ERROR! ") + e.what());

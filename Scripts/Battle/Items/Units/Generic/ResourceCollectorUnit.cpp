@@ -19,10 +19,14 @@ FieldResourcesData* FieldData() {
 // The base's pending counter for the kind shown to the human.
 int* ReceivedCounter(BaseData& d, ResourceType kind) {
     switch (kind) {
-        case ResourceType::WATER: return &d.buildingShouldShowThatItHasReceivedThisMuchWater;
-        case ResourceType::ORE: return &d.buildingShouldShowThatItHasReceivedThisMuchOre;
-        case ResourceType::ENERGY: return &d.buildingShouldShowThatItHasReceivedThisMuchEnergy;
-        default: return nullptr;
+        case ResourceType::WATER:
+            return &d.buildingShouldShowThatItHasReceivedThisMuchWater;
+        case ResourceType::ORE:
+            return &d.buildingShouldShowThatItHasReceivedThisMuchOre;
+        case ResourceType::ENERGY:
+            return &d.buildingShouldShowThatItHasReceivedThisMuchEnergy;
+        default:
+            return nullptr;
     }
 }
 }  // namespace
@@ -86,7 +90,8 @@ void ResourceCollectorUnit::SearchForClosestResourceAndSwitchStateIfItIsFound() 
     if (unitData->resourceStoredCurrently > 0) {
         if (!homeBase.get()) FindAndAssignClosestHomeBase();
         if (IsDead()) return;
-        SetUnitStateToThis(UnitState::BRINGING_RESOURCE_TO_BUILDING, "SearchForClosestResourceAndSwitchStateIfItIsFound");
+        SetUnitStateToThis(UnitState::BRINGING_RESOURCE_TO_BUILDING,
+                           "SearchForClosestResourceAndSwitchStateIfItIsFound");
         OrderToFollow(homeBase, 1.5f, "SearchForClosestResourceAndSwitchStateIfItIsFound");
         return;
     }
@@ -106,10 +111,12 @@ FieldCell ResourceCollectorUnit::GetTargetResourceCell() {
     return GetBaseClosestResource(home, unitData->faction == BattleData::humanPlayerFaction);
 }
 
-FieldCell ResourceCollectorUnit::GetBaseClosestResource(BaseScript* baseScript, bool requireThatResourceIsVisible) {
+FieldCell ResourceCollectorUnit::GetBaseClosestResource(BaseScript* baseScript,
+                                                        bool requireThatResourceIsVisible) {
     ClosestResourcesFinder* finder = baseScript ? baseScript->closestResources.get() : nullptr;
     if (!finder || !itemData) return FieldCell::None();
-    return finder->GetClosestResourceWithNotTooManyUnitsTargetedAtIt(itemData->resourceType, requireThatResourceIsVisible);
+    return finder->GetClosestResourceWithNotTooManyUnitsTargetedAtIt(itemData->resourceType,
+                                                                     requireThatResourceIsVisible);
 }
 
 void ResourceCollectorUnit::GoToResource() {
@@ -152,7 +159,8 @@ void ResourceCollectorUnit::SwitchStateWhenCollectingResource() {
     const FieldCell cell = TargetCell();
     FieldResources* field = BattleData::fieldResources.get();
     if (field && !cell.IsNone() && AmountInThisCell(cell) > 0) {
-        const int taken = field->GiveThisMuchResourceIfPossible(cell, itemData->resourceType, unitData->resourceStoredMax);
+        const int taken =
+            field->GiveThisMuchResourceIfPossible(cell, itemData->resourceType, unitData->resourceStoredMax);
         unitData->resourceStoredCurrently = taken;
         if (taken > 0) {
             FindAndAssignClosestHomeBase();  // without any base of the faction the collector dies here
@@ -174,7 +182,8 @@ void ResourceCollectorUnit::SwitchStateWhenBringingResourceToBase() {
     BaseScript* home = HomeBaseScript();
     if (!home) {
         FindAndAssignClosestHomeBase();
-        if (!IsDead() && homeBase.get()) OrderToFollow(homeBase, 1.5f, "SwitchStateWhenBringingResourceToBase");
+        if (!IsDead() && homeBase.get())
+            OrderToFollow(homeBase, 1.5f, "SwitchStateWhenBringingResourceToBase");
         return;
     }
     const ResourceType kind = itemData->resourceType;
@@ -182,13 +191,15 @@ void ResourceCollectorUnit::SwitchStateWhenBringingResourceToBase() {
     int amount = unitData->resourceStoredCurrently;
     if (amount > 0) {
         amount += GetBonusResourceForThisDelivery();
-        if (home->baseData && home->baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::INSTRUCTIONS_TO_GIVE_MORE_RESOURCE) &&
+        if (home->baseData &&
+            home->baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::INSTRUCTIONS_TO_GIVE_MORE_RESOURCE) &&
             home->thereAreNoMilitaryUnitsNearBase)
             amount += 1;
         BattleData::ChangeResourceByThisAmount(amount, kind, faction);
         if (faction == BattleData::humanPlayerFaction) {
             home->ShowBaseAnimationWhenReceivingResource();
-            if (int* counter = home->baseData ? ReceivedCounter(*home->baseData, kind) : nullptr) *counter += amount;
+            if (int* counter = home->baseData ? ReceivedCounter(*home->baseData, kind) : nullptr)
+                *counter += amount;
             if (SoundAndMusic* s = SoundAndMusic::Instance(); s && s->BringEnergyOrOre)
                 s->BringEnergyOrOre->PlayAttachedSound(1, 1);
         }
@@ -211,8 +222,10 @@ void ResourceCollectorUnit::DoThisIfFailedToFindHomeBaseBecauseThereIsNoBase() {
 
 // --- fleeing ---------------------------------------------------------------------------------------
 
-bool ResourceCollectorUnit::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef itemThatTriedToDealDamage,
-                                                               engine::Vec2 impactForce1, float freezingPercent) {
+bool ResourceCollectorUnit::TryToTakeDamageAndReturnTrueIfDied(int damage,
+                                                               ObjectRef itemThatTriedToDealDamage,
+                                                               engine::Vec2 impactForce1,
+                                                               float freezingPercent) {
     engine::GameObject* attacker = itemThatTriedToDealDamage.get();
     if (unitData && !IsDead() && attacker && attacker->GetComponent<Unit>() &&
         unitData->unitState() != UnitState::RUNNING_AWAY_FROM_ENEMY_UNIT) {
@@ -221,14 +234,16 @@ bool ResourceCollectorUnit::TryToTakeDamageAndReturnTrueIfDied(int damage, Objec
         SetUnitStateToThis(UnitState::RUNNING_AWAY_FROM_ENEMY_UNIT, "TryToTakeDamageAndReturnTrueIfDied");
         SwitchStateBasedOnCurrentState();
     }
-    return Unit::TryToTakeDamageAndReturnTrueIfDied(damage, itemThatTriedToDealDamage, impactForce1, freezingPercent);
+    return Unit::TryToTakeDamageAndReturnTrueIfDied(damage, itemThatTriedToDealDamage, impactForce1,
+                                                    freezingPercent);
 }
 
 void ResourceCollectorUnit::SwitchStateWhenRunningAwayFromEnemyUnit() {
     engine::GameObject* g = targetEnemyUnit.get();
     Unit* attacker = g ? g->GetComponent<Unit>() : nullptr;
     if (attacker && attacker->targetEnemyUnit.SameTarget(gameObject())) {
-        OrderToGoTo(FindWayPointWhenRunningAwayFromTargetUnit(), 0.3f, "SwitchStateWhenRunningAwayFromEnemyUnit");
+        OrderToGoTo(FindWayPointWhenRunningAwayFromTargetUnit(), 0.3f,
+                    "SwitchStateWhenRunningAwayFromEnemyUnit");
         // Arrivals and the timer both land here: one pending re-evaluation at a time.
         StopAllSequences();
         ChangeStateAfterDelay(1);

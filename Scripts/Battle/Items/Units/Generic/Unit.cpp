@@ -294,11 +294,13 @@ void Unit::SetNewMovementInstructios(std::shared_ptr<MovementInstructions> movem
 }
 
 void Unit::OrderToFollow(ObjectRef target, float stoppingDistance, const std::string& caller) {
-    SetNewMovementInstructios(std::make_shared<MovementInstructions>(Vec3{}, target, stoppingDistance), caller);
+    SetNewMovementInstructios(std::make_shared<MovementInstructions>(Vec3{}, target, stoppingDistance),
+                              caller);
 }
 
 void Unit::OrderToGoTo(Vec3 point, float stoppingDistance, const std::string& caller) {
-    SetNewMovementInstructios(std::make_shared<MovementInstructions>(point, nullptr, stoppingDistance), caller);
+    SetNewMovementInstructios(std::make_shared<MovementInstructions>(point, nullptr, stoppingDistance),
+                              caller);
 }
 
 // --- targets and home ----------------------------------------------------------------------------

@@ -9,7 +9,8 @@ void AttackerRobot2::SetUnitSpecialStatusConditionModsTrueOrFalse() {
     specialConditionForMutatedUnitIsActive = numberOfKilledUnits == 0;
 }
 
-bool AttackerRobot2::TryToDealDamageAndReturnTrueIfTargetDied(ObjectRef targetObject, engine::Vec2 impactForce1) {
+bool AttackerRobot2::TryToDealDamageAndReturnTrueIfTargetDied(ObjectRef targetObject,
+                                                              engine::Vec2 impactForce1) {
     engine::GameObject* g = targetObject.get();
     const bool isUnit = g && g->GetComponent<Unit>();
     const bool died = AttackerRobot::TryToDealDamageAndReturnTrueIfTargetDied(targetObject, impactForce1);

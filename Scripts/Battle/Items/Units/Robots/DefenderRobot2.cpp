@@ -9,7 +9,8 @@ void DefenderRobot2::SetUnitSpecialStatusConditionModsTrueOrFalse() {
     specialConditionForMutatedUnitIsActive = true;
 }
 
-bool DefenderRobot2::TryToDealDamageAndReturnTrueIfTargetDied(ObjectRef targetObject, engine::Vec2 impactForce1) {
+bool DefenderRobot2::TryToDealDamageAndReturnTrueIfTargetDied(ObjectRef targetObject,
+                                                              engine::Vec2 impactForce1) {
     engine::GameObject* g = targetObject.get();
     const bool isUnit = g && g->GetComponent<Unit>();
     const bool died = DefenderRobot::TryToDealDamageAndReturnTrueIfTargetDied(targetObject, impactForce1);

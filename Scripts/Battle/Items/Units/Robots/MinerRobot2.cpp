@@ -7,7 +7,8 @@
 
 void MinerRobot2::SetUnitSpecialStatusConditionModsTrueOrFalse() {
     MinerUnit::SetUnitSpecialStatusConditionModsTrueOrFalse();
-    for (const ObjectRef& b : BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, Faction::ROBOT)) {
+    for (const ObjectRef& b :
+         BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, Faction::ROBOT)) {
         engine::GameObject* g = b.get();
         const BaseScript* base = g ? g->GetComponent<BaseScript>() : nullptr;
         if (!base || !base->baseData || b == homeBase) continue;

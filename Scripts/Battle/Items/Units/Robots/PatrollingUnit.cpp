@@ -13,10 +13,13 @@ bool PatrollingUnit::BelowMaximumHealth(const ObjectRef& building) {
 void PatrollingUnit::FindWaypointAndSetWaypointInstruction() {
     ObjectList others;
     if (unitData)
-        for (const ObjectRef& b : BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, unitData->faction))
+        for (const ObjectRef& b :
+             BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, unitData->faction))
             if (b.get() && !(b == homeBase)) others.push_back(b);
-    secondBase = others.empty() ? ObjectRef{}
-                                : others[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
+    secondBase =
+        others.empty()
+            ? ObjectRef{}
+            : others[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(others.size())))];
     if (secondBase.get() && homeBase.get()) {
         const bool atHome = PlaneDistanceTo(homeBase) < atHomeRadius;
         engine::Log::Write(atHome ? "going to second base" : "going to home base");
@@ -30,7 +33,8 @@ void PatrollingUnit::FindWaypointAndSetWaypointInstruction() {
 
 void PatrollingUnit::SwitchStateWhenMovingToPatrollingWaypoint() {
     // Re-evaluating at once picks the next leg, with a new random second base.
-    SetUnitStateToThis(UnitState::WAITING_AT_PATROLLING_WAYPOINT, "SwitchStateWhenMovingToPatrollingWaypoint");
+    SetUnitStateToThis(UnitState::WAITING_AT_PATROLLING_WAYPOINT,
+                       "SwitchStateWhenMovingToPatrollingWaypoint");
     SwitchStateBasedOnCurrentState();
 }
 

@@ -45,7 +45,8 @@ TEST_F(CollectorsTest, ALoaderTakesWhatTheCellHoldsAndCarriesItHome) {
     for (int i = 0; i < 40 * 60 && BattleData::GetResourceValue(RT::ENERGY, Faction::ANT) == before; ++i) {
         Seconds(1.f / 60.f);
         collected |= State(loader) == US::COLLECTING_RESOURCE;
-        if (State(loader) == US::BRINGING_RESOURCE_TO_BUILDING) carried = loader->unitData->resourceStoredCurrently == 2;
+        if (State(loader) == US::BRINGING_RESOURCE_TO_BUILDING)
+            carried = loader->unitData->resourceStoredCurrently == 2;
     }
     EXPECT_TRUE(collected);
     EXPECT_TRUE(carried);
@@ -57,9 +58,9 @@ TEST_F(CollectorsTest, ALoaderTakesWhatTheCellHoldsAndCarriesItHome) {
 }
 
 TEST_F(CollectorsTest, HumansAimOnlyForUncoveredCellsAndTheKindDecidesTheCell) {
-    SetCell(58, 56, RT::ORE, 5, false);     // 2 from the base, under a cloud
-    SetCell(60, 56, RT::ENERGY, 5, true);   // 4
-    SetCell(64, 56, RT::WATER, 5, true);    // 8
+    SetCell(58, 56, RT::ORE, 5, false);    // 2 from the base, under a cloud
+    SetCell(60, 56, RT::ENERGY, 5, true);  // 4
+    SetCell(64, 56, RT::WATER, 5, true);   // 8
     MakeBase(Faction::ANT, 56, 56);
     MakeBase(Faction::ROBOT, 54, 56);
     struct Case {
@@ -68,9 +69,21 @@ TEST_F(CollectorsTest, HumansAimOnlyForUncoveredCellsAndTheKindDecidesTheCell) {
         FieldCell expected;
     };
     const Case cases[] = {
-        {"human water carrier", [&] { return Spawn<WaterUnit>(Faction::ANT, UnitType::ANT_WATER, {0, 0, 0}); }, {64, 56}},
-        {"water carrier that also drinks plants", [&] { return Spawn<AntWater1>(Faction::ANT, UnitType::ANT_WATER, {0, 0, 0}, 1); }, {60, 56}},
-        {"computer miner, clouds or not", [&] { return Spawn<MinerUnit>(Faction::ROBOT, UnitType::ROBOT_MINER, {-2, 0, 0}); }, {58, 56}},
+        {"human water carrier",
+         [&] {
+             return Spawn<WaterUnit>(Faction::ANT, UnitType::ANT_WATER, {0, 0, 0});
+         },
+         {64, 56}},
+        {"water carrier that also drinks plants",
+         [&] {
+             return Spawn<AntWater1>(Faction::ANT, UnitType::ANT_WATER, {0, 0, 0}, 1);
+         },
+         {60, 56}},
+        {"computer miner, clouds or not",
+         [&] {
+             return Spawn<MinerUnit>(Faction::ROBOT, UnitType::ROBOT_MINER, {-2, 0, 0});
+         },
+         {58, 56}},
     };
     for (const Case& c : cases) {
         ResourceCollectorUnit* u = c.make();
@@ -136,37 +149,95 @@ TEST_F(CollectorsTest, DeliveriesAreCreditedWithTheBonusesOfTheMutations) {
         situation->humanExistingUnitsNumberByPurposeDictionary[UnitPurpose::ENERGY_COLLECTOR] = human;
     };
     auto chooses = [](BaseScript* b, UnitType t) { b->baseData->arrayOfChosenUnitTypes[0] = t; };
-    auto choosesNothing = [](BaseScript* b) { b->baseData->arrayOfChosenUnitTypes.assign(6, UnitType::NULL_); };
+    auto choosesNothing = [](BaseScript* b) {
+        b->baseData->arrayOfChosenUnitTypes.assign(6, UnitType::NULL_);
+    };
     auto hurt = [](BaseScript* b) { b->itemData->currentHealth -= 1; };
     const Case cases[] = {
-        {"plain loader", Faction::ANT, [&] { return Spawn<EnergyCollector>(Faction::ANT, UnitType::ANT_LOADER, {0, 1, 0}); }, none, RT::ENERGY, 3},
-        {"quiet base with the instructions", Faction::ANT, [&] { return Spawn<EnergyCollector>(Faction::ANT, UnitType::ANT_LOADER, {0, 1, 0}); },
-         [](BaseScript* h, BaseScript*) { h->baseData->arrayOfChosenArtifactTypes[0] = ArtifactType::INSTRUCTIONS_TO_GIVE_MORE_RESOURCE; }, RT::ENERGY, 4},
-        {"loader 1, collectors even", Faction::ANT, [&] { return Spawn<AntLoader1>(Faction::ANT, UnitType::ANT_LOADER, {0, 1, 0}, 1); },
+        {"plain loader", Faction::ANT,
+         [&] {
+             return Spawn<EnergyCollector>(Faction::ANT, UnitType::ANT_LOADER, {0, 1, 0});
+         },
+         none, RT::ENERGY, 3},
+        {"quiet base with the instructions", Faction::ANT,
+         [&] {
+             return Spawn<EnergyCollector>(Faction::ANT, UnitType::ANT_LOADER, {0, 1, 0});
+         },
+         [](BaseScript* h, BaseScript*) {
+             h->baseData->arrayOfChosenArtifactTypes[0] = ArtifactType::INSTRUCTIONS_TO_GIVE_MORE_RESOURCE;
+         },
+         RT::ENERGY, 4},
+        {"loader 1, collectors even", Faction::ANT,
+         [&] {
+             return Spawn<AntLoader1>(Faction::ANT, UnitType::ANT_LOADER, {0, 1, 0}, 1);
+         },
          [&](BaseScript*, BaseScript*) { energyCollectors(2, 2); }, RT::ENERGY, 4},
-        {"loader 1, human ahead", Faction::ANT, [&] { return Spawn<AntLoader1>(Faction::ANT, UnitType::ANT_LOADER, {0, 1, 0}, 1); },
+        {"loader 1, human ahead", Faction::ANT,
+         [&] {
+             return Spawn<AntLoader1>(Faction::ANT, UnitType::ANT_LOADER, {0, 1, 0}, 1);
+         },
          [&](BaseScript*, BaseScript*) { energyCollectors(1, 2); }, RT::ENERGY, 3},
-        {"loader 2, home hurt", Faction::ANT, [&] { return Spawn<AntLoader2>(Faction::ANT, UnitType::ANT_LOADER, {0, 1, 0}, 2); },
+        {"loader 2, home hurt", Faction::ANT,
+         [&] {
+             return Spawn<AntLoader2>(Faction::ANT, UnitType::ANT_LOADER, {0, 1, 0}, 2);
+         },
          [&](BaseScript* h, BaseScript*) { hurt(h); }, RT::ENERGY, 4},
-        {"loader 2, home whole", Faction::ANT, [&] { return Spawn<AntLoader2>(Faction::ANT, UnitType::ANT_LOADER, {0, 1, 0}, 2); }, none, RT::ENERGY, 3},
-        {"water 2, home makes only water carriers", Faction::ANT, [&] { return Spawn<AntWater2>(Faction::ANT, UnitType::ANT_WATER, {0, 1, 0}, 2); },
+        {"loader 2, home whole", Faction::ANT,
+         [&] {
+             return Spawn<AntLoader2>(Faction::ANT, UnitType::ANT_LOADER, {0, 1, 0}, 2);
+         },
+         none, RT::ENERGY, 3},
+        {"water 2, home makes only water carriers", Faction::ANT,
+         [&] {
+             return Spawn<AntWater2>(Faction::ANT, UnitType::ANT_WATER, {0, 1, 0}, 2);
+         },
          [&](BaseScript* h, BaseScript*) { chooses(h, UnitType::ANT_WATER); }, RT::WATER, 4},
-        {"water 2, home makes fighters too", Faction::ANT, [&] { return Spawn<AntWater2>(Faction::ANT, UnitType::ANT_WATER, {0, 1, 0}, 2); },
+        {"water 2, home makes fighters too", Faction::ANT,
+         [&] {
+             return Spawn<AntWater2>(Faction::ANT, UnitType::ANT_WATER, {0, 1, 0}, 2);
+         },
          [&](BaseScript* h, BaseScript*) { chooses(h, UnitType::ANT_FIGHTER); }, RT::WATER, 3},
         {"robot loader 1, human without second collectors", Faction::ROBOT,
-         [&] { return Spawn<LoaderRobot1>(Faction::ROBOT, UnitType::ROBOT_LOADER, {0, 1, 0}, 1); }, none, RT::ENERGY, 5},
-        {"robot loader 1, human with one", Faction::ROBOT, [&] { return Spawn<LoaderRobot1>(Faction::ROBOT, UnitType::ROBOT_LOADER, {0, 1, 0}, 1); },
-         [&](BaseScript*, BaseScript*) { situation->humanExistingUnitsNumberByPurposeDictionary[UnitPurpose::SECOND_RESOURCE_COLLECTOR] = 1; },
+         [&] {
+             return Spawn<LoaderRobot1>(Faction::ROBOT, UnitType::ROBOT_LOADER, {0, 1, 0}, 1);
+         },
+         none, RT::ENERGY, 5},
+        {"robot loader 1, human with one", Faction::ROBOT,
+         [&] {
+             return Spawn<LoaderRobot1>(Faction::ROBOT, UnitType::ROBOT_LOADER, {0, 1, 0}, 1);
+         },
+         [&](BaseScript*, BaseScript*) {
+             situation->humanExistingUnitsNumberByPurposeDictionary[UnitPurpose::SECOND_RESOURCE_COLLECTOR] =
+                 1;
+         },
          RT::ENERGY, 3},
-        {"robot loader 2, home whole", Faction::ROBOT, [&] { return Spawn<LoaderRobot2>(Faction::ROBOT, UnitType::ROBOT_LOADER, {0, 1, 0}, 2); },
+        {"robot loader 2, home whole", Faction::ROBOT,
+         [&] {
+             return Spawn<LoaderRobot2>(Faction::ROBOT, UnitType::ROBOT_LOADER, {0, 1, 0}, 2);
+         },
          none, RT::ENERGY, 4},
-        {"robot loader 2, home hurt", Faction::ROBOT, [&] { return Spawn<LoaderRobot2>(Faction::ROBOT, UnitType::ROBOT_LOADER, {0, 1, 0}, 2); },
+        {"robot loader 2, home hurt", Faction::ROBOT,
+         [&] {
+             return Spawn<LoaderRobot2>(Faction::ROBOT, UnitType::ROBOT_LOADER, {0, 1, 0}, 2);
+         },
          [&](BaseScript* h, BaseScript*) { hurt(h); }, RT::ENERGY, 3},
-        {"miner 1, home with a turret", Faction::ROBOT, [&] { return Spawn<MinerRobot1>(Faction::ROBOT, UnitType::ROBOT_MINER, {0, 1, 0}, 1); },
-         [](BaseScript* h, BaseScript*) { h->baseData->arrayOfChosenArtifactTypes[0] = ArtifactType::TURRET_CANNON; }, RT::ORE, 4},
-        {"miner 2, another base makes miners", Faction::ROBOT, [&] { return Spawn<MinerRobot2>(Faction::ROBOT, UnitType::ROBOT_MINER, {0, 1, 0}, 2); },
+        {"miner 1, home with a turret", Faction::ROBOT,
+         [&] {
+             return Spawn<MinerRobot1>(Faction::ROBOT, UnitType::ROBOT_MINER, {0, 1, 0}, 1);
+         },
+         [](BaseScript* h, BaseScript*) {
+             h->baseData->arrayOfChosenArtifactTypes[0] = ArtifactType::TURRET_CANNON;
+         },
+         RT::ORE, 4},
+        {"miner 2, another base makes miners", Faction::ROBOT,
+         [&] {
+             return Spawn<MinerRobot2>(Faction::ROBOT, UnitType::ROBOT_MINER, {0, 1, 0}, 2);
+         },
          [&](BaseScript*, BaseScript* o) { chooses(o, UnitType::ROBOT_MINER); }, RT::ORE, 4},
-        {"miner 2, only its home does", Faction::ROBOT, [&] { return Spawn<MinerRobot2>(Faction::ROBOT, UnitType::ROBOT_MINER, {0, 1, 0}, 2); },
+        {"miner 2, only its home does", Faction::ROBOT,
+         [&] {
+             return Spawn<MinerRobot2>(Faction::ROBOT, UnitType::ROBOT_MINER, {0, 1, 0}, 2);
+         },
          [&](BaseScript* h, BaseScript*) { chooses(h, UnitType::ROBOT_MINER); }, RT::ORE, 3},
     };
     for (const Case& c : cases) {
@@ -187,7 +258,7 @@ TEST_F(CollectorsTest, DeliveriesAreCreditedWithTheBonusesOfTheMutations) {
         EXPECT_EQ(u->unitData->resourceStoredCurrently, 0);
         // The human's bases show what came in.
         const BuildingData& d = *home->baseData;
-        const int shown = c.kind == RT::WATER  ? d.buildingShouldShowThatItHasReceivedThisMuchWater
+        const int shown = c.kind == RT::WATER ? d.buildingShouldShowThatItHasReceivedThisMuchWater
                           : c.kind == RT::ORE ? d.buildingShouldShowThatItHasReceivedThisMuchOre
                                               : d.buildingShouldShowThatItHasReceivedThisMuchEnergy;
         EXPECT_EQ(shown, c.faction == Faction::ANT ? c.credited : 0);
@@ -213,13 +284,31 @@ TEST_F(CollectorsTest, RepairersFetchTheirUnitAndHealOnlyOnceTheFightingHasStopp
         const char* what;
         std::function<RepairUnit*()> make;
         FieldCell source;
-        int sourceLeft;     // of 5
+        int sourceLeft;    // of 5
         int energyCredit;  // to the ants
     };
     const Case cases[] = {
-        {"repair ant", [&] { return Spawn<RepairUnit>(Faction::ANT, UnitType::ANT_REPAIR, {0, 0, 0}); }, {66, 56}, 4, 0},
-        {"repair ant 1", [&] { return Spawn<RepairAnt1>(Faction::ANT, UnitType::ANT_REPAIR, {0, 0, 0}, 1); }, {66, 56}, 5, 0},
-        {"repair ant 2", [&] { return Spawn<RepairAnt2>(Faction::ANT, UnitType::ANT_REPAIR, {0, 0, 0}, 2); }, {56, 66}, 4, 2},
+        {"repair ant",
+         [&] {
+             return Spawn<RepairUnit>(Faction::ANT, UnitType::ANT_REPAIR, {0, 0, 0});
+         },
+         {66, 56},
+         4,
+         0},
+        {"repair ant 1",
+         [&] {
+             return Spawn<RepairAnt1>(Faction::ANT, UnitType::ANT_REPAIR, {0, 0, 0}, 1);
+         },
+         {66, 56},
+         5,
+         0},
+        {"repair ant 2",
+         [&] {
+             return Spawn<RepairAnt2>(Faction::ANT, UnitType::ANT_REPAIR, {0, 0, 0}, 2);
+         },
+         {56, 66},
+         4,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -50,14 +50,17 @@ TEST_F(FightersTest, StrikesOnlyWithinReachOncePerSecondAndNeverWhileFrozen) {
         int strikes;      // in 3.5 seconds
         UnitState after;
     };
-    for (const Case c : {Case{1.59f, 0, 4, US::ATTACKING_ENEMY_UNIT}, Case{1.6f, 0, 0, US::MOVING_TO_TARGET_ENEMY_UNIT},
-                         Case{1.0f, 1.5f, 2, US::ATTACKING_ENEMY_UNIT}}) {
+    for (const Case c :
+         {Case{1.59f, 0, 4, US::ATTACKING_ENEMY_UNIT}, Case{1.6f, 0, 0, US::MOVING_TO_TARGET_ENEMY_UNIT},
+          Case{1.0f, 1.5f, 2, US::ATTACKING_ENEMY_UNIT}}) {
         SCOPED_TRACE(std::to_string(c.distance) + " frozen " + std::to_string(c.frozenFor));
         auto* f = Spawn<FighterAnt>(Faction::ANT, UnitType::ANT_FIGHTER, {0, 0, 0});
         StandingUnit* t = Target(Faction::ROBOT, UnitType::ROBOT_DEFENDER, {c.distance, 0, 0});
         if (c.frozenFor > 0) f->ApplyFrozenEffect(0.5f, c.frozenFor);
         Engage(f, t, US::ATTACKING_ENEMY_UNIT);
-        if (c.distance >= 1.6f) EXPECT_EQ(Following(f), t->gameObject());  // walks up instead
+        if (c.distance >= 1.6f) {
+            EXPECT_EQ(Following(f), t->gameObject());  // walks up instead
+        }
         Seconds(3.5f);
         EXPECT_EQ((1000 - Health(t)) / f->unitData->attack, c.strikes);
         EXPECT_EQ(State(f), c.after);
@@ -82,8 +85,9 @@ TEST_F(FightersTest, AHitTurnsAFreeFighterOnItsAttacker) {
         StandingUnit* first = Target(Faction::ROBOT, UnitType::ROBOT_DEFENDER, {5, 0, 0});
         if (c.alreadyFighting) Engage(f, first, US::MOVING_TO_TARGET_ENEMY_UNIT);
         const US before = State(f);
-        Item* attacker = c.attackerIsAUnit ? static_cast<Item*>(Target(Faction::ROBOT, UnitType::ROBOT_ATTACKER, {0, 5, 0}))
-                                           : MakeBase(Faction::ROBOT, 80, 80);
+        Item* attacker = c.attackerIsAUnit
+                             ? static_cast<Item*>(Target(Faction::ROBOT, UnitType::ROBOT_ATTACKER, {0, 5, 0}))
+                             : MakeBase(Faction::ROBOT, 80, 80);
         f->TryToTakeDamageAndReturnTrueIfDied(1, attacker->gameObject(), {0, 0}, 0);
         if (c.turns) {
             EXPECT_EQ(f->targetEnemyUnit.get(), attacker->gameObject());
@@ -113,13 +117,16 @@ TEST_F(FightersTest, PatrolSearchPrefersTheTargetBuildingThenFightersThenCivilia
         BaseScript* robots = MakeBase(Faction::ROBOT, 100, 56);
         auto* f = Spawn<FighterAnt>(Faction::ANT, UnitType::ANT_FIGHTER, {2, 0, 0});
         ASSERT_EQ(State(f), US::MOVING_TO_PATROLLING_WAYPOINT);
-        StandingUnit* fighter = c.enemyFighter ? Target(Faction::ROBOT, UnitType::ROBOT_DEFENDER, {6, 0, 0}) : nullptr;
-        StandingUnit* civilian = c.enemyCivilian ? Target(Faction::ROBOT, UnitType::ROBOT_LOADER, {0, 6, 0}) : nullptr;
+        StandingUnit* fighter =
+            c.enemyFighter ? Target(Faction::ROBOT, UnitType::ROBOT_DEFENDER, {6, 0, 0}) : nullptr;
+        StandingUnit* civilian =
+            c.enemyCivilian ? Target(Faction::ROBOT, UnitType::ROBOT_LOADER, {0, 6, 0}) : nullptr;
         if (c.targetBuilding) f->targetEnemyBuilding = robots->gameObject();
         // The base's finder refreshes within its second; the fighter searches every two pings.
         Seconds(2.5f);
         EXPECT_EQ(State(f), c.state);
-        engine::GameObject* expected[] = {nullptr, robots->gameObject(), fighter ? fighter->gameObject() : nullptr,
+        engine::GameObject* expected[] = {nullptr, robots->gameObject(),
+                                          fighter ? fighter->gameObject() : nullptr,
                                           civilian ? civilian->gameObject() : nullptr};
         EXPECT_EQ(Following(f), expected[c.follows]);
         engine::World::Clear();
@@ -286,7 +293,8 @@ TEST_F(FightersTest, ASpiderGuardsItsGroundAndLeavesRichLoot) {
         s->DoThisWhenHealthIsZero();
         int n = 0;
         for (int t = 0; t < EnumCount<ResourceType>; ++t) {
-            const auto size = BattleData::arrayOfListsOfManuallyPickableResources[static_cast<std::size_t>(t)].size();
+            const auto size =
+                BattleData::arrayOfListsOfManuallyPickableResources[static_cast<std::size_t>(t)].size();
             if (size) kinds.insert(static_cast<ResourceType>(t));
             n += static_cast<int>(size);
         }
@@ -318,18 +326,60 @@ TEST_F(FightersTest, MutationsAndRolesChangeTheDamageUnderTheirConditions) {
         u->gameObject()->transform().SetLocalPosition({44, 30, 0});
     };
     const Case cases[] = {
-        {"attacker ant far from its target", [&] { return Spawn<AttackerAnt>(Faction::ANT, UnitType::ANT_ATTACKER, {0, 0, 0}); }, none, 2},
-        {"attacker ant near its target", [&] { return Spawn<AttackerAnt>(Faction::ANT, UnitType::ANT_ATTACKER, {0, 0, 0}); }, nearRobotBase, 3},
-        {"defender ant near home", [&] { return Spawn<DefenderAnt>(Faction::ANT, UnitType::ANT_DEFENDER, {0, 19, 0}); }, none, 3},
-        {"defender ant away from home", [&] { return Spawn<DefenderAnt>(Faction::ANT, UnitType::ANT_DEFENDER, {0, 21, 0}); }, none, 2},
-        {"berserker near home", [&] { return Spawn<DefenderAnt1>(Faction::ANT, UnitType::ANT_DEFENDER, {0, 5, 0}, 1); }, none, 5},
-        {"attacker robot 1, bases even", [&] { return Spawn<AttackerRobot1>(Faction::ROBOT, UnitType::ROBOT_ATTACKER, {0, 0, 0}, 1); }, none, 2},
-        {"attacker robot 1, human behind", [&] { return Spawn<AttackerRobot1>(Faction::ROBOT, UnitType::ROBOT_ATTACKER, {0, 0, 0}, 1); },
+        {"attacker ant far from its target",
+         [&] {
+             return Spawn<AttackerAnt>(Faction::ANT, UnitType::ANT_ATTACKER, {0, 0, 0});
+         },
+         none, 2},
+        {"attacker ant near its target",
+         [&] {
+             return Spawn<AttackerAnt>(Faction::ANT, UnitType::ANT_ATTACKER, {0, 0, 0});
+         },
+         nearRobotBase, 3},
+        {"defender ant near home",
+         [&] {
+             return Spawn<DefenderAnt>(Faction::ANT, UnitType::ANT_DEFENDER, {0, 19, 0});
+         },
+         none, 3},
+        {"defender ant away from home",
+         [&] {
+             return Spawn<DefenderAnt>(Faction::ANT, UnitType::ANT_DEFENDER, {0, 21, 0});
+         },
+         none, 2},
+        {"berserker near home",
+         [&] {
+             return Spawn<DefenderAnt1>(Faction::ANT, UnitType::ANT_DEFENDER, {0, 5, 0}, 1);
+         },
+         none, 5},
+        {"attacker robot 1, bases even",
+         [&] {
+             return Spawn<AttackerRobot1>(Faction::ROBOT, UnitType::ROBOT_ATTACKER, {0, 0, 0}, 1);
+         },
+         none, 2},
+        {"attacker robot 1, human behind",
+         [&] {
+             return Spawn<AttackerRobot1>(Faction::ROBOT, UnitType::ROBOT_ATTACKER, {0, 0, 0}, 1);
+         },
          [](FighterUnit*) { BattleData::currentGameSituation->numberOfAIEnemyBases = 2; }, 3},
-        {"attacker robot 2 before a kill", [&] { return Spawn<AttackerRobot2>(Faction::ROBOT, UnitType::ROBOT_ATTACKER, {0, 0, 0}, 2); }, none, 3},
-        {"defender robot 1 on its last base", [&] { return Spawn<DefenderRobot1>(Faction::ROBOT, UnitType::ROBOT_DEFENDER, {44, 40, 0}, 1); }, none, 4},
-        {"defender robot 2 away from home", [&] { return Spawn<DefenderRobot2>(Faction::ROBOT, UnitType::ROBOT_DEFENDER, {0, 0, 0}, 2); }, none, 4},
-        {"patrol robot 2 after four visits", [&] { return Spawn<PatrollingRobot2>(Faction::ROBOT, UnitType::ROBOT_PATROLLING, {44, 44, 0}, 2); },
+        {"attacker robot 2 before a kill",
+         [&] {
+             return Spawn<AttackerRobot2>(Faction::ROBOT, UnitType::ROBOT_ATTACKER, {0, 0, 0}, 2);
+         },
+         none, 3},
+        {"defender robot 1 on its last base",
+         [&] {
+             return Spawn<DefenderRobot1>(Faction::ROBOT, UnitType::ROBOT_DEFENDER, {44, 40, 0}, 1);
+         },
+         none, 4},
+        {"defender robot 2 away from home",
+         [&] {
+             return Spawn<DefenderRobot2>(Faction::ROBOT, UnitType::ROBOT_DEFENDER, {0, 0, 0}, 2);
+         },
+         none, 4},
+        {"patrol robot 2 after four visits",
+         [&] {
+             return Spawn<PatrollingRobot2>(Faction::ROBOT, UnitType::ROBOT_PATROLLING, {44, 44, 0}, 2);
+         },
          [](FighterUnit* u) { static_cast<PatrollingRobot2*>(u)->numberOfVisitedBases = 4; }, 3},
     };
     for (const Case& c : cases) {
@@ -347,16 +397,19 @@ TEST_F(FightersTest, MutationsAndRolesChangeTheDamageUnderTheirConditions) {
 TEST_F(FightersTest, KillCountersOfTheSecondRobotMutations) {
     auto* attacker = Spawn<AttackerRobot2>(Faction::ROBOT, UnitType::ROBOT_ATTACKER, {0, 0, 0}, 2);
     auto* defender = Spawn<DefenderRobot2>(Faction::ROBOT, UnitType::ROBOT_DEFENDER, {10, 0, 0}, 2);
-    attacker->DealDamageToTargetUnitOrBuilding(Target(Faction::ANT, UnitType::ANT_LOADER, {1, 0, 0}, 1)->gameObject());
+    attacker->DealDamageToTargetUnitOrBuilding(
+        Target(Faction::ANT, UnitType::ANT_LOADER, {1, 0, 0}, 1)->gameObject());
     EXPECT_EQ(attacker->numberOfKilledUnits, 1);
     EXPECT_FALSE(attacker->specialConditionForMutatedUnitIsActive);
     EXPECT_EQ(attacker->GetModifiedDamage(), 2);
 
-    defender->DealDamageToTargetUnitOrBuilding(Target(Faction::ANT, UnitType::ANT_LOADER, {11, 0, 0}, 1)->gameObject());
+    defender->DealDamageToTargetUnitOrBuilding(
+        Target(Faction::ANT, UnitType::ANT_LOADER, {11, 0, 0}, 1)->gameObject());
     StandingUnit* tough = Target(Faction::ANT, UnitType::ANT_FIGHTER, {11, 1, 0}, 100);
     defender->DealDamageToTargetUnitOrBuilding(tough->gameObject());
     EXPECT_FALSE(defender->IsDead());
-    defender->DealDamageToTargetUnitOrBuilding(Target(Faction::ANT, UnitType::ANT_LOADER, {11, 2, 0}, 1)->gameObject());
+    defender->DealDamageToTargetUnitOrBuilding(
+        Target(Faction::ANT, UnitType::ANT_LOADER, {11, 2, 0}, 1)->gameObject());
     EXPECT_TRUE(defender->IsDead());  // right after its second kill
 }
 
@@ -369,7 +422,8 @@ TEST_F(FightersTest, TheAntMutationsLiveByTheirOwnRules) {
     auto* loyal = Spawn<AttackerAnt1>(Faction::ANT, UnitType::ANT_ATTACKER, {0, 0, 0}, 1);
     loyal->UpdateUnitLevelAndUnitParameters();
     EXPECT_EQ(loyal->unitData->maxHealth, table + 10);
-    EXPECT_EQ(loyal->unitData->attack, UnitStaticData::unitAttackArray(ToIndex(UnitType::ANT_ATTACKER), 0) + 1);
+    EXPECT_EQ(loyal->unitData->attack,
+              UnitStaticData::unitAttackArray(ToIndex(UnitType::ANT_ATTACKER), 0) + 1);
     loyal->targetEnemyBuilding = robots->gameObject();
     Frames(2);
     EXPECT_FALSE(loyal->IsDead());

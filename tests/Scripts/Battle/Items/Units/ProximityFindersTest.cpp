@@ -41,17 +41,94 @@ TEST_F(ProximityFindersTest, NearListsKeepToTheirRadiusVisibilityAndEnmity) {
         bool listed;
     };
     const Case cases[] = {
-        {"enemy fighter inside 15", Faction::ROBOT, UnitType::ROBOT_DEFENDER, {14.9f, 0, 0}, true, Faction::ANT, true, true},
-        {"enemy fighter at 15", Faction::ROBOT, UnitType::ROBOT_DEFENDER, {0, 15, 0}, true, Faction::ANT, true, false},
-        {"enemy civilian inside 14", Faction::ROBOT, UnitType::ROBOT_LOADER, {-13.9f, 0, 0}, true, Faction::ANT, false, true},
-        {"enemy civilian at 14", Faction::ROBOT, UnitType::ROBOT_MINER, {0, -14, 0}, true, Faction::ANT, false, false},
-        {"bug fighter, enemy of the human", Faction::BUG, UnitType::BUG_SMALL, {5, 5, 0}, true, Faction::ANT, true, true},
-        {"enemy fighter under a cloud", Faction::ROBOT, UnitType::ROBOT_ATTACKER, {1, 0, 0}, false, Faction::ANT, true, false},
-        {"human fighter, enemy of the robots", Faction::ANT, UnitType::ANT_FIGHTER, {3, 3, 0}, true, Faction::ROBOT, true, true},
-        {"human fighter, enemy of the bugs", Faction::ANT, UnitType::ANT_DEFENDER, {-3, 3, 0}, true, Faction::BUG, true, true},
-        {"robot fighter is no enemy of the bugs", Faction::ROBOT, UnitType::ROBOT_PATROLLING, {2, -2, 0}, true, Faction::BUG, true, false},
-        {"bug is no enemy of the robots", Faction::BUG, UnitType::BUG_MEDIUM, {-2, -2, 0}, true, Faction::ROBOT, true, false},
-        {"own fighter is no enemy", Faction::ANT, UnitType::ANT_ATTACKER, {4, 0, 0}, true, Faction::ANT, true, false},
+        {"enemy fighter inside 15",
+         Faction::ROBOT,
+         UnitType::ROBOT_DEFENDER,
+         {14.9f, 0, 0},
+         true,
+         Faction::ANT,
+         true,
+         true},
+        {"enemy fighter at 15",
+         Faction::ROBOT,
+         UnitType::ROBOT_DEFENDER,
+         {0, 15, 0},
+         true,
+         Faction::ANT,
+         true,
+         false},
+        {"enemy civilian inside 14",
+         Faction::ROBOT,
+         UnitType::ROBOT_LOADER,
+         {-13.9f, 0, 0},
+         true,
+         Faction::ANT,
+         false,
+         true},
+        {"enemy civilian at 14",
+         Faction::ROBOT,
+         UnitType::ROBOT_MINER,
+         {0, -14, 0},
+         true,
+         Faction::ANT,
+         false,
+         false},
+        {"bug fighter, enemy of the human",
+         Faction::BUG,
+         UnitType::BUG_SMALL,
+         {5, 5, 0},
+         true,
+         Faction::ANT,
+         true,
+         true},
+        {"enemy fighter under a cloud",
+         Faction::ROBOT,
+         UnitType::ROBOT_ATTACKER,
+         {1, 0, 0},
+         false,
+         Faction::ANT,
+         true,
+         false},
+        {"human fighter, enemy of the robots",
+         Faction::ANT,
+         UnitType::ANT_FIGHTER,
+         {3, 3, 0},
+         true,
+         Faction::ROBOT,
+         true,
+         true},
+        {"human fighter, enemy of the bugs",
+         Faction::ANT,
+         UnitType::ANT_DEFENDER,
+         {-3, 3, 0},
+         true,
+         Faction::BUG,
+         true,
+         true},
+        {"robot fighter is no enemy of the bugs",
+         Faction::ROBOT,
+         UnitType::ROBOT_PATROLLING,
+         {2, -2, 0},
+         true,
+         Faction::BUG,
+         true,
+         false},
+        {"bug is no enemy of the robots",
+         Faction::BUG,
+         UnitType::BUG_MEDIUM,
+         {-2, -2, 0},
+         true,
+         Faction::ROBOT,
+         true,
+         false},
+        {"own fighter is no enemy",
+         Faction::ANT,
+         UnitType::ANT_ATTACKER,
+         {4, 0, 0},
+         true,
+         Faction::ANT,
+         true,
+         false},
     };
     std::vector<StandingUnit*> units;
     for (const Case& c : cases) {
@@ -71,19 +148,24 @@ TEST_F(ProximityFindersTest, OnlyTheFourNearestAreListedAndAnyOfThemIsGiven) {
     BaseScript* base = MakeBase(Faction::ANT, 56, 56);
     std::vector<StandingUnit*> robots;
     for (int i = 6; i >= 1; --i)  // listed out of distance order
-        robots.push_back(Spawn<StandingUnit>(Faction::ROBOT, UnitType::ROBOT_DEFENDER, {static_cast<float>(i) * 2, 0, 0}));
+        robots.push_back(
+            Spawn<StandingUnit>(Faction::ROBOT, UnitType::ROBOT_DEFENDER, {static_cast<float>(i) * 2, 0, 0}));
     RefreshFinders();
     ClosestUnitsFinder* finder = base->closestUnits.get();
     const auto& list = Fighters(finder, Faction::ANT);
     ASSERT_EQ(list.size(), 4u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(list[static_cast<std::size_t>(i)].get(), robots[5 - static_cast<std::size_t>(i)]->gameObject());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(list[static_cast<std::size_t>(i)].get(),
+                  robots[5 - static_cast<std::size_t>(i)]->gameObject());
     std::set<engine::GameObject*> given;
     for (int i = 0; i < 200; ++i)
-        given.insert(finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(Faction::ANT).get());
+        given.insert(
+            finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(Faction::ANT).get());
     EXPECT_EQ(given, (std::set<engine::GameObject*>{robots[2]->gameObject(), robots[3]->gameObject(),
                                                     robots[4]->gameObject(), robots[5]->gameObject()}));
     // Nothing near the robots' side of things: no answer.
-    EXPECT_EQ(finder->GetCivilianUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(Faction::ANT).get(), nullptr);
+    EXPECT_EQ(finder->GetCivilianUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(Faction::ANT).get(),
+              nullptr);
 }
 
 TEST_F(ProximityFindersTest, RefreshesOnceASecondPlusItsShiftAndSkipsUnitsThatDiedSince) {
@@ -99,7 +181,10 @@ TEST_F(ProximityFindersTest, RefreshesOnceASecondPlusItsShiftAndSkipsUnitsThatDi
     // A newcomer is seen at the next refresh, not before.
     StandingUnit* robot = Spawn<StandingUnit>(Faction::ROBOT, UnitType::ROBOT_ATTACKER, {5, 0, 0});
     StandingUnit* second = Spawn<StandingUnit>(Faction::ROBOT, UnitType::ROBOT_ATTACKER, {6, 0, 0});
-    auto given = [&] { return finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(Faction::ANT).get(); };
+    auto given = [&] {
+        return finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(Faction::ANT)
+            .get();
+    };
     EXPECT_EQ(given(), nullptr);
     Seconds(next - 10 - 0.05f);
     EXPECT_EQ(given(), nullptr);
@@ -118,7 +203,8 @@ TEST_F(ProximityFindersTest, RefreshesOnceASecondPlusItsShiftAndSkipsUnitsThatDi
     float seen = finder->timeToUpdateUnitsDictionary;
     for (int i = 0; i < 1200; ++i) {
         Seconds(1.f / 60.f);
-        if (finder->timeToUpdateUnitsDictionary != seen) ++refreshes, seen = finder->timeToUpdateUnitsDictionary;
+        if (finder->timeToUpdateUnitsDictionary != seen)
+            ++refreshes, seen = finder->timeToUpdateUnitsDictionary;
     }
     const float period = 1 + finder->uniqueTimerShift;
     EXPECT_NEAR(refreshes, 20 / period, 1.0);
@@ -159,12 +245,12 @@ TEST_F(ProximityFindersTest, ASpiderSeesOnlyWhatIsNearerToItsPostThanItselfAndBe
 
 TEST_F(ProximityFindersTest, ResourceFinderGivesTheNearestCellThatHoldsSomethingAndIsNotCrowded) {
     // Base cell (60, 60). Cells of each kind in rising distance.
-    SetCell(61, 60, ResourceType::ENERGY, 0);      // 1: empty
-    SetCell(62, 60, ResourceType::ENERGY, 1);      // 2: one unit left
+    SetCell(61, 60, ResourceType::ENERGY, 0);        // 1: empty
+    SetCell(62, 60, ResourceType::ENERGY, 1);        // 2: one unit left
     SetCell(60, 63, ResourceType::WATER, 5, false);  // 3: under a cloud
-    SetCell(60, 64, ResourceType::WATER, 5);       // 4
-    SetCell(65, 60, ResourceType::ORE, 5);         // 5: five aimed at it
-    SetCell(66, 60, ResourceType::ORE, 5);         // 6: four aimed at it
+    SetCell(60, 64, ResourceType::WATER, 5);         // 4
+    SetCell(65, 60, ResourceType::ORE, 5);           // 5: five aimed at it
+    SetCell(66, 60, ResourceType::ORE, 5);           // 6: four aimed at it
     Field().numberOfUnitsTargetedAtThisCell(65, 60) = 5;
     Field().numberOfUnitsTargetedAtThisCell(66, 60) = 4;
     BaseScript* base = MakeBase(Faction::ANT, 60, 60);
@@ -178,17 +264,21 @@ TEST_F(ProximityFindersTest, ResourceFinderGivesTheNearestCellThatHoldsSomething
         bool visibleOnly;
         FieldCell expected;
     };
-    for (const Case& c : {Case{ResourceType::ENERGY, true, {62, 60}}, Case{ResourceType::WATER, true, {60, 64}},
-                          Case{ResourceType::WATER, false, {60, 63}}, Case{ResourceType::ORE, false, {66, 60}},
-                          Case{ResourceType::GEM, false, FieldCell::None()}}) {
+    for (const Case& c :
+         {Case{ResourceType::ENERGY, true, {62, 60}}, Case{ResourceType::WATER, true, {60, 64}},
+          Case{ResourceType::WATER, false, {60, 63}}, Case{ResourceType::ORE, false, {66, 60}},
+          Case{ResourceType::GEM, false, FieldCell::None()}}) {
         EXPECT_EQ(f->GetClosestResourceWithNotTooManyUnitsTargetedAtIt(c.type, c.visibleOnly), c.expected)
             << ToString(c.type) << " " << c.visibleOnly;
     }
     // From a list of kinds the nearer answer wins; kinds without an answer never do.
-    EXPECT_EQ(f->GetClosestResourceFromListOfResources({ResourceType::ORE, ResourceType::ENERGY}, true), (FieldCell{62, 60}));
-    EXPECT_EQ(f->GetClosestResourceFromListOfResources({ResourceType::GEM, ResourceType::WATER}, true), (FieldCell{60, 64}));
+    EXPECT_EQ(f->GetClosestResourceFromListOfResources({ResourceType::ORE, ResourceType::ENERGY}, true),
+              (FieldCell{62, 60}));
+    EXPECT_EQ(f->GetClosestResourceFromListOfResources({ResourceType::GEM, ResourceType::WATER}, true),
+              (FieldCell{60, 64}));
     EXPECT_EQ(f->GetClosestResourceFromListOfResources({ResourceType::GEM}, true), FieldCell::None());
     // Cells that run out stay in the order and are passed over.
     Field().resourceValue(62, 60) = 0;
-    EXPECT_EQ(f->GetClosestResourceWithNotTooManyUnitsTargetedAtIt(ResourceType::ENERGY, true), FieldCell::None());
+    EXPECT_EQ(f->GetClosestResourceWithNotTooManyUnitsTargetedAtIt(ResourceType::ENERGY, true),
+              FieldCell::None());
 }

@@ -65,7 +65,8 @@ protected:
         d.maxSpeed = UnitStaticData::unitMovementSpeedArray(t, 0);
         d.resourceStoredMax = UnitStaticData::resourceCarryingCapacityArray(t, 0);
         d.waypointDistance = UnitStaticData::GetUnitWaypointDistance(type);
-        d.timeItTakesUnitToPickAResource = UnitStaticData::secondsToCollectResourceArray[static_cast<std::size_t>(t)];
+        d.timeItTakesUnitToPickAResource =
+            UnitStaticData::secondsToCollectResourceArray[static_cast<std::size_t>(t)];
         d.changeToSwitchFromAttackingBuildingToAttackingUnit =
             UnitStaticData::changeToSwitchFromAttackingBuildingToAttackingUnit[static_cast<std::size_t>(t)];
         d.unitAgroesToAttacker = UnitStaticData::unitAgroesAtAttacker[static_cast<std::size_t>(t)];
