@@ -185,9 +185,9 @@ struct BattleLinks {
         "showDeadSprite", "UnitDeadSprite (unit sprites)"};
 
     // --- ClosestUnitsFinder (proximity finders) -----------------------------------------------------
-    // Distance from the base to the closest military unit hostile to the faction; unset or negative: none.
-    static inline PendingLink<float(BaseScript*, Faction)> distanceToClosestHostileMilitaryUnit{
-        "distanceToClosestHostileMilitaryUnit", "ClosestUnitsFinder (proximity finders)"};
+    // A bug's age at death, for the wave generator's adjustment.
+    static inline PendingLink<void(float ageInSeconds)> recordAgeOfDeadBug{"recordAgeOfDeadBug",
+                                                                          "BugWaveGenerator (bug waves)"};
 
     // --- turrets and artifacts ----------------------------------------------------------------------
     static inline PendingLink<void(BaseScript*)> updateTurretParameters{"updateTurretParameters",

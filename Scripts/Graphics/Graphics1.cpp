@@ -8,21 +8,29 @@
 
 using Paths = PrefabsAndTextures::Paths;
 
+namespace {
+// Null, with the catalogue's own log line, when the catalogue is gone (the program is closing).
+const engine::Template* Prefab(const std::string& path) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    return catalogue ? catalogue->GetThisPrefab(path) : nullptr;
+}
+}  // namespace
+
 engine::GameObject* Graphics1::ShowExplosionEffectBigWithoutSoundAndWithoutCameraEffect(engine::Vec3 localPos1,
                                                                                         engine::Color explosionColor) {
-    return ShowExplosionFromThisPrefab(PrefabsAndTextures::Instance()->GetThisPrefab(Paths::bigExplosionPrefab),
+    return ShowExplosionFromThisPrefab(Prefab(Paths::bigExplosionPrefab),
                                        localPos1, explosionColor);
 }
 
 engine::GameObject* Graphics1::ShowExplosionEffectMediumWithoutSoundAndWithoutCameraEffect(
     engine::Vec3 localPos1, engine::Color explosionColor) {
-    return ShowExplosionFromThisPrefab(PrefabsAndTextures::Instance()->GetThisPrefab(Paths::mediumExplosionPrefab),
+    return ShowExplosionFromThisPrefab(Prefab(Paths::mediumExplosionPrefab),
                                        localPos1, explosionColor);
 }
 
 engine::GameObject* Graphics1::ShowExplosionEffectSmallWithoutSoundAndWithoutCameraEffect(
     engine::Vec3 localPos1, engine::Color explosionColor) {
-    return ShowExplosionFromThisPrefab(PrefabsAndTextures::Instance()->GetThisPrefab(Paths::smallExplosionPrefab),
+    return ShowExplosionFromThisPrefab(Prefab(Paths::smallExplosionPrefab),
                                        localPos1, explosionColor);
 }
 

@@ -6,8 +6,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
+namespace {
+const engine::Template* LightningPrefab() {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    return catalogue ? catalogue->GetThisPrefab(PrefabsAndTextures::Paths::lightningPrefab) : nullptr;
+}
+}  // namespace
+
 void LightningController::Start() {
-    lightningPrefab = PrefabsAndTextures::Instance()->GetThisPrefab(PrefabsAndTextures::Paths::lightningPrefab);
+    lightningPrefab = LightningPrefab();
 }
 
 void LightningController::FireLightningsFromHereToHere(engine::Vec3 globalSctartCoordinate,
@@ -17,7 +24,7 @@ void LightningController::FireLightningsFromHereToHere(engine::Vec3 globalSctart
 
 Lightning* LightningController::CreateLightning(engine::Vec3 globalStartCoordinate, engine::Vec3 globalEndCoordinate) {
     if (!lightningPrefab)
-        lightningPrefab = PrefabsAndTextures::Instance()->GetThisPrefab(PrefabsAndTextures::Paths::lightningPrefab);
+        lightningPrefab = LightningPrefab();
     if (!lightningPrefab) {
         engine::Log::Write("ERROR! no lightning prefab, no lightning drawn");
         return nullptr;

@@ -14,6 +14,7 @@
 #include "Data/SaveLoad/GameData.h"
 #include "Data/UnitStaticData.h"
 #include "Graphics/Graphics1.h"
+#include "HelperMethods.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "ZPositions.h"
@@ -53,6 +54,8 @@ void BaseScript::CreateItemDataAndSetItToDefaultValues() {
     itemData = baseData;
     arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons.assign(6, nullptr);
     if (NamesHolder* names = NamesHolder::Instance()) buildingUIpanelContentHolder = names->battleScreenBuildingUIPanel;
+    closestResources = gameObject()->GetComponent<ClosestResourcesFinder>();
+    closestUnits = gameObject()->GetComponent<ClosestUnitsFinder>();
     trueIfUnitButtonsAreShownFalseIfRemoveUnitsButtons = true;
 }
 
@@ -60,6 +63,11 @@ void BaseScript::InitiateWhenDataIsFilled() {
     Building::InitiateWhenDataIsFilled();
     if (!baseData) return;
     UpdateBaseParametersAccordingToUpgradeLevels();
+    // A template without the finders still gets them: units ask every base.
+    if (!closestResources.get()) closestResources = gameObject()->AddComponent<ClosestResourcesFinder>();
+    if (!closestUnits.get()) closestUnits = gameObject()->AddComponent<ClosestUnitsFinder>();
+    closestResources->Initiate();
+    closestUnits->Initiate(gameObject()->transform().localPosition());
     if (BattleLinks::applyArtifactsOfBase) BattleLinks::applyArtifactsOfBase(this);
     numberOfUnitsRemovedFromQueueToAccountForCashback = 0;
 }
@@ -494,10 +502,13 @@ void BaseScript::UpdateThereAreNoMilitaryUnitsNearBaseIfTimer() {
     if (now < timeToUpdatethereAreNoMilitaryUnitsNearBase) return;
     timeToUpdatethereAreNoMilitaryUnitsNearBase = now + 1.f;
     thereAreNoMilitaryUnitsNearBase = true;
-    if (!BattleLinks::distanceToClosestHostileMilitaryUnit) return;
+    ClosestUnitsFinder* finder = closestUnits.get();
+    if (!finder) return;
     for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG}) {
-        const float d = BattleLinks::distanceToClosestHostileMilitaryUnit(this, f);
-        if (d >= 0 && d <= 10.f) thereAreNoMilitaryUnitsNearBase = false;
+        engine::GameObject* u =
+            finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(f).get();
+        if (u && HelperMethods::GetDistanceBetweenTwoGameObjectsIgnoringZCoordinate(gameObject(), u) <= 10.f)
+            thereAreNoMilitaryUnitsNearBase = false;
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include "Battle/Items/Buildings/Base/BaseData.h"
 #include "Battle/Items/Buildings/Building.h"
+#include "Battle/Items/Units/Generic/ClosestResourcesFinder.h"
+#include "Battle/Items/Units/Generic/ClosestUnitsFinder.h"
 #include "engine/render/Animation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -41,8 +43,8 @@ public:
     engine::Ref<engine::Animation> hitEffectAnimation;
     ObjectRef turretRotationtransform;
     engine::Ref<engine::Animation> recoilAnimation;
-    ObjectRef closestResources;
-    ObjectRef closestUnits;
+    engine::Ref<ClosestResourcesFinder> closestResources;
+    engine::Ref<ClosestUnitsFinder> closestUnits;
 
 private:
     int numberOfUnitsRemovedFromQueueToAccountForCashback = 0;

@@ -88,9 +88,8 @@ void Unit::InitiateWhenDataIsFilled() {
     Item::InitiateWhenDataIsFilled();
     gameObject()->SetName(ToString(unitData->unitType) + "_" + std::to_string(unitData->uniqueItemNumber));
     AssignTargetEnemyBuildingIfThereIsASavedBuildingNumber();
-    // A template without a movement style walks on legs.
-    if (!Movement()) unitMovement = gameObject()->AddComponent<AntMovement>();
-    unitMovement->Initiate();
+    // A unit without a movement component stands where it is (every unit template carries one).
+    if (UnitMovement* movement = Movement()) movement->Initiate();
     if (BattleLinks::initiateSprites) BattleLinks::initiateSprites(this);
     itemColor = ColorStaticData::GetBuildingDamageColor(unitData->faction);
     if (!homeBase.get()) FindAndAssignClosestHomeBase();
@@ -283,6 +282,16 @@ void Unit::SetNewMovementInstructios(std::shared_ptr<MovementInstructions> movem
             movementInstructions1->targetLocalPosition = t->transform().localPosition();
     }
     movementInstructions = std::move(movementInstructions1);
+}
+
+void Unit::OrderToFollow(ObjectRef target, float stoppingDistance, const std::string& caller) {
+    SetNewMovementInstructios(std::make_shared<MovementInstructions>(Vec3{}, target, stoppingDistance),
+                              caller);
+}
+
+void Unit::OrderToGoTo(Vec3 point, float stoppingDistance, const std::string& caller) {
+    SetNewMovementInstructios(std::make_shared<MovementInstructions>(point, nullptr, stoppingDistance),
+                              caller);
 }
 
 // --- targets and home ----------------------------------------------------------------------------

@@ -121,6 +121,9 @@ public:
     bool TrueIfTimeHasComeAndScheduleNextCheck(float& nextTime, float factor) const;
     engine::Vec3 LocalPosition() const;
     bool IsDead() const { return unitIsDead; }
+    // The two shapes of order the kinds give: follow an object, or walk to a point.
+    void OrderToFollow(ObjectRef target, float stoppingDistance, const std::string& caller);
+    void OrderToGoTo(engine::Vec3 point, float stoppingDistance, const std::string& caller);
 
 private:
     bool unitIsDead = false;

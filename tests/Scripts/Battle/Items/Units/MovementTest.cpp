@@ -67,19 +67,18 @@ protected:
     }
 };
 
-TEST_F(MovementTest, InitiationFindsOrAddsTheStyle) {
+TEST_F(MovementTest, InitiationFindsTheStyle) {
     MovingUnit* wheeled = Spawn(Style::WHEELED, UnitType::ROBOT_ATTACKER, Faction::ROBOT);
     ASSERT_NE(wheeled->unitMovement, nullptr);
     EXPECT_NE(dynamic_cast<WheeledMovement*>(wheeled->unitMovement), nullptr);
     EXPECT_TRUE(wheeled->unitMovement->isInitiated);
     EXPECT_FLOAT_EQ(wheeled->unitMovement->_rotationSpeed, 4.f);  // robot attacker row
-    // A unit whose template carries no style still gets legs.
+    // A unit without a movement component stands still and keeps its speed.
     MovingUnit* bare = Spawn(static_cast<Style>(99));
-    EXPECT_NE(dynamic_cast<AntMovement*>(bare->unitMovement), nullptr);
-    EXPECT_TRUE(bare->unitMovement->isInitiated);
+    EXPECT_EQ(bare->unitMovement, nullptr);
     // The speed rule runs on every state change, whichever unit started first.
-    bare->SetUnitStateToThis(UnitState::RUNNING_AWAY_FROM_ENEMY_UNIT, "test");
-    EXPECT_FLOAT_EQ(bare->unitData->maxSpeed, BaseSpeed(bare) * 2.5f);
+    wheeled->SetUnitStateToThis(UnitState::RUNNING_AWAY_FROM_ENEMY_UNIT, "test");
+    EXPECT_FLOAT_EQ(wheeled->unitData->maxSpeed, BaseSpeed(wheeled) * 2.5f);
 }
 
 TEST_F(MovementTest, ArrivesWithinStoppingDistanceInTheTimeItsSpeedGives) {
