@@ -1,5 +1,6 @@
 #include "SceneLayout.h"
 
+#include "BattleTemplates.h"
 #include "CloudTemplates.h"
 #include "EffectTemplates.h"
 #include "FieldResourceTemplates.h"
@@ -13,6 +14,7 @@ void RegisterTemplates() {
     RegisterCloudTemplates();
     RegisterEffectTemplates();
     RegisterFieldResourceTemplates();
+    RegisterBattleTemplates();
 }
 
 }  // namespace scene
