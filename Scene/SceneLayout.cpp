@@ -4,6 +4,7 @@
 #include "CloudTemplates.h"
 #include "EffectTemplates.h"
 #include "FieldResourceTemplates.h"
+#include "HudTemplates.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 
 namespace scene {
@@ -15,6 +16,7 @@ void RegisterTemplates() {
     RegisterEffectTemplates();
     RegisterFieldResourceTemplates();
     RegisterBattleTemplates();
+    RegisterHudTemplates();
 }
 
 }  // namespace scene
