@@ -1,8 +1,10 @@
 #include "SceneLayout.h"
 
+#include "BattleTemplates.h"
 #include "CloudTemplates.h"
 #include "EffectTemplates.h"
 #include "FieldResourceTemplates.h"
+#include "HudTemplates.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 
 namespace scene {
@@ -13,6 +15,8 @@ void RegisterTemplates() {
     RegisterCloudTemplates();
     RegisterEffectTemplates();
     RegisterFieldResourceTemplates();
+    RegisterBattleTemplates();
+    RegisterHudTemplates();
 }
 
 }  // namespace scene

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "BattleRun.h"
 #include "LevelViewer.h"
 #include "MenuLayout.h"
 #include "SceneLayout.h"
 #include "TestScene.h"
 #include "Data/SaveLoad/GameData.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/CommandLine.h"
@@ -28,6 +30,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (opt.level >= 0) return scene::RunLevelViewer(opt.level, opt.screenshot);
+    scene::BattleRunRequest battle;
+    if (opt.battle >= 0) {
+        battle.levelID = opt.battle;
+        if (!scene::BattleLevelExists(opt.battle)) {
+            std::fprintf(stderr, "--battle: no level %d (campaign 0-21, sandbox 99)\n", opt.battle);
+            return 2;
+        }
+        if (!scene::ParseFactionName(opt.faction, battle.faction, error) ||
+            !scene::ParseDifficultyName(opt.difficulty, battle.difficulty, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
     if (opt.scene.empty()) opt.scene = "menu";
     if (opt.scene != "menu" && opt.scene != "test") {
         std::fprintf(stderr, "unknown scene: %s (known: menu, test)\n", opt.scene.c_str());
@@ -40,9 +55,12 @@ int main(int argc, char** argv) {
     GameData::SetSystemLanguage(engine::Platform::SystemLocale());
 
     const bool menu = opt.scene == "menu";
-    auto build = [menu] {
+    if (opt.seedGiven) engine::Random::InitState(static_cast<std::int32_t>(opt.seed));
+    auto build = [menu, &opt, battle] {
         scene::RegisterTemplates();
-        if (menu)
+        if (opt.battle >= 0)
+            scene::BuildBattleAndCreateLevel(battle);
+        else if (menu)
             scene::BuildMenuScene();
         else
             scene::BuildTestScene();

@@ -29,7 +29,11 @@ const char* CommandLineHelp() {
            "  --input FILE          scripted input: lines \"FRAME down|move|up X Y [ID]\"\n"
            "  --scene NAME          first screen to build (menu, test)\n"
            "  --level N             with --headless --screenshot: a picture of level N's map\n"
-           "  --frame-stats         print median and worst frame times at the end\n";
+           "  --frame-stats         print median and worst frame times at the end\n"
+           "  --battle N            open campaign level N (0-21) or the sandbox level 99 directly\n"
+           "  --faction ant|robot   with --battle: the human's side (default ant)\n"
+           "  --difficulty D        with --battle: easy, medium, hard or very_hard (default medium)\n"
+           "  --seed S              fix the shared random generator, so a run repeats exactly\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::string& error) {
@@ -89,6 +93,27 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::
                 return false;
             }
             o.level = static_cast<int>(n);
+        } else if (a == "--battle") {
+            if (!value(v)) return false;
+            long n = 0;
+            if (!ParseLong(v, n) || n < 0 || n > 1000) {
+                error = "--battle wants a level number, got " + v;
+                return false;
+            }
+            o.battle = static_cast<int>(n);
+        } else if (a == "--faction") {
+            if (!value(o.faction)) return false;
+        } else if (a == "--difficulty") {
+            if (!value(o.difficulty)) return false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            long n = 0;
+            if (!ParseLong(v, n) || n < 0) {
+                error = "--seed wants a non-negative number, got " + v;
+                return false;
+            }
+            o.seedGiven = true;
+            o.seed = static_cast<unsigned long>(n);
         } else {
             error = "unknown option: " + a;
             return false;
@@ -96,6 +121,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::
     }
     if (o.level >= 0 && (!o.headless || o.screenshot.empty())) {
         error = "--level draws a picture: use it with --headless --screenshot FILE";
+        return false;
+    }
+    if (o.battle < 0 && (!o.faction.empty() || !o.difficulty.empty())) {
+        error = "--faction and --difficulty go with --battle N";
         return false;
     }
     if (!o.screenshot.empty() && !o.headless) {

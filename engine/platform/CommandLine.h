@@ -17,6 +17,13 @@ struct RunOptions {
     int level = -1;              // a map picture of this level instead of a scene
     bool frameStats = false;     // print median and worst frame times at the end
     bool fullscreen = false;
+    // A battle opened directly: the level, the human's side and difficulty as typed (the game checks
+    // the names), and a seed for the shared generator.
+    int battle = -1;
+    std::string faction;
+    std::string difficulty;
+    bool seedGiven = false;
+    unsigned long seed = 0;
 };
 
 // Parses argv; on a bad option returns false with a message for the user in error.

@@ -98,6 +98,11 @@ public:
     virtual void ProcessClickAtThisPointWhenTheUnitIsUnderManualControl(engine::Vec3 localPosOfTapPoint) {
         (void)localPosOfTapPoint;
     }
+    // The four manual orders (the player's taps while steering, and doubled units walking beside).
+    void GoToThisWaypointAfterClick(engine::Vec3 position);
+    void AttackThisUnitAfterClick(ObjectRef targetUnit);
+    void GoToThisEnemyBuildingAfterClickToAttackIt(ObjectRef targetBuilding);
+    void ReturnToThisHomeBuildingAfterClick(ObjectRef homeBuilding);
     virtual void ExplodeUnitAndDealDamageOrHealingToEnemies(float radius, float forceCoef);
     virtual void DealDamageToTargetUnitOrBuilding(ObjectRef targetUnitOrBuilding);
     virtual void SearchForClosestResourceAndSwitchStateIfItIsFound() {}

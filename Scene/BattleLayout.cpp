@@ -1,0 +1,98 @@
+#include "BattleLayout.h"
+
+#include "Battle/BattleInputAndMapMovementAndZoom.h"
+#include "Battle/Items/Buildings/BuildingAutoSelectionManager.h"
+#include "Battle/Items/Resources/FieldResources.h"
+#include "Battle/LandAndCloudGeneration/CloudManager.h"
+#include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
+#include "Battle/LevelCreator/BattleLevelCreator.h"
+#include "Camera/CameraAspectScript.h"
+#include "Data/SaveLoad/GameData.h"
+#include "NamesHolder.h"
+#include "SoundAndMusic/SoundAndMusic.h"
+#include "ZPositions.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Collider2D.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+
+using namespace engine;
+
+namespace scene {
+namespace {
+
+GameObject* Child(const char* name, GameObject* parent, Vec3 local = {0, 0, 0}) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->transform().SetLocalPosition(local);
+    return g;
+}
+
+}  // namespace
+
+GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
+    GameObject* screen = GameObject::Create("BattleScreen");
+    names->battleScreen = screen;
+    GameObject* scale = Child("MapScale", screen);
+    names->battleScreenHolderForMapScale = scale;
+    GameObject* shift = Child("MapShift", scale);
+    names->battleScreenHolderForMapShift = shift;
+
+    GameObject* land = Child("LandMeshObject", shift, {0, 0, ZPositions::landZ});
+    auto* landMesh = land->AddComponent<LandMeshAndUV>();
+    landMesh->landMeshFilter = land->AddComponent<MeshRenderer>();
+    landMesh->landBoxCollider2D = land->AddComponent<BoxCollider2D>();
+    names->LandMeshObject = land;
+    names->landMeshAndUVScript = landMesh;
+    names->battleInputAndMapMovementAndZoom = land->AddComponent<BattleInputAndMapMovementAndZoom>();
+
+    GameObject* clouds = Child("Clouds", shift, {-56, -56, ZPositions::clouds});
+    clouds->AddComponent<MeshRenderer>();
+    names->battleScreenCloudObject = clouds;
+    GameObject* cloudManager = Child("CloudManager", screen);
+    cloudManager->AddComponent<CloudManager>();
+    names->cloudManagerHolder = cloudManager;
+
+    GameObject* items = Child("Items", shift);
+    names->battleScreenItemsHolder = items;
+    names->battleScreenItemsBuildingsHolder = Child("Buildings", items);
+    names->battleScreenItemsEnergySourcesHolder = Child("EnergySources", items);
+    names->battleScreenPickableResourcesHolder = Child("PickableResources", items);
+    names->battleScreenItemsBugsHolder = Child("Bugs", items);
+    names->battleScreenItemsRobotsHolder = Child("Robots", items);
+    names->battleScreenItemsAntsHolder = Child("Ants", items);
+    names->battleScreenItemsSignsHolder = Child("Signs", items);
+    names->battleScreenContainersHolder = Child("Containers", items);
+    names->battleScreenMiscHolder = Child("Misc", items);
+
+    GameObject* managers = Child("BattleManagers", screen);
+    names->fieldResources = managers->AddComponent<FieldResources>();
+    managers->AddComponent<BuildingAutoSelectionManager>();
+    managers->AddComponent<BattleLevelCreator>();
+
+    // Panels hang from the camera, a fixed distance in front of the field.
+    if (cameraObject) names->battleUIPanelsHolder = Child("BattleUIPanels", cameraObject, {0, 0, 100});
+    return screen;
+}
+
+void BuildBattleScene() {
+    auto* names = GameObject::Create("NamesHolder")->AddComponent<NamesHolder>();
+    GameData::Instance()->LoadOrCreateNewGameDataIfItWasNotLoaded();
+    SoundAndMusic::Instance();
+    GameObject* holder = GameObject::Create("CameraHolder");
+    GameObject* shake = Child("CameraHolderForAnimations", holder);
+    shake->AddComponent<Animation>();
+    GameObject* camObject = Child("Main Camera", shake);
+    auto* cam = camObject->AddComponent<Camera>();
+    cam->backgroundColor = {0.09f, 0.11f, 0.10f, 1};
+    auto* aspect = camObject->AddComponent<CameraAspectScript>();
+    aspect->cameraHolderTransform = holder;
+    aspect->camera1 = cam;
+    aspect->SetCorrectCameraSize();
+    holder->transform().SetPosition({0, 0, -100});
+    names->cameraHolder = holder;
+    names->cameraHolderForAnimations = shake;
+    BuildBattleScreen(names, camObject);
+}
+
+}  // namespace scene

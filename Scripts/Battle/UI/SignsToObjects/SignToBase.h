@@ -1,0 +1,8 @@
+#pragma once
+#include "Battle/UI/SignsToObjects/SignToItem.h"
+
+// The edge sign of a base: its faction's colour and its discovery number.
+class SignToBase : public SignToItem {
+public:
+    void Initiate(engine::GameObject* target) override;
+};
