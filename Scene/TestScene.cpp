@@ -295,6 +295,9 @@ void BuildLand(Rng& rng) {
     auto* mr = land->AddComponent<MeshRenderer>();
     mr->mesh = mesh;
     mr->texture = atlas;
+    // The cells' coordinates sit on tile borders: filtered sampling there (GL) would blend in the
+    // neighbouring atlas tile as a thin line along every cell edge.
+    mr->quadUvInsetTexels = 0.5f;
     auto* box = land->AddComponent<BoxCollider2D>();
     box->size = {145.6f, 145.6f};
     box->offset = {56, 56};

@@ -1,32 +1,18 @@
-// One off-screen frame of the test scene at 1080 x 1920 through the software renderer, and the
-// land mesh alone, so that changes in the drawing path show up in numbers.
-#include <benchmark/benchmark.h>
+// One off-screen frame of the test scene at 1080 x 1920 on each path (drawn and read back, as a
+// screenshot is), so that changes in the drawing path show up in numbers.
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include "TestScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/Image.h"
+#include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 
 namespace {
-
-struct Target {
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    Target(int w, int h) {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        engine::Screen::SetSize(w, h);
-        engine::Renderer::Attach(renderer);
-    }
-    ~Target() {
-        engine::Renderer::Detach();
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
-};
 
 void BuildScene() {
     engine::Log::SetEcho(false);
@@ -37,18 +23,34 @@ void BuildScene() {
     for (int i = 0; i < 30; ++i) engine::World::Step(1.f / 60);
 }
 
-void BM_TestSceneFrameSoftware1080x1920(benchmark::State& state) {
-    Target t(1080, 1920);
+void BM_TestSceneFrame1080x1920(benchmark::State& state, engine::OffscreenPath path) {
+    engine::Screen::SetSize(1080, 1920);
+    engine::OffscreenTarget target(1080, 1920, path);
+    if (target.path() != path || !target.renderer()) {
+        state.SkipWithError(path == engine::OffscreenPath::Gl ? "no GL context here"
+                                                              : "no software renderer");
+        return;
+    }
+    engine::Renderer::Attach(target.renderer());
     BuildScene();
-    engine::Renderer::RenderFrame();  // uploads and text rasterising happen once
+    engine::Image picture;
+    // Uploads, text rasterising and shader compiling happen once.
+    engine::Renderer::RenderFrame();
+    target.Read(picture);
     for (auto _ : state) {
         engine::Renderer::RenderFrame();
-        SDL_RenderFlush(t.renderer);
+        if (!target.Read(picture)) {
+            state.SkipWithError("cannot read the picture back");
+            break;
+        }
     }
     state.counters["drawables"] = static_cast<double>(engine::Renderer::lastDrawCount());
     engine::World::Clear();
+    engine::Renderer::Detach();
 }
-BENCHMARK(BM_TestSceneFrameSoftware1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TestSceneFrame1080x1920, gl, engine::OffscreenPath::Gl)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TestSceneFrame1080x1920, software, engine::OffscreenPath::Software)
+    ->Unit(benchmark::kMillisecond);
 
 // One headless frame of the test scene with nothing drawn: updates, input, clips, particles.
 void BM_TestSceneStepHeadless(benchmark::State& state) {

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -15,6 +14,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/io/Files.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
@@ -75,37 +76,25 @@ void Backend::UsePlatformDataFolders() {
     }
 }
 
-std::optional<Image> Backend::RenderOffscreen(int w, int h) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!surface) {
-        Log::Error(std::string("cannot make a picture surface: ") + SDL_GetError());
-        return std::nullopt;
-    }
-    SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface);
-    if (!soft) {
-        Log::Error(std::string("cannot make the software renderer: ") + SDL_GetError());
-        SDL_FreeSurface(surface);
-        return std::nullopt;
-    }
+std::optional<Image> Backend::RenderOffscreen(int w, int h, OffscreenPath path, OffscreenPath* drawnWith) {
+    OffscreenTarget target(w, h, path);
+    if (drawnWith) *drawnWith = target.path();
+    if (!target.renderer()) return std::nullopt;
     int oldW = Screen::width(), oldH = Screen::height();
     Screen::SetSize(w, h);
     SDL_Renderer* previous = Renderer::sdl();
-    Renderer::Attach(soft);
+    Renderer::Attach(target.renderer());
     Renderer::RenderFrame();
-    SDL_RenderFlush(soft);
-    Image img(w, h);
-    SDL_LockSurface(surface);
-    // ABGR8888 in memory is R, G, B, A: the image's own byte order, rows from the top.
-    for (int row = 0; row < h; ++row)
-        std::memcpy(img.RawTopDown().data() + static_cast<std::size_t>(row) * w * 4,
-                    static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(row) * surface->pitch,
-                    static_cast<std::size_t>(w) * 4);
-    SDL_UnlockSurface(surface);
+    Image img;
+    std::string error;
+    bool read = target.Read(img, &error);
     Renderer::Detach();
-    SDL_DestroyRenderer(soft);
-    SDL_FreeSurface(surface);
     if (previous) Renderer::Attach(previous);
     Screen::SetSize(oldW, oldH);
+    if (!read) {
+        Log::Error(error);
+        return std::nullopt;
+    }
     return img;
 }
 
@@ -131,15 +120,20 @@ int Backend::RunHeadless(const RunOptions& o, const SceneBuilder& buildScene) {
     if (o.frameStats) stats.Print("headless steps");
     int rc = 0;
     if (!o.screenshot.empty()) {
+        // The GL context is made before the clock starts: the time is the frame's own.
+        OffscreenTarget::PrepareGl();
+        OffscreenPath used = OffscreenPath::Software;
         auto a = std::chrono::steady_clock::now();
-        auto img = RenderOffscreen(o.width, o.height);
+        auto img = RenderOffscreen(o.width, o.height, OffscreenPath::Gl, &used);
         double drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+        std::string via = used == OffscreenPath::Gl ? OffscreenTarget::GlRendererName() : "software";
         std::string err;
         if (!img || !img->SavePng(o.screenshot, &err)) {
             Log::Error("cannot write the screenshot " + o.screenshot + ": " + err);
             rc = 1;
         } else {
-            std::printf("screenshot: %s (%dx%d, drawn in %.1f ms)\n", o.screenshot.c_str(), o.width, o.height, drawMs);
+            std::printf("screenshot: %s (%dx%d, %s, drawn in %.1f ms)\n", o.screenshot.c_str(), o.width, o.height,
+                        via.c_str(), drawMs);
         }
     }
     Finish();
@@ -192,6 +186,8 @@ int Backend::RunWindow(const RunOptions& o, const SceneBuilder& buildScene) {
     FrameStats stats, busy;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
+    auto Seconds = [freq](Uint64 counter) { return static_cast<double>(counter) / static_cast<double>(freq); };
+    FramePacer pacer(Seconds(last));
     long frame = 0;
     bool running = true;
     while (running) {
@@ -232,13 +228,10 @@ int Backend::RunWindow(const RunOptions& o, const SceneBuilder& buildScene) {
         ++frame;
         if (Platform::QuitRequested()) running = false;
         if (o.frames >= 0 && frame >= o.frames) running = false;
-        // Vsync paces most displays; where it does nothing (virtual displays, some drivers) this
-        // keeps to the asked frame rate.
-        double budget = 1.0 / Platform::targetFrameRate();
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
-        if (spent < budget - 0.002) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0 - 1.0));
-        while (static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq) < budget - 0.0002) {
-        }
+        // Vsync paces most displays; where it does nothing (virtual displays, some drivers) the
+        // pacer sleeps to the asked frame rate.
+        int sleepMs = pacer.MillisecondsToSleep(Seconds(SDL_GetPerformanceCounter()), Platform::targetFrameRate());
+        if (sleepMs > 0) SDL_Delay(static_cast<Uint32>(sleepMs));
     }
     if (o.frameStats) {
         stats.Print("window frames");

@@ -4,6 +4,7 @@
 
 #include "engine/io/Image.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/OffscreenTarget.h"
 
 namespace engine {
 
@@ -21,9 +22,11 @@ public:
     // Sets the persistent data folder from SDL's preference path unless QUORVEX_DATA_DIR is set.
     static void UsePlatformDataFolders();
 
-    // Draws the World as it stands now onto a software surface of w x h pixels and returns the
-    // picture. Needs no display.
-    static std::optional<Image> RenderOffscreen(int w, int h);
+    // Draws the World as it stands now into a picture of w x h pixels and reads it back. Needs no
+    // display: GL through EGL where it can be had, the software renderer otherwise; drawnWith
+    // tells which one drew it.
+    static std::optional<Image> RenderOffscreen(int w, int h, OffscreenPath path = OffscreenPath::Gl,
+                                                OffscreenPath* drawnWith = nullptr);
 };
 
 }  // namespace engine
