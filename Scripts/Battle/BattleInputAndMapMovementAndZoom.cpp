@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "Battle/Items/Units/Generic/UnitCreator.h"
 #include "Battle/InputStatesChanger.h"
 #include "Battle/Items/Item.h"
 #include "Battle/Items/Resources/FieldResources.h"
@@ -311,7 +312,7 @@ void BattleInputAndMapMovementAndZoom::ProcessPointUpWhenInSandboxMode(Vec3 inpu
 
 void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenThePlayerIsCreatingUnitsInSandboxMode(
     Vec3 inputInLocalWorldPoints) {
-    if (!BattleLinks::sandboxUnitsChoice || !BattleLinks::createUnitAtExactPosition) return;
+    if (!BattleLinks::sandboxUnitsChoice) return;
     const BattleLinks::SandboxUnitsChoice choice = BattleLinks::sandboxUnitsChoice();
     for (int i = 0; i < choice.numberOfUnitsCreatedOnTap; ++i) {
         Vec2 direction{engine::Random::value() - 0.5f, engine::Random::value() - 0.5f};
@@ -320,7 +321,7 @@ void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenThePlayerIsCreatingUn
         else
             direction = direction / direction.Magnitude();
         const Vec3 at = inputInLocalWorldPoints + Vec3{direction.x * 0.7f, direction.y * 0.7f, 0};
-        BattleLinks::createUnitAtExactPosition(choice.chosenFaction, choice.chosenUnitType, at);
+        UnitCreator::CreateUnitAtExactPosition(choice.chosenFaction, choice.chosenUnitType, at);
     }
 }
 

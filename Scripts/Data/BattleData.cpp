@@ -61,8 +61,6 @@ engine::Ref<engine::GameObject> NamesHolder::*HolderOfFaction(Faction faction) {
 // --- life cycle ----------------------------------------------------------------------------------
 
 void BattleData::InitiateAndNullifyData() {
-    // What the battle cannot reach yet, in one line.
-    BattleLinks::LogUnsetEntries();
     BattleState fresh;
     // Left alone by the reset: level creation or the battle save sets them again, and land generation
     // makes the land functions.

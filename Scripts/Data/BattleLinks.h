@@ -70,6 +70,7 @@ struct BattleLinks {
     static inline PendingLink<bool()> timeSpeedContainerGroupIsShown{"timeSpeedContainerGroupIsShown",
                                                                      topPanel};  // unset: false
     static inline PendingLink<void(const std::string& text)> setFPSText{"setFPSText", topPanel};
+    static inline PendingLink<void()> setUpTopPanel{"setUpTopPanel", topPanel};
 
     // --- SpeedButtonsGroup (battle HUD) -------------------------------------------------------------
     static constexpr const char* speedButtons = "SpeedButtonsGroup (battle HUD)";
@@ -79,38 +80,10 @@ struct BattleLinks {
     static constexpr const char* messages = "Messages (battle HUD)";
     static inline PendingLink<void(const std::string& text)> addMessageToQueue{"addMessageToQueue", messages};
     static inline PendingLink<void()> hideMessage{"hideMessage", messages};
+    static inline PendingLink<void(const std::string& textID)> showMessageImmediately{"showMessageImmediately",
+                                                                                     messages};
     // Empty queue, no message showing.
     static inline PendingLink<void()> resetMessageQueue{"resetMessageQueue", messages};
-
-    // --- labels on items (battle HUD) ---------------------------------------------------------------
-    static inline PendingLink<SelectionBrackets*(engine::GameObject* brackets, float size, float transparency,
-                                                 float showAnimation)>
-        showBracketsOfThisSizeAndTransparency{"showBracketsOfThisSizeAndTransparency",
-                                              "SelectionBrackets (battle HUD)"};  // unset: none
-    static inline PendingLink<void(engine::GameObject* panel, Item* targetItem)> showNameAndHealthPanel{
-        "showNameAndHealthPanel", "ItemNameAndHealthPanel (battle HUD)"};
-    static inline PendingLink<void(engine::GameObject* panel)> refreshNameAndHealthPanelHealth{
-        "refreshNameAndHealthPanelHealth", "ItemNameAndHealthPanel (battle HUD)"};
-    static inline PendingLink<void(engine::GameObject* damageText, int value, engine::Color color)>
-        showThisTextDamage{"showThisTextDamage", "DamageText2 (battle HUD)"};
-    // The floating reward text shows the text with the resource's sprite (bases and pickables).
-    static inline PendingLink<void(engine::GameObject* rewardText, const std::string& text, ResourceType)>
-        showRewardFloatingTextWithResourceSprite{"showRewardFloatingTextWithResourceSprite",
-                                                 "ResourceRewardText (battle HUD)"};
-    // The build-or-repair bar made from its template starts watching the building.
-    static inline PendingLink<void(engine::GameObject* bar, Building*)> initiateBuildOrRepairProgressBar{
-        "initiateBuildOrRepairProgressBar", "BuildOrRepairProgressBar (battle HUD)"};
-    // The edge-of-screen sign plays its hit animation in this colour.
-    static inline PendingLink<void(engine::GameObject* sign, engine::Color)> playSignHitAnimation{
-        "playSignHitAnimation", "SignToItem (battle HUD)"};
-    // The edge-of-screen sign toward a base is made and initiated on it; unset: none.
-    static inline PendingLink<engine::GameObject*(BaseScript*)> createSignToBase{"createSignToBase",
-                                                                                 "SignToBase (battle HUD)"};
-
-    // --- BattleLevelCreator (battle level creation) -------------------------------------------------
-    // Place the battle's top and bottom panels again after the screen turned.
-    static inline PendingLink<void()> placeBattleTopAndBottomPanels{
-        "placeBattleTopAndBottomPanels", "BattleLevelCreator (battle level creation)"};
 
     // --- BuildingUIPanel (building panel) -----------------------------------------------------------
     static constexpr const char* buildingPanel = "BuildingUIPanel (building panel)";
@@ -150,6 +123,8 @@ struct BattleLinks {
 
     // --- PowersHolder (powers) ----------------------------------------------------------------------
     static constexpr const char* powers = "PowersHolder (powers)";
+    static inline PendingLink<void()> startBattlePowersPanel{"startBattlePowersPanel", powers};
+    static inline PendingLink<void()> disablePowers{"disablePowers", powers};
     static inline PendingLink<void(int gems)> updatePowerAmountAndShowPowerText{
         "updatePowerAmountAndShowPowerText", powers};
     // ClickHereWhenPowerIsSelected(tapLocalPos, item); item may be null.
@@ -159,35 +134,24 @@ struct BattleLinks {
     static inline PendingLink<void()> deselectPowerThatWasClickedLast{"deselectPowerThatWasClickedLast",
                                                                       powers};
 
-    // --- UnitCreator (unit creation) ----------------------------------------------------------------
-    static constexpr const char* unitCreator = "UnitCreator (unit creation)";
-    // The new unit next to the base; unset: no unit is made.
-    static inline PendingLink<engine::GameObject*(UnitType, BaseScript*, Faction)>
-        createUnitOfThisTypeAttachedToThisBuilding{"createUnitOfThisTypeAttachedToThisBuilding", unitCreator};
-    // Null when nothing was made.
-    static inline PendingLink<engine::GameObject*(Faction, UnitType, engine::Vec3 localPosition)>
-        createUnitAtExactPosition{"createUnitAtExactPosition", unitCreator};
-
-    // --- UnitSprites (unit sprites) -----------------------------------------------------------------
-    static constexpr const char* unitSprites = "UnitSprites (unit sprites)";
-    // Finds its component (sets unit->unitSprites), loads the sheet and takes the unit.
-    static inline PendingLink<void(Unit*)> initiateSprites{"initiateSprites", unitSprites};
-    static inline PendingLink<void(Unit*)> showCorrectSpriteDependingOnState{
-        "showCorrectSpriteDependingOnState", unitSprites};
-    static inline PendingLink<void(Unit*)> changeColorToFrozen{"changeColorToFrozen", unitSprites};
-    static inline PendingLink<void(Unit*)> chanceColorToNormal{"chanceColorToNormal", unitSprites};
-    static inline PendingLink<void(Unit*)> showAppearAnimation{"showAppearAnimation", unitSprites};
-    // Walking frames, each frame the movement carries out an order.
-    static inline PendingLink<void(Unit*)> changeSpritesWhenMovingToWaypointDuringUpdate{
-        "changeSpritesWhenMovingToWaypointDuringUpdate", unitSprites};
-    // The dead-unit sprite object made from its template shows the remains of this record.
-    static inline PendingLink<void(engine::GameObject* deadSprite, const UnitData* unitData)> showDeadSprite{
-        "showDeadSprite", "UnitDeadSprite (unit sprites)"};
-
-    // --- ClosestUnitsFinder (proximity finders) -----------------------------------------------------
+    // --- BugWaveGenerator (bug waves) ---------------------------------------------------------------
     // A bug's age at death, for the wave generator's adjustment.
     static inline PendingLink<void(float ageInSeconds)> recordAgeOfDeadBug{"recordAgeOfDeadBug",
                                                                           "BugWaveGenerator (bug waves)"};
+    // Enabled, filled for a new level and initiated; or disabled and marked not initiated.
+    static inline PendingLink<void(bool enable)> startTurretDefenceWaves{"startTurretDefenceWaves",
+                                                                        "BugWaveGenerator (bug waves)"};
+    static inline PendingLink<void()> disableBugWaves{"disableBugWaves", "BugWaveGenerator (bug waves)"};
+
+    // --- EnemyPlayerAI (computer opponent) ------------------------------------------------------------
+    // Enabled, given new data for the level and initiated; or disabled and marked not initiated.
+    static inline PendingLink<void(bool enable)> startPlayerAI{"startPlayerAI", "EnemyPlayerAI (computer opponent)"};
+    static inline PendingLink<void()> disablePlayerAI{"disablePlayerAI", "EnemyPlayerAI (computer opponent)"};
+
+    // --- ContainerCreator (containers) ----------------------------------------------------------------
+    // A crate of this kind (a ContainerType value) at the cell; false when it does not fit.
+    static inline PendingLink<bool(int containerType, int column, int row)> tryToCreateContainerHere{
+        "tryToCreateContainerHere", "ContainerCreator (containers)"};
 
     // --- turrets and artifacts ----------------------------------------------------------------------
     static inline PendingLink<void(BaseScript*)> updateTurretParameters{"updateTurretParameters",

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Battle/UI/SelectionBrackets.h"
+#include "Battle/UI/ItemNameAndHealthPanel.h"
+#include "Battle/UI/DamageText2.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Data/BattleData.h"
@@ -187,8 +190,7 @@ SelectionBrackets* Item::ShowBracketsAfterClickOntheItem() {
     bt.SetRotation(gameObject()->transform().rotation());
     HideItemInfoBrackets();
     infoBracketObject = brackets;
-    if (!BattleLinks::showBracketsOfThisSizeAndTransparency) return nullptr;
-    return BattleLinks::showBracketsOfThisSizeAndTransparency(brackets, 0.4f, 1.f, 0.f);
+    return SelectionBrackets::ShowOn(brackets, 0.4f, 1.f, false);
 }
 
 void Item::ShowNameAndHealthPanelAfterClickOnTheItem() {
@@ -202,7 +204,7 @@ void Item::ShowNameAndHealthPanelAfterClickOnTheItem() {
     panel->transform().SetLocalScale({1, 1, 1});
     HideNameAndHealthPanel();
     nameAndHealthInfoPanel = panel;
-    if (BattleLinks::showNameAndHealthPanel) BattleLinks::showNameAndHealthPanel(panel, this);
+    ItemNameAndHealthPanel::ShowFor(panel, gameObject());
 }
 
 void Item::DeselectItem() {
@@ -238,8 +240,8 @@ bool Item::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef itemThatTrie
     if (damage > 0) {
         ShowDamageText(damage);
         if (engine::GameObject* panel = nameAndHealthInfoPanel.get();
-            panel && BattleLinks::refreshNameAndHealthPanelHealth)
-            BattleLinks::refreshNameAndHealthPanelHealth(panel);
+            panel)
+            ItemNameAndHealthPanel::RefreshOn(panel);
     }
     if (itemData->currentHealth > 0) return false;
     DoThisWhenHealthIsZero();
@@ -259,7 +261,7 @@ void ShowFloatingNumber(const Item& item, const engine::Template* fallback, int 
         text->transform().SetParent(holder, false);
     const Vec3 p = item.gameObject()->transform().localPosition();
     text->transform().SetLocalPosition({p.x, p.y + 0.5f, z});
-    if (BattleLinks::showThisTextDamage) BattleLinks::showThisTextDamage(text, value, item.itemColor);
+    DamageText2::ShowOn(text, value, item.itemColor);
 }
 }  // namespace
 
@@ -278,8 +280,8 @@ void Item::TryToTakeHealing(int health, ObjectRef itemThatTriedToDealHealing) {
     itemData->currentHealth += health;
     ShowFloatingNumber(*this, damageTextPrefab, health, ZPositions::damageTexts);
     if (engine::GameObject* panel = nameAndHealthInfoPanel.get();
-        panel && BattleLinks::refreshNameAndHealthPanelHealth)
-        BattleLinks::refreshNameAndHealthPanelHealth(panel);
+        panel)
+        ItemNameAndHealthPanel::RefreshOn(panel);
 }
 
 void Item::DoThisWhenHealthIsZero() {

@@ -13,11 +13,11 @@
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 #include "Battle/LandAndCloudGeneration/LandTypeArrayCreator.h"
-#include "Battle/LevelCreator/BattleLevelCreatorLinks.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
+#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
 #include "NamesHolder.h"
@@ -42,6 +42,7 @@ Building* BuildingOf(const engine::Ref<engine::GameObject>& g) {
 void BattleLevelCreator::CreateLevel(int levelID, Faction playerFaction, Difficulty difficulty) {
     DestroyLevel();
     BattleData::InitiateAndNullifyData();
+    BattleLinks::LogUnsetEntries();
     FillBattleDataWithNewValues(levelID, playerFaction, difficulty);
     BattleData::levelLandType = LevelStaticData::GetLandTypeForThisLevel(levelID);
     StartBattlePowersPanel();
@@ -60,7 +61,7 @@ void BattleLevelCreator::CreateLevel(int levelID, Faction playerFaction, Difficu
     StartPlayerAI();
     StartTurretDefenceWaves();
     ShowOrHideSandboxBattlePanelButtons();
-    if (BattleLevelCreatorLinks::hideBuildingPanel) BattleLevelCreatorLinks::hideBuildingPanel();
+    if (BattleLinks::hideBuildingPanel) BattleLinks::hideBuildingPanel();
     DesideIfShouldShowTutorialMessageAboutTappingOnABaseToSendUnits();
     if (battleTypeMessageSequence) StopSequence(battleTypeMessageSequence);
     battleTypeMessageSequence = StartSequence(ShowBattleTypeMessageAfterDelay());
@@ -73,8 +74,8 @@ engine::Sequence BattleLevelCreator::ShowBattleTypeMessageAfterDelay() {
     battleTypeMessageSequence = 0;
     const GameDataValues* values = GameData::LoadedValues();
     if (values && values->tutorialWasNotShownBefore) co_return;
-    if (BattleLevelCreatorLinks::showMessageImmediately)
-        BattleLevelCreatorLinks::showMessageImmediately(ToString(BattleData::battleType) + "_message");
+    if (BattleLinks::showMessageImmediately)
+        BattleLinks::showMessageImmediately(ToString(BattleData::battleType) + "_message");
 }
 
 void BattleLevelCreator::FillBattleDataWithNewValues(int levelID, Faction playerFaction, Difficulty difficulty) {
@@ -96,7 +97,7 @@ void BattleLevelCreator::SetBattleTypeBasedOnLevel(int levelID) {
 }
 
 void BattleLevelCreator::StartBattlePowersPanel() {
-    if (BattleLevelCreatorLinks::startBattlePowersPanel) BattleLevelCreatorLinks::startBattlePowersPanel();
+    if (BattleLinks::startBattlePowersPanel) BattleLinks::startBattlePowersPanel();
 }
 
 void BattleLevelCreator::SetStartingResourcesForDifferentFactions() {
@@ -214,8 +215,8 @@ void BattleLevelCreator::PlaceContainers_2(ContainerType containerType, int numb
         const auto [i, j] = candidates[static_cast<std::size_t>(k)];
         const int column = 4 * i + engine::Random::Range(1, 3);
         const int row = 4 * j + engine::Random::Range(1, 3);
-        if (BattleLevelCreatorLinks::tryToCreateContainerHere)
-            BattleLevelCreatorLinks::tryToCreateContainerHere(containerType, column, row);
+        if (BattleLinks::tryToCreateContainerHere)
+            BattleLinks::tryToCreateContainerHere(static_cast<int>(containerType), column, row);
         // The block is used up whether or not the crate fitted.
         candidates.erase(candidates.begin() + k);
     }
@@ -267,7 +268,7 @@ void BattleLevelCreator::PlaceTopAndBottomPanels() {
         const float z = buildingPanel ? buildingPanel->transform().localPosition().z - 5 : control->transform().localPosition().z;
         control->transform().SetLocalPosition({0, 3.22f - bottom, z});
     }
-    if (BattleLevelCreatorLinks::setUpTopPanel) BattleLevelCreatorLinks::setUpTopPanel();
+    if (BattleLinks::setUpTopPanel) BattleLinks::setUpTopPanel();
 }
 
 Building* BattleLevelCreator::ReturnRandomPlayerBase() {
@@ -339,14 +340,14 @@ void BattleLevelCreator::ModifySpiderParametersDependingOnDifficulty(engine::Gam
 }
 
 void BattleLevelCreator::StartPlayerAI() {
-    if (BattleLevelCreatorLinks::startPlayerAI)
-        BattleLevelCreatorLinks::startPlayerAI(BattleData::battleType != BattleType::TURRET_DEFENCE);
+    if (BattleLinks::startPlayerAI)
+        BattleLinks::startPlayerAI(BattleData::battleType != BattleType::TURRET_DEFENCE);
 }
 
 void BattleLevelCreator::StartTurretDefenceWaves() {
     const bool waves = BattleData::battleType == BattleType::TURRET_DEFENCE ||
                        BattleData::battleType == BattleType::TURRET_DEFENCE_AND_FIGHT_VS_AI;
-    if (BattleLevelCreatorLinks::startTurretDefenceWaves) BattleLevelCreatorLinks::startTurretDefenceWaves(waves);
+    if (BattleLinks::startTurretDefenceWaves) BattleLinks::startTurretDefenceWaves(waves);
 }
 
 void BattleLevelCreator::ShowOrHideSandboxBattlePanelButtons() {
@@ -362,7 +363,9 @@ void BattleLevelCreator::DesideIfShouldShowTutorialMessageAboutTappingOnABaseToS
 
 void BattleLevelCreator::DestroyLevel() {
     BattleData::battleIsActive = false;
-    if (BattleLevelCreatorLinks::disableOpponentWavesAndPowers) BattleLevelCreatorLinks::disableOpponentWavesAndPowers();
+    if (BattleLinks::disablePlayerAI) BattleLinks::disablePlayerAI();
+    if (BattleLinks::disableBugWaves) BattleLinks::disableBugWaves();
+    if (BattleLinks::disablePowers) BattleLinks::disablePowers();
     BattleData::timeScale = 1;
     engine::Time::SetTimeScale(1);
     DestroyItems();

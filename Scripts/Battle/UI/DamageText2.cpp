@@ -40,3 +40,7 @@ void DamageText2::Update() {
     else
         engine::Destroy(gameObject());
 }
+
+void DamageText2::ShowOn(engine::GameObject* text, int damage, engine::Color color) {
+    if (DamageText2* d = text ? text->GetComponent<DamageText2>() : nullptr) d->ShowThisTextDamage(damage, color);
+}

@@ -25,4 +25,5 @@ public:
 
     void ShowThisTextDamage(int damage, engine::Color color);
     void Update() override;
+    static void ShowOn(engine::GameObject* text, int damage, engine::Color color);
 };

@@ -74,3 +74,15 @@ void UnitNameAndHealthPanel::Update() {
     timeToUpdate = BattleData::timeSinceRoundStart + 1;
     UpdateTimeLeft();
 }
+
+void ItemNameAndHealthPanel::ShowFor(engine::GameObject* panel, engine::GameObject* target) {
+    ItemNameAndHealthPanel* p = panel ? panel->GetComponent<ItemNameAndHealthPanel>() : nullptr;
+    if (!p) return;
+    p->targetItem = target;
+    p->ShowNameAndHealthPanel();
+}
+
+void ItemNameAndHealthPanel::RefreshOn(engine::GameObject* panel) {
+    if (ItemNameAndHealthPanel* p = panel ? panel->GetComponent<ItemNameAndHealthPanel>() : nullptr)
+        p->RefreshHealthText();
+}

@@ -17,6 +17,9 @@ public:
 
     virtual void ShowNameAndHealthPanel();
     void RefreshHealthText();
+    // The label on a panel object made from a label template: shown for the target, or refreshed.
+    static void ShowFor(engine::GameObject* panel, engine::GameObject* target);
+    static void RefreshOn(engine::GameObject* panel);
     void Update() override;
 };
 

@@ -12,6 +12,7 @@
 void ResourceRewardText::ShowRewardFloatingTextWithResourceSprite(const std::string& rewardText,
                                                                   ResourceType resourceType) {
     text = rewardText;
+    this->resourceType = resourceType;
     textColor = ColorStaticData::GetResourceUIColor(resourceType);
     if (textLabel) {
         textLabel->text = text;
@@ -45,4 +46,9 @@ void ResourceRewardText::Update() {
         pools->AddContainerRewardToQueue(gameObject());
     else
         engine::Destroy(gameObject());
+}
+
+void ResourceRewardText::ShowOn(engine::GameObject* rewardText, const std::string& text, ResourceType resourceType) {
+    if (ResourceRewardText* r = rewardText ? rewardText->GetComponent<ResourceRewardText>() : nullptr)
+        r->ShowRewardFloatingTextWithResourceSprite(text, resourceType);
 }

@@ -19,6 +19,7 @@ public:
     engine::TextLabel* textLabel = nullptr;
     std::string text;
     engine::Color textColor = engine::Color::White();
+    ResourceType resourceType = ResourceType::ENERGY;
     float yPos = 0, ySpeed = 0, yAcceleration = 0;
     float destructionTimer = 0;
     bool isInitiated = false;
@@ -26,4 +27,5 @@ public:
     void ShowRewardFloatingTextWithResourceSprite(const std::string& rewardText, ResourceType resourceType);
     void InitiatePositionAndAcceleration();
     void Update() override;
+    static void ShowOn(engine::GameObject* rewardText, const std::string& text, ResourceType resourceType);
 };

@@ -55,3 +55,10 @@ void SelectionBrackets::Update() {
     }
     SetAlpha(1 - timeThatAnimationIsShowing / timeThatAnimationShouldLast);
 }
+
+SelectionBrackets* SelectionBrackets::ShowOn(engine::GameObject* brackets, float size, float transparency,
+                                             bool showAnimation) {
+    SelectionBrackets* b = brackets ? brackets->GetComponent<SelectionBrackets>() : nullptr;
+    if (b) b->ShowBracketsOfThisSizeAndTransparency(size, transparency, showAnimation);
+    return b;
+}

@@ -21,6 +21,8 @@ public:
     void ShowBracketsOfThisSizeAndTransparency(float size, float transparency, bool showAnimation);
     void ShowBracketsMovingAndFadingAnimation(float size, float timeThatAnimationShouldLast1);
     void HideBrackets();
+    // The brackets component on a freshly made bracket object, shown; null when it has none.
+    static SelectionBrackets* ShowOn(engine::GameObject* brackets, float size, float transparency, bool showAnimation);
     void Update() override;
 
 private:

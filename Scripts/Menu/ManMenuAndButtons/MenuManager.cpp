@@ -1,5 +1,6 @@
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 
+#include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "Camera/CameraAspectScript.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleLinks.h"
@@ -89,8 +90,7 @@ void MenuManager::Update() {
         pixelHeightOfScreenForCheckingScreenRotation = engine::Screen::height();
         ScreenParameters::RefreshOnGameStartOrWhenTheScreenTurns();
         if (auto* aspect = engine::World::FindObjectOfType<CameraAspectScript>(true)) aspect->SetCorrectCameraSize();
-        if (IsShown(NamesHolder::Instance()->battleScreen) && BattleLinks::placeBattleTopAndBottomPanels)
-            BattleLinks::placeBattleTopAndBottomPanels();
+        if (IsShown(NamesHolder::Instance()->battleScreen)) BattleLevelCreator::PlaceTopAndBottomPanels();
     }
 }
 

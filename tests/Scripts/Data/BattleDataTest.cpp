@@ -499,20 +499,22 @@ TEST_F(BattleDataTest, ACloudCellUncoversItsFourByFourTiles) {
     EXPECT_FALSE(BattleData::cellsVisibleToPlayerArray(107, 4));
 }
 
-TEST_F(BattleDataTest, ABattleStartNamesTheLinksStillUnsetInOneLineByOwner) {
+TEST_F(BattleDataTest, TheLinksStillUnsetAreNamedInOneLineByOwner) {
     BattleLinks::setFPSText = [](const std::string&) {};
     BattleLinks::drawGlobalMap = [] {};
+    BattleLinks::startPlayerAI = [](bool) {};
     engine::Log::Capture log;
-    BattleData::InitiateAndNullifyData();
+    BattleLinks::LogUnsetEntries();
     ASSERT_EQ(log.Lines().size(), 1u);
     const std::string& line = log.Lines()[0];
     const std::vector<std::string> unset = BattleLinks::NamesOfUnsetEntries();
-    EXPECT_EQ(unset.size() + 2, PendingLinkEntry::All().size());
+    EXPECT_EQ(unset.size() + 3, PendingLinkEntry::All().size());
     EXPECT_EQ(line.rfind("Battle links still unset (" + std::to_string(unset.size()) + "): ", 0), 0u) << line;
     for (const std::string& name : unset) EXPECT_NE(line.find(name), std::string::npos) << name;
     // Installed entries are not named; each owner is named once, before its entries.
     EXPECT_EQ(line.find("setFPSText"), std::string::npos);
     EXPECT_EQ(line.find("drawGlobalMap"), std::string::npos);
+    EXPECT_EQ(line.find("startPlayerAI"), std::string::npos);
     EXPECT_NE(line.find("TopPanel (battle HUD): setTopPanelResourceText, showUpgradeButtonText"),
               std::string::npos);
     EXPECT_EQ(line.find("TopPanel (battle HUD)"), line.rfind("TopPanel (battle HUD)"));

@@ -1,10 +1,13 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Item.h"
 #include "Battle/Items/Units/Generic/Unit.h"
+#include "Battle/UI/ResourceRewardText.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/ObjectPools.h"
@@ -12,6 +15,7 @@
 #include "NamesHolder.h"
 #include "TestSupport.h"
 #include "engine/core/Templates.h"
+#include "engine/core/World.h"
 
 // A fresh battle on a 112 x 112 field, the human playing ANT against ROBOT, no scene layout, no links.
 class BattleFixture : public WorldFixture {
@@ -44,6 +48,10 @@ protected:
         });
         registered_.push_back(path);
     }
+    void RegisterBuilder(const std::string& path, std::function<engine::GameObject*(engine::GameObject*)> builder) {
+        engine::Templates::Register(path, std::move(builder));
+        registered_.push_back(path);
+    }
     void RegisterEmptyTemplate(const std::string& path, const std::string& name = "templated") {
         engine::Templates::Register(
             path, [name](engine::GameObject* parent) { return engine::GameObject::Create(name, parent); });
@@ -62,6 +70,16 @@ protected:
         item->itemData->SetCurrentLocalPos(pos);
         item->InitiateWhenDataIsFilled();
         return item;
+    }
+
+    // The reward texts on screen now, in the order they were made: (type, text).
+    static std::vector<std::pair<ResourceType, std::string>> RewardTexts() {
+        std::vector<std::pair<ResourceType, std::string>> shown;
+        engine::World::ForEachObject([&](engine::GameObject& g) {
+            auto* r = g.GetComponent<ResourceRewardText>();
+            if (r && r->isInitiated && g.activeSelf()) shown.push_back({r->resourceType, r->text});
+        });
+        return shown;
     }
 
     static engine::GameObject* Holder(engine::Ref<engine::GameObject> NamesHolder::*field, const char* name) {

@@ -1,3 +1,6 @@
+#include "Battle/UI/SignsToObjects/SignToItem.h"
+#include "Battle/UI/SelectionBrackets.h"
+#include "Battle/UI/BuildingBuiltProgressBar/BuildOrRepairProgressBar.h"
 #include "Battle/Items/Buildings/Building.h"
 
 #include <algorithm>
@@ -73,8 +76,7 @@ void Building::AddBuildOrRepairProgressBar() {
     if (!bar) return;
     bar->transform().SetLocalPosition({0, 1.4f, -5.5f});
     bar->transform().SetLocalScale({1, 1, 1});
-    if (BattleLinks::initiateBuildOrRepairProgressBar)
-        BattleLinks::initiateBuildOrRepairProgressBar(bar, this);
+    BuildOrRepairProgressBar::InitiateOn(bar, buildingData);
 }
 
 void Building::ShowBuildingSprite() {
@@ -140,8 +142,7 @@ SelectionBrackets* Building::ShowBracketsAfterClickOntheItem() {
     brackets->transform().SetLocalScale({1, 1, 1});
     HideItemInfoBrackets();
     infoBracketObject = brackets;
-    if (!BattleLinks::showBracketsOfThisSizeAndTransparency) return nullptr;
-    return BattleLinks::showBracketsOfThisSizeAndTransparency(brackets, 1.f, 1.f, 0.f);
+    return SelectionBrackets::ShowOn(brackets, 1.f, 1.f, false);
 }
 
 void Building::DeselectItem() {
@@ -295,11 +296,11 @@ bool Building::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef objectTh
     engine::GameObject* attacker = objectThatDealsDamage.get();
     Unit* unit = attacker ? attacker->GetComponent<Unit>() : nullptr;
     if (engine::GameObject* sign = signToThisItem.get();
-        sign && unit && unit->itemData && BattleLinks::playSignHitAnimation) {
+        sign && unit && unit->itemData) {
         if (itemData->faction == BattleData::humanPlayerFaction)
-            BattleLinks::playSignHitAnimation(sign, {1, 0, 0, 1});
+            SignToItem::ShowHitAnimationOn(sign, {1, 0, 0, 1});
         else if (unit->itemData->faction == BattleData::humanPlayerFaction)
-            BattleLinks::playSignHitAnimation(sign, {0, 1, 0, 1});
+            SignToItem::ShowHitAnimationOn(sign, {0, 1, 0, 1});
     }
     return Item::TryToTakeDamageAndReturnTrueIfDied(damage, objectThatDealsDamage, impactForce1, freezingPercent);
 }

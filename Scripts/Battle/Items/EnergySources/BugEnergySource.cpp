@@ -1,5 +1,6 @@
 #include "Battle/Items/EnergySources/BugEnergySource.h"
 
+#include "Battle/UI/SelectionBrackets.h"
 #include "Data/BattleLinks.h"
 #include "Data/PrefabsAndTextures.h"
 
@@ -27,7 +28,6 @@ SelectionBrackets* BugEnergySource::ShowBracketsAfterClickOntheItem() {
     SelectionBrackets* brackets = Item::ShowBracketsAfterClickOntheItem();
     // A body is larger than a field item's default brackets.
     if (engine::GameObject* g = infoBracketObject.get())
-        if (BattleLinks::showBracketsOfThisSizeAndTransparency)
-            brackets = BattleLinks::showBracketsOfThisSizeAndTransparency(g, 0.7f, 1.f, 0.f);
+        brackets = SelectionBrackets::ShowOn(g, 0.7f, 1.f, false);
     return brackets;
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "Battle/UI/SelectionBrackets.h"
+#include "Battle/UI/ResourceRewardText.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/ObjectPools.h"
@@ -86,12 +88,12 @@ void ManuallyPickableResource::InitiateWhenDataIsFilled() {
     targetPickableResource = nullptr;
     timeToCheckIfThereArePickableResourcesOfTheSameTypeNearby =
         BattleData::timeSinceRoundStart + 20.f * engine::Random::value();
-    if (!selectionBrackets && BattleLinks::showBracketsOfThisSizeAndTransparency) {
+    if (!selectionBrackets) {
         PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
         const engine::Template* prefab = catalogue ? catalogue->GetSelectionBracketPrefab() : nullptr;
         if (engine::GameObject* brackets = prefab ? engine::Templates::Instantiate(prefab, gameObject()) : nullptr) {
             brackets->transform().SetLocalPosition({0, 0, -1});
-            selectionBrackets = BattleLinks::showBracketsOfThisSizeAndTransparency(brackets, 0.5f, 0.5f, 1.f);
+            selectionBrackets = SelectionBrackets::ShowOn(brackets, 0.5f, 0.5f, true);
         }
     }
     thisResourceWillDisappearOnThisFrame = false;
@@ -223,8 +225,7 @@ void ManuallyPickableResource::ShowRewardText(int additionalResource, ResourceTy
     text->transform().SetLocalScale({1, 1, 1});
     std::string words = std::to_string(itemData->currentHealth);
     if (additionalResource > 0) words += "+" + std::to_string(additionalResource);
-    if (BattleLinks::showRewardFloatingTextWithResourceSprite)
-        BattleLinks::showRewardFloatingTextWithResourceSprite(text, words, resourceType);
+    ResourceRewardText::ShowOn(text, words, resourceType);
 }
 
 void ManuallyPickableResource::DestroyResource() {

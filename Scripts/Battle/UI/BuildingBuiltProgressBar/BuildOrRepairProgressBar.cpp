@@ -54,3 +54,7 @@ void BuildOrRepairProgressBar::Update() {
         }
     }
 }
+
+void BuildOrRepairProgressBar::InitiateOn(engine::GameObject* bar, std::shared_ptr<BuildingData> data) {
+    if (auto* b = bar ? bar->GetComponent<BuildOrRepairProgressBar>() : nullptr) b->Initiate(std::move(data));
+}

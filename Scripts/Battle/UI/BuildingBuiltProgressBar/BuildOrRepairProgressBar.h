@@ -26,6 +26,8 @@ public:
 
     void Initiate(std::shared_ptr<BuildingData> data);
     void Update() override;
+    // The bar on a bar object made from its template starts watching the building's record.
+    static void InitiateOn(engine::GameObject* bar, std::shared_ptr<BuildingData> data);
 
 private:
     void SetPartsShown(bool shown);

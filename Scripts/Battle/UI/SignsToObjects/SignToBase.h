@@ -5,4 +5,6 @@
 class SignToBase : public SignToItem {
 public:
     void Initiate(engine::GameObject* target) override;
+    // A sign from its template, pointing at the base; null when the template is missing.
+    static engine::GameObject* CreateSignToThisBase(engine::GameObject* base);
 };

@@ -120,3 +120,7 @@ void SignToItem::Update() {
     SetColorAndOpacityOfSignBody(len);
     SetNumberColorAccordingToItemHealth();
 }
+
+void SignToItem::ShowHitAnimationOn(engine::GameObject* sign, engine::Color effectColor) {
+    if (SignToItem* s = sign ? sign->GetComponent<SignToItem>() : nullptr) s->ShowHitAnimation(effectColor);
+}

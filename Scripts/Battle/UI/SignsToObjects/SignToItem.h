@@ -36,6 +36,7 @@ public:
     void SetNumberColorAccordingToItemHealth();
     void ClickOnThisSign();
     void ShowHitAnimation(engine::Color effectColor);
+    static void ShowHitAnimationOn(engine::GameObject* sign, engine::Color effectColor);
     void Update() override;
     void OnPointerClick(const engine::PointerEventData&) override { ClickOnThisSign(); }
 

@@ -15,6 +15,14 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
+namespace {
+// A unit that stays where the sandbox puts it.
+class StillUnit : public Unit {
+public:
+    void SwitchStateWhenStarting() override {}
+};
+}  // namespace
+
 class TapRoutingTest : public InputFixture {
 protected:
     using Pref = BattleInputAndMapMovementAndZoom::WhatItemMoreLikelyToselect;
@@ -113,12 +121,22 @@ TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) 
     BattleLinks::sandboxUnitsChoice = [&] {
         return BattleLinks::SandboxUnitsChoice{count, Faction::ROBOT, UnitType::ANT_LOADER};
     };
-    BattleLinks::createUnitAtExactPosition = [&](Faction f, UnitType, Vec3 p) {
-        created.push_back({f, p});
-        return nullptr;
+    for (int m = 0; m < 3; ++m)
+        RegisterBuilder(PrefabsAndTextures::Paths::UnitPrefab(Faction::ROBOT, UnitType::ANT_LOADER, m),
+                        [](engine::GameObject* parent) {
+                            auto* g = engine::GameObject::Create("unit", parent);
+                            g->AddComponent<StillUnit>();
+                            return g;
+                        });
+    // The units the sandbox tap made, where they stand.
+    const auto collect = [&] {
+        created.clear();
+        for (const auto& u : BattleData::GetListOfUnitsOfThisFaction(Faction::ROBOT))
+            if (engine::GameObject* g = u.get()) created.push_back({Faction::ROBOT, g->transform().localPosition()});
     };
     Enter(PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS);
     TapAt(4, -6);
+    collect();
     ASSERT_EQ(created.size(), 3u);
     for (const auto& [f, p] : created) {
         EXPECT_EQ(f, Faction::ROBOT);
@@ -128,6 +146,7 @@ TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) 
     for (int n : {0, -2}) {
         count = n;
         TapAt(0, 0);
+        collect();
         EXPECT_EQ(created.size(), 3u) << n;
     }
     // Change sides and extra resources work by buttons: taps on the field do nothing.
@@ -136,6 +155,7 @@ TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) 
          {BattleLinks::sandboxBonusCHANGE_SIDES, BattleLinks::sandboxBonusINCREASE_RESOURCE}) {
         BattleLinks::sandboxBonusType = [bonus] { return bonus; };
         TapAt(0, 0);
+        collect();
         EXPECT_EQ(created.size(), 3u) << bonus;
     }
 }

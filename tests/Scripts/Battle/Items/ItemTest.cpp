@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
+#include "Battle/UI/DamageText2.h"
+#include "Battle/UI/ItemNameAndHealthPanel.h"
+#include "HudTemplates.h"
+#include "engine/render/TextLabel.h"
 #include "Scripts/Data/BattleFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,10 +30,17 @@ class ItemTest : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        RegisterEmptyTemplate("Prefabs/UI/DamageTextPrefab", "damageText");
-        BattleLinks::showThisTextDamage = [this](GameObject* g, int v, engine::Color c) {
-            numbers.push_back({g->name(), v, c, g->transform().localPosition()});
-        };
+        scene::RegisterHudTemplates();
+    }
+    // The floating numbers on screen now, in the order they were made.
+    static std::vector<ShownNumber> Numbers() {
+        std::vector<ShownNumber> shown;
+        engine::World::ForEachObject([&](GameObject& g) {
+            auto* d = g.GetComponent<DamageText2>();
+            if (!d || !g.activeSelf() || !d->textObject) return;
+            shown.push_back({g.name(), std::stoi(d->text), d->textObject->color, g.transform().localPosition()});
+        });
+        return shown;
     }
     // A cloud manager over the whole field, every cell clouded.
     static CloudManager* Clouds() {
@@ -38,7 +49,6 @@ protected:
         m->InitiateAndCreateInitialClouds("test");
         return m;
     }
-    std::vector<ShownNumber> numbers;
 };
 
 TEST_F(ItemTest, CellsComeFromTheLocalPositionTruncatedAndClamped) {
@@ -156,12 +166,12 @@ TEST_F(ItemTest, DamageIsCappedAtHealthShownOnceAndKillsOnce) {
 
     EXPECT_TRUE(target->TryToTakeDamageAndReturnTrueIfDied(50, attacker->gameObject(), {1, 0}, 0));
     EXPECT_EQ(target->itemData->currentHealth, 0);
-    ASSERT_EQ(numbers.size(), 1u);
-    EXPECT_EQ(numbers[0].value, -30);
-    EXPECT_EQ(numbers[0].color, target->itemColor);
-    EXPECT_FLOAT_EQ(numbers[0].localPosition.y, 3.5f);
-    EXPECT_LE(numbers[0].localPosition.z, -8.5f);
-    EXPECT_GE(numbers[0].localPosition.z, -8.6f);
+    ASSERT_EQ(Numbers().size(), 1u);
+    EXPECT_EQ(Numbers()[0].value, -30);
+    EXPECT_EQ(Numbers()[0].color, target->itemColor);
+    EXPECT_FLOAT_EQ(Numbers()[0].localPosition.y, 3.5f);
+    EXPECT_LE(Numbers()[0].localPosition.z, -8.5f);
+    EXPECT_GE(Numbers()[0].localPosition.z, -8.6f);
     EXPECT_EQ(target->factionOfTheLastItemThatAttackedThisItem, Faction::ANT);
     EXPECT_FALSE(targetObject);  // destroyed
     EXPECT_FALSE(BattleData::itemsArray(58, 59));
@@ -172,7 +182,7 @@ TEST_F(ItemTest, DamageIsCappedAtHealthShownOnceAndKillsOnce) {
     EXPECT_FALSE(target->TryToTakeDamageAndReturnTrueIfDied(5, bug->gameObject(), {}, 0));
     EXPECT_EQ(target->itemData->timeSinceLastAttackOnThisItem, 0);
     EXPECT_EQ(target->factionOfTheLastItemThatAttackedThisItem, Faction::BUG);
-    EXPECT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(Numbers().size(), 1u);
 }
 
 TEST_F(ItemTest, DamageUnderCloudsShowsNoNumberAndNegativeDamageDoesNotHeal) {
@@ -181,7 +191,7 @@ TEST_F(ItemTest, DamageUnderCloudsShowsNoNumberAndNegativeDamageDoesNotHeal) {
     EXPECT_FALSE(target->TryToTakeDamageAndReturnTrueIfDied(10, nullptr, {0.5f, 0}, 0));
     EXPECT_EQ(target->itemData->currentHealth, 90);
     EXPECT_EQ(target->impactForce, (Vec2{0.5f, 0}));
-    EXPECT_TRUE(numbers.empty());
+    EXPECT_TRUE(Numbers().empty());
     EXPECT_FALSE(target->TryToTakeDamageAndReturnTrueIfDied(-40, nullptr, {}, 0));
     EXPECT_EQ(target->itemData->currentHealth, 90);
 }
@@ -190,19 +200,19 @@ TEST_F(ItemTest, HealingStopsAtMaximumAndShowsWhatWasAdded) {
     auto* it = MakeItem({0, 0, 0}, 100);
     it->itemData->currentHealth = 95;
     it->itemData->isCurrentlyVisibleByPlayer = false;  // healing shows under clouds too
-    it->nameAndHealthInfoPanel = GameObject::Create("namePanel");
-    std::vector<int> panelShowed;
-    BattleLinks::refreshNameAndHealthPanelHealth = [&](GameObject*) {
-        panelShowed.push_back(it->itemData->currentHealth);
-    };
+    GameObject* panel = engine::Templates::Instantiate(PrefabsAndTextures::Paths::itemNameAndHealthPanelPrefab);
+    ASSERT_NE(panel, nullptr);
+    ItemNameAndHealthPanel::ShowFor(panel, it->gameObject());
+    it->nameAndHealthInfoPanel = panel;
     it->TryToTakeHealing(10, nullptr);
     EXPECT_EQ(it->itemData->currentHealth, 100);
-    EXPECT_EQ(panelShowed, std::vector<int>{100});  // the panel reads the healed value
-    ASSERT_EQ(numbers.size(), 1u);
-    EXPECT_EQ(numbers[0].value, 5);
-    EXPECT_FLOAT_EQ(numbers[0].localPosition.z, -8.5f);
+    EXPECT_EQ(panel->GetComponent<ItemNameAndHealthPanel>()->healthText->text, "100/100")
+        << "the panel reads the healed value";
+    ASSERT_EQ(Numbers().size(), 1u);
+    EXPECT_EQ(Numbers()[0].value, 5);
+    EXPECT_FLOAT_EQ(Numbers()[0].localPosition.z, -8.5f);
     it->TryToTakeHealing(10, nullptr);
-    EXPECT_EQ(numbers.size(), 1u);
+    EXPECT_EQ(Numbers().size(), 1u);
     it->itemData->currentHealth = 50;
     it->TryToTakeHealing(-20, nullptr);
     EXPECT_EQ(it->itemData->currentHealth, 50);
@@ -211,16 +221,17 @@ TEST_F(ItemTest, HealingStopsAtMaximumAndShowsWhatWasAdded) {
 TEST_F(ItemTest, FloatingNumbersAreTakenFromThePool) {
     auto* it = MakeItem({0, 0, 0}, 100);
     it->itemData->isCurrentlyVisibleByPlayer = true;
-    GameObject* pooled = GameObject::Create("pooled");
+    GameObject* pooled = engine::Templates::Instantiate(PrefabsAndTextures::Paths::damageTextPrefab);
+    pooled->SetName("pooled");
     ObjectPools::Instance()->AddDamageTextToQueue(pooled);
     GameObject* items = Holder(&NamesHolder::battleScreenItemsHolder, "items");
     it->TryToTakeDamageAndReturnTrueIfDied(1, nullptr, {}, 0);
-    ASSERT_EQ(numbers.size(), 1u);
-    EXPECT_EQ(numbers[0].onObject, "pooled");
+    ASSERT_EQ(Numbers().size(), 1u);
+    EXPECT_EQ(Numbers()[0].onObject, "pooled");
     EXPECT_TRUE(pooled->activeSelf());
     EXPECT_EQ(pooled->transform().parent(), &items->transform());
     it->TryToTakeDamageAndReturnTrueIfDied(1, nullptr, {}, 0);
-    EXPECT_EQ(numbers[1].onObject, "damageText");  // pool empty: a new one from the template
+    EXPECT_EQ(Numbers()[1].onObject, "DamageText");  // pool empty: a new one from the template
 }
 
 TEST_F(ItemTest, ExplosionDamageFallsOffWithDistanceAndPushesAway) {
@@ -294,13 +305,10 @@ TEST_F(ItemTest, DelayedDamageLandsAfterItsDelayUnlessTheShooterIsGone) {
 }
 
 TEST_F(ItemTest, ATappedItemDeselectsItselfJustAfterFiveSecondsUnlessItIsManuallyControlled) {
-    RegisterEmptyTemplate("Prefabs/SelectionBracketPrefab", "brackets");
-    RegisterEmptyTemplate("Prefabs/UI/ItemNameAndHealthPanelPrefab", "namePanel");
-    Item* shown = nullptr;
-    BattleLinks::showNameAndHealthPanel = [&](GameObject*, Item* target) { shown = target; };
     auto* it = MakeItem({0, 0, 0});
     it->SelectItemAfterTap();
-    EXPECT_EQ(shown, it);
+    ASSERT_TRUE(it->nameAndHealthInfoPanel);
+    EXPECT_EQ(it->nameAndHealthInfoPanel->GetComponent<ItemNameAndHealthPanel>()->targetItem.get(), it->gameObject());
     EXPECT_EQ(BattleData::itemOntheFieldThatIsCurrentlySelectedByTap,
               engine::Ref<GameObject>(it->gameObject()));
     ASSERT_TRUE(it->infoBracketObject);
@@ -326,6 +334,8 @@ TEST_F(ItemTest, ATappedItemDeselectsItselfJustAfterFiveSecondsUnlessItIsManuall
 }
 
 TEST_F(ItemTest, MissingLabelTemplatesAreSkippedWithTheCataloguesLine) {
+    engine::Templates::Unregister(PrefabsAndTextures::Paths::selectionBracketPrefab);
+    engine::Templates::Unregister(PrefabsAndTextures::Paths::itemNameAndHealthPanelPrefab);
     auto* it = MakeItem({0, 0, 0});
     engine::Log::Capture cap;
     it->SelectItemAfterTap();

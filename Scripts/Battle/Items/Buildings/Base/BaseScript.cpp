@@ -1,5 +1,8 @@
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 
+#include "Battle/UI/SignsToObjects/SignToBase.h"
+#include "Battle/UI/ResourceRewardText.h"
+#include "Battle/Items/Units/Generic/UnitCreator.h"
 #include "Battle/AI/CurrentGameSituation.h"
 
 #include <algorithm>
@@ -90,8 +93,8 @@ void BaseScript::ShowSelectionEffectForThisBuilding() {
 }
 
 void BaseScript::CreateSignToThisItem() {
-    if (signToThisItem.get() || !BattleLinks::createSignToBase) return;
-    signToThisItem = BattleLinks::createSignToBase(this);
+    if (signToThisItem.get()) return;
+    signToThisItem = SignToBase::CreateSignToThisBase(gameObject());
 }
 
 void BaseScript::ShowDiscoveryNumber() {
@@ -233,8 +236,8 @@ void BaseScript::CreateUnit() {
     const auto& types = baseData->arrayOfChosenUnitTypes;
     const UnitType unitType =
         slot >= 0 && slot < static_cast<int>(types.size()) ? types[static_cast<std::size_t>(slot)] : UnitType::NULL_;
-    if (unitType != UnitType::NULL_ && BattleLinks::createUnitOfThisTypeAttachedToThisBuilding)
-        BattleLinks::createUnitOfThisTypeAttachedToThisBuilding(unitType, this, baseData->faction);
+    if (unitType != UnitType::NULL_)
+        UnitCreator::CreateUnitOfThisTypeAttachedToThisBuilding(baseData->faction, unitType, gameObject());
     RefreshBotProductionButtonsNumberOfUnitsProduced();
     RefreshBotProductionButtonsNumberOfBotsAddedToTheQueue();
 }
@@ -443,8 +446,7 @@ void BaseScript::ShowReceivedResource(ResourceType resourceType, int amount) {
     const float up = baseData->timeSinceLastAttackOnThisItem < 2.f ? 4.f : 2.f;
     text->transform().SetLocalPosition({p.x, p.y + up, ZPositions::damageTexts});
     text->transform().SetLocalScale({1, 1, 1});
-    if (BattleLinks::showRewardFloatingTextWithResourceSprite)
-        BattleLinks::showRewardFloatingTextWithResourceSprite(text, std::to_string(amount), resourceType);
+    ResourceRewardText::ShowOn(text, std::to_string(amount), resourceType);
 }
 
 void BaseScript::ShowBaseAnimationWhenReceivingResource() {

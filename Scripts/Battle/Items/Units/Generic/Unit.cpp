@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Battle/Items/Units/MovementAndSprites/Sprites/UnitSprites.h"
+#include "Battle/Items/Units/MovementAndSprites/Sprites/UnitDeadSprite.h"
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "Battle/Items/Units/MovementAndSprites/Movement/AntMovement.h"
 #include "Data/BattleData.h"
@@ -90,7 +92,7 @@ void Unit::InitiateWhenDataIsFilled() {
     AssignTargetEnemyBuildingIfThereIsASavedBuildingNumber();
     // A unit without a movement component stands where it is (every unit template carries one).
     if (UnitMovement* movement = Movement()) movement->Initiate();
-    if (BattleLinks::initiateSprites) BattleLinks::initiateSprites(this);
+    UnitSprites::InitiateSpritesOfThisUnit(this);
     itemColor = ColorStaticData::GetBuildingDamageColor(unitData->faction);
     if (!homeBase.get()) FindAndAssignClosestHomeBase();
     if (gameObject()->activeInHierarchy()) ShowAppearAnimation();
@@ -118,7 +120,7 @@ Item::ObjectRef Unit::FindBaseWIthThisNumber(int64_t uniqueNumberOfTargetEnemyBa
 }
 
 void Unit::ShowAppearAnimation() {
-    if (BattleLinks::showAppearAnimation) BattleLinks::showAppearAnimation(this);
+    if (unitSprites) unitSprites->ShowAppearAnimation();
 }
 
 void Unit::SetUnitRotationSpeed() {
@@ -145,7 +147,7 @@ void Unit::Update() {
     if (unitIsDead) return;
     if (unitData->frozenPercent > 0 && unitData->timeWhenfrozenEffectShouldEnd < Clock()) {
         unitData->frozenPercent = 0;
-        if (BattleLinks::chanceColorToNormal) BattleLinks::chanceColorToNormal(this);
+        if (unitSprites) unitSprites->ChanceColorToNormal();
         if (UnitMovement* m = Movement()) m->SetCorrectUnitSpeedDependingOnStateAndFrozenPercent();
     }
     if (timeWhenToCheckSpecialStatus < Clock()) {
@@ -204,7 +206,7 @@ void Unit::SetUnitStateToThis(UnitState state, const std::string& methodNameThat
         BattleLinks::refreshUnitControlPanel)
         BattleLinks::refreshUnitControlPanel();
     SetUnitSpecialStatusConditionModsTrueOrFalse();
-    if (BattleLinks::showCorrectSpriteDependingOnState) BattleLinks::showCorrectSpriteDependingOnState(this);
+    if (unitSprites) unitSprites->ShowCorrectSpriteDependingOnState();
     if (UnitMovement* m = Movement()) m->SetCorrectUnitSpeedDependingOnStateAndFrozenPercent();
 }
 
@@ -416,7 +418,7 @@ void Unit::ApplyFrozenEffect(float freezingPercent, float freezeDurationTimeInSe
     unitData->frozenPercent = std::min(freezingPercent, 1.f);
     unitData->timeWhenfrozenEffectShouldEnd = Clock() + freezeDurationTimeInSeconds;
     if (UnitMovement* m = Movement()) m->SetCorrectUnitSpeedDependingOnStateAndFrozenPercent();
-    if (BattleLinks::changeColorToFrozen) BattleLinks::changeColorToFrozen(this);
+    if (unitSprites) unitSprites->ChangeColorToFrozen();
 }
 
 void Unit::MoveItemAccordingToImpactForce() {
@@ -478,7 +480,7 @@ void Unit::ShowDisappearingDeadUnitRemains() {
         engine::Templates::Instantiate(t, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder));
     if (!remains) return;
     remains->transform().SetLocalPosition(LocalPosition());
-    if (BattleLinks::showDeadSprite) BattleLinks::showDeadSprite(remains, unitData.get());
+    if (auto* dead = remains->GetComponent<UnitDeadSprite>()) dead->ShowDeadSprite(unitData.get(), &transform());
 }
 
 void Unit::ExplodeUnitAndDealDamageOrHealingToEnemies(float radius, float forceCoef) {

@@ -5,7 +5,7 @@
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/Items/Units/Generic/UnitCreator.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
+#include "Battle/UI/ItemNameAndHealthPanel.h"
 
 void UnitPromotionWithResources::PromoteThisUnitWithThisResource(engine::GameObject* unit, ResourceType resourceType) {
     Unit* unitScript = unit ? unit->GetComponent<Unit>() : nullptr;
@@ -33,8 +33,8 @@ void UnitPromotionWithResources::PromoteThisUnit(Unit* unit) {
     unit->unitData->listOfPromotionsCurrentlyInEffectForThisUnit.push_back(ResourceType::UNIT_PROMOTION);
     unit->UpdateUnitLevelAndUnitParameters();
     if (engine::GameObject* panel = unit->nameAndHealthInfoPanel.get();
-        panel && BattleLinks::refreshNameAndHealthPanelHealth)
-        BattleLinks::refreshNameAndHealthPanelHealth(panel);
+        panel)
+        ItemNameAndHealthPanel::RefreshOn(panel);
 }
 
 void UnitPromotionWithResources::IncreaseThisUnitSpeed(Unit* unit) {

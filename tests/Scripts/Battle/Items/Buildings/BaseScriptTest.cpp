@@ -102,7 +102,12 @@ TEST_F(BaseScriptTest, EachEntryTakesOneOverTheRateOfGameTime) {
         Frames(8, dt);
         EXPECT_EQ(produced.size(), 2u) << c.seconds;
         EXPECT_FALSE(b->baseData->buildingIsProducingUnit);
-        engine::World::Clear();
+        // The next case starts on an empty field; the scene's services stay.
+        engine::Destroy(b->gameObject());
+        for (Faction f : {Faction::ANT, Faction::ROBOT})
+            for (const auto& u : BattleData::GetListOfUnitsOfThisFaction(f))
+                if (engine::GameObject* g = u.get()) engine::Destroy(g);
+        engine::World::FlushDestroyed();
         BattleData::InitiateAndNullifyData();
         BattleData::battleIsActive = true;
         BattleData::humanPlayerFaction = Faction::ANT;
@@ -156,24 +161,19 @@ TEST_F(BaseScriptTest, UpgradesFollowTheTables) {
 }
 
 TEST_F(BaseScriptTest, DeliveriesAreShownOneResourceAtATime) {
-    std::vector<std::pair<ResourceType, std::string>> shown;
-    BattleLinks::showRewardFloatingTextWithResourceSprite = [&](engine::GameObject*, const std::string& text,
-                                                                ResourceType t) {
-        shown.push_back({t, text});
-    };
-    RegisterEmptyTemplate(PrefabsAndTextures::Paths::resourceRewardTextPrefab, "reward");
+    scene::RegisterHudTemplates();
     BaseScript* b = HumanBase();
     b->baseData->buildingShouldShowThatItHasReceivedThisMuchEnergy = 5;
     b->baseData->buildingShouldShowThatItHasReceivedThisMuchWater = 3;
     BattleData::timeSinceRoundStart = 1;
     b->ShowReceivedEnergyAndOreAndIncreaseTimersIfBelongsToPlayer();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], (std::pair{ResourceType::ENERGY, std::string("5")}));
+    ASSERT_EQ(RewardTexts().size(), 1u);
+    EXPECT_EQ(RewardTexts()[0], (std::pair{ResourceType::ENERGY, std::string("5")}));
     BattleData::timeSinceRoundStart = 1.4f;
     b->ShowReceivedEnergyAndOreAndIncreaseTimersIfBelongsToPlayer();
-    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(RewardTexts().size(), 1u);
     BattleData::timeSinceRoundStart = 1.6f;
     b->ShowReceivedEnergyAndOreAndIncreaseTimersIfBelongsToPlayer();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1], (std::pair{ResourceType::WATER, std::string("3")}));
+    ASSERT_EQ(RewardTexts().size(), 2u);
+    EXPECT_EQ(RewardTexts()[1], (std::pair{ResourceType::WATER, std::string("3")}));
 }

@@ -6,6 +6,9 @@
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Buildings/BuildingCreator.h"
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
+#include "Battle/UI/ResourceRewardText.h"
+#include "HudTemplates.h"
+#include "engine/core/World.h"
 #include "Data/SaveLoad/GameData.h"
 #include "FieldResourceTemplates.h"
 #include "Scripts/Data/BattleFixture.h"
@@ -14,6 +17,12 @@
 
 // A battle with the base and pickable templates registered; the links to classes not built yet
 // record what the buildings ask of them.
+// A produced unit that stays where it comes out.
+class ProducedUnit : public Unit {
+public:
+    void SwitchStateWhenStarting() override {}
+};
+
 class BuildingsFixture : public BattleFixture {
 protected:
     struct Pickable {
@@ -33,10 +42,18 @@ protected:
         Holder(&NamesHolder::battleScreenMiscHolder, "Misc");
         Holder(&NamesHolder::battleScreenPickableResourcesHolder, "Pickables");
         BattleLinks::addMessageToQueue = [this](const std::string& m) { messages.push_back(m); };
-        BattleLinks::createUnitOfThisTypeAttachedToThisBuilding = [this](UnitType t, BaseScript*, Faction) {
-            produced.push_back(t);
-            return nullptr;
-        };
+        // Units the bases produce come from templates like the game's, noting each kind made.
+        for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG})
+            for (int t = 1; t < EnumCount<UnitType>; ++t)
+                for (int m = 0; m < 3; ++m) {
+                    const auto type = static_cast<UnitType>(t);
+                    RegisterBuilder(PrefabsAndTextures::Paths::UnitPrefab(f, type, m), [this, type](engine::GameObject* parent) {
+                        produced.push_back(type);
+                        auto* g = engine::GameObject::Create("unit", parent);
+                        g->AddComponent<ProducedUnit>();
+                        return g;
+                    });
+                }
     }
     void TearDown() override {
         for (ResourceType t :

@@ -1,5 +1,6 @@
 #include "Battle/Items/Resources/GemFieldObject.h"
 #include "FieldResourcesFixture.h"
+#include "HudTemplates.h"
 
 namespace {
 
@@ -9,17 +10,19 @@ class PickableTest : public FieldResourcesFixture {
 protected:
     void SetUp() override {
         FieldResourcesFixture::SetUp();
-        BattleLinks::showRewardFloatingTextWithResourceSprite = [this](engine::GameObject*,
-                                                                       const std::string& text, RT type) {
-            rewards.push_back({text, type});
-        };
+        scene::RegisterHudTemplates();
     }
     static int Frame(ManuallyPickableResource* p) {
         auto* s = p->resourceSpriteRenderer.get();
         return s && s->sprite ? static_cast<int>(s->sprite->rect.x) : -1;
     }
     static int Human(RT t) { return BattleData::GetResourceValue(t, BattleData::humanPlayerFaction); }
-    std::vector<std::pair<std::string, RT>> rewards;
+    // (text, type) of each reward text on screen.
+    static std::vector<std::pair<std::string, RT>> Rewards() {
+        std::vector<std::pair<std::string, RT>> out;
+        for (const auto& [type, text] : RewardTexts()) out.push_back({text, type});
+        return out;
+    }
 };
 
 TEST_F(PickableTest, EachKindShowsItsSpriteForItsAmountAndCreditsTheHumanOnce) {
@@ -54,7 +57,7 @@ TEST_F(PickableTest, EachKindShowsItsSpriteForItsAmountAndCreditsTheHumanOnce) {
         Frames(1);
         EXPECT_FALSE(g.get());
     }
-    EXPECT_EQ(rewards.size(), std::size(cases));
+    EXPECT_EQ(Rewards().size(), std::size(cases));
 }
 
 TEST_F(PickableTest, GemMultiplierAddsSixtyPercentAndGemToEnergyCreditsEnergy) {
@@ -67,8 +70,8 @@ TEST_F(PickableTest, GemMultiplierAddsSixtyPercentAndGemToEnergyCreditsEnergy) {
 
     MakePickable(RT::GEM, 10, {0, 0, 0})->ClickOnResource();
     EXPECT_EQ(Human(RT::GEM), 16);
-    ASSERT_EQ(rewards.size(), 1u);
-    EXPECT_EQ(rewards[0], std::make_pair(std::string("10+6"), RT::GEM));
+    ASSERT_EQ(Rewards().size(), 1u);
+    EXPECT_EQ(Rewards()[0], std::make_pair(std::string("10+6"), RT::GEM));
 
     base->baseData->arrayOfChosenArtifactTypes[0] = ArtifactType::GEM_TO_ENERGY;
     const int energy = Human(RT::ENERGY);

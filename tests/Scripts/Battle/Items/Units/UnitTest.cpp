@@ -5,6 +5,9 @@
 #include <set>
 #include <vector>
 
+#include "Battle/Items/Units/MovementAndSprites/Sprites/AntSprites.h"
+#include "Battle/Items/Units/MovementAndSprites/Sprites/UnitDeadSprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Data/UnitStaticData.h"
 #include "Graphics/Graphics1.h"
@@ -39,9 +42,20 @@ class UnitTest : public BuildingsFixture {
 protected:
     void SetUp() override {
         BuildingsFixture::SetUp();
-        RegisterEmptyTemplate(PrefabsAndTextures::Paths::deadUnitSpritePrefab, "remains");
-        BattleLinks::showDeadSprite = [this](engine::GameObject*, const UnitData*) { ++remains; };
-        BattleLinks::chanceColorToNormal = [this](Unit*) { ++normalColour; };
+        RegisterBuilder(PrefabsAndTextures::Paths::deadUnitSpritePrefab, [](engine::GameObject* parent) {
+            auto* g = engine::GameObject::Create("remains", parent);
+            g->AddComponent<engine::SpriteRenderer>();
+            g->AddComponent<UnitDeadSprite>();
+            return g;
+        });
+    }
+    // Remains of dead units on the field.
+    static int Remains() {
+        int n = 0;
+        engine::World::ForEachObject([&](engine::GameObject& g) {
+            if (!g.IsDestroyed() && g.GetComponent<UnitDeadSprite>()) ++n;
+        });
+        return n;
     }
 
     template <class T = ProbeUnit>
@@ -70,8 +84,6 @@ protected:
         return gems;
     }
 
-    int remains = 0;
-    int normalColour = 0;
 };
 
 TEST_F(UnitTest, InitiationNamesRegistersAndDecidesOnce) {
@@ -271,7 +283,7 @@ TEST_F(UnitTest, DeathHappensOnceWithRemainsAndEnemyLoot) {
     EXPECT_FALSE(u->TryToTakeDamageAndReturnTrueIfDied(100, nullptr, {0, 0}, 0));
     u->DoThisWhenHealthIsZero();
     Frames(1);
-    EXPECT_EQ(remains, 1);
+    EXPECT_EQ(Remains(), 1);
     EXPECT_LE(GemDrops().size(), 1u);
     EXPECT_TRUE(BattleData::GetListOfUnitsOfThisFaction(Faction::ROBOT).empty());
 
@@ -315,16 +327,26 @@ TEST_F(UnitTest, LifeTimeAndTheHealthRuleOnTheFrame) {
     const Item::ObjectRef oldRef(old->gameObject()), zeroRef(zero->gameObject());
     Frames(2);
     EXPECT_FALSE(oldRef.get());
-    EXPECT_EQ(remains, 1);
+    EXPECT_EQ(Remains(), 1);
     EXPECT_TRUE(zeroRef.get());
 }
 
 TEST_F(UnitTest, FreezingReplacesAndEndsOnTheClock) {
-    ProbeUnit* u = Spawn(Faction::ANT, UnitType::ANT_FIGHTER);
+    auto* g = engine::GameObject::Create("unit");
+    auto* sprite = g->AddComponent<engine::SpriteRenderer>();
+    g->AddComponent<AntSprites>();
+    ProbeUnit* u = g->AddComponent<ProbeUnit>();
+    u->unitData->faction = Faction::ANT;
+    u->unitData->unitType = UnitType::ANT_FIGHTER;
+    u->unitData->currentHealth = u->unitData->maxHealth = 10;
+    u->unitData->maxTimeOfExistanceInSeconds = 999999;
+    u->InitiateWhenDataIsFilled();
+    ASSERT_NE(u->unitSprites, nullptr);
     BattleData::timeSinceRoundStart = 10;
     u->TryToTakeDamageAndReturnTrueIfDied(1, nullptr, {0, 0}, 0.5f);
     EXPECT_FLOAT_EQ(u->unitData->frozenPercent, 0.5f);
     EXPECT_FLOAT_EQ(u->unitData->timeWhenfrozenEffectShouldEnd, 11);
+    EXPECT_LT(sprite->color.r, 0.1f) << "tinted while frozen";
     u->ApplyFrozenEffect(0.3f, 5);
     u->ApplyFrozenEffect(0, 50);  // no effect
     EXPECT_FLOAT_EQ(u->unitData->frozenPercent, 0.3f);
@@ -335,7 +357,7 @@ TEST_F(UnitTest, FreezingReplacesAndEndsOnTheClock) {
     BattleData::timeSinceRoundStart = 15.1f;
     Frames(1);
     EXPECT_FLOAT_EQ(u->unitData->frozenPercent, 0);
-    EXPECT_EQ(normalColour, 1);
+    EXPECT_FLOAT_EQ(sprite->color.r, 1) << "back to its own colours";
 }
 
 TEST_F(UnitTest, KnockBackAboveATenthMovesAndDecays) {

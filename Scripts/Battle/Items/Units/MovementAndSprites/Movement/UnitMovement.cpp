@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Battle/Items/Units/MovementAndSprites/Sprites/UnitSprites.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
@@ -39,8 +40,7 @@ void UnitMovement::Initiate() {
 void UnitMovement::Update() {
     if (!isInitiated || !unitScript || !unitData || !unitScript->movementInstructions) return;
     if (unitData->unitState() == UnitState::BEING_DEAD || !BattleData::battleIsActive) return;
-    if (BattleLinks::changeSpritesWhenMovingToWaypointDuringUpdate)
-        BattleLinks::changeSpritesWhenMovingToWaypointDuringUpdate(unitScript);
+    if (unitScript && unitScript->unitSprites) unitScript->unitSprites->ChangeSpritesWhenMovingToWaypointDuringUpdate();
     MoveAndRotateIfThereAreMovementInstructionsDuringUpdate();
 }
 
