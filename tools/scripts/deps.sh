@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ccache git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libfontconfig-dev libicu-dev librsvg2-bin
+  libfontconfig-dev libicu-dev libpng-dev librsvg2-bin
   fonts-dejavu-core fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   mono-mcs mono-runtime
