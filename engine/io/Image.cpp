@@ -15,6 +15,7 @@ namespace engine {
 Image::Image(int width, int height, Rgba8 fill)
     : width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height),
       pixels_(static_cast<std::size_t>(width_) * height_ * 4) {
+    if (fill == Rgba8{}) return;  // already zero
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {
         pixels_[i] = fill.r;
         pixels_[i + 1] = fill.g;

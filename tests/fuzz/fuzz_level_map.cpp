@@ -1,6 +1,6 @@
 // The sandbox map is read from PNG files in the player's folder: any bytes there must load or be
-// refused with a reason. One file and one decode an input: a refused file becomes a blank layer,
-// which the loader's tests cover, so the passes run only over what decoded.
+// refused with a reason. One file, one decode and at most one layer pass an input: a refused file
+// becomes a blank layer, which the loader's tests cover, so only what decoded goes on.
 #include <unistd.h>
 
 #include <cstddef>
@@ -19,15 +19,24 @@
 namespace {
 using Loader = MapDataArraysLoaderFromMapTexture;
 
+std::filesystem::path g_folder;
+
 std::filesystem::path Folder() {
-    static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("quorvex-fuzz-map-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(d);
-        engine::Files::SetPersistentDataPath(d);
-        engine::Log::SetEcho(false);
-        return d;
-    }();
-    return dir;
+    if (!g_folder.empty()) return g_folder;
+    // In memory where there is such a folder: rewriting a file on disk waits for the disk.
+    std::error_code ec;
+    auto base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                               : std::filesystem::temp_directory_path();
+    g_folder = base / ("quorvex-fuzz-map-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(g_folder);
+    ::unsetenv("QUORVEX_DATA_DIR");  // it would win over the folder set here
+    engine::Files::SetPersistentDataPath(g_folder);
+    engine::Log::SetEcho(false);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(g_folder, ignored);
+    });
+    return g_folder;
 }
 }  // namespace
 
@@ -53,12 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.empty()) std::abort();  // a refusal always says why
         return 0;
     }
-    // The same picture read as every layer.
-    Loader::LoadLandTypeFromImage(*img);
-    Loader::LoadPavementFromImage(*img);
-    Loader::LoadBuildingsFromImage(*img, Loader::sandboxLevelID);
-    Loader::LoadResourcesFromImage(*img);
-    Loader::LoadBugCreatorsFromImage(*img);
-    Loader::LoadSpecialItemsFromImage(*img);
+    // One layer's pass an input, picked by its length, so mutations of one picture meet every pass.
+    switch (size % 6) {
+        case 0: Loader::LoadLandTypeFromImage(*img); break;
+        case 1: Loader::LoadPavementFromImage(*img); break;
+        case 2: Loader::LoadBuildingsFromImage(*img, Loader::sandboxLevelID); break;
+        case 3: Loader::LoadResourcesFromImage(*img); break;
+        case 4: Loader::LoadBugCreatorsFromImage(*img); break;
+        default: Loader::LoadSpecialItemsFromImage(*img); break;
+    }
     return 0;
 }
