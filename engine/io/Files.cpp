@@ -49,14 +49,16 @@ bool SyncFolderOf(const fs::path& p, std::string* error) {
 const char kDamaged[] = ".damaged-";
 
 // A writer killed mid-save leaves its temporary file. One that old is nobody's write in progress.
+// Older builds used "<name>.tmp" itself.
 void RemoveStaleTemporaries(const fs::path& p) {
     constexpr auto kStale = std::chrono::minutes(10);
-    const std::string prefix = p.filename().string() + ".tmp.";
+    const std::string prefix = p.filename().string() + ".tmp";
     std::error_code ec;
     fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
     const auto now = fs::file_time_type::clock::now();
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (it->path().filename().string().rfind(prefix, 0) != 0) continue;
+        const std::string name = it->path().filename().string();
+        if (name != prefix && name.rfind(prefix + ".", 0) != 0) continue;
         std::error_code timeEc;
         auto written = it->last_write_time(timeEc);
         if (!timeEc && now - written > kStale) fs::remove(it->path(), timeEc);

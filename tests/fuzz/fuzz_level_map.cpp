@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
@@ -26,7 +27,7 @@ std::filesystem::path Folder() {
     // In memory where there is such a folder: rewriting a file on disk waits for the disk.
     std::error_code ec;
     auto base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                               : std::filesystem::temp_directory_path();
+                                                              : std::filesystem::temp_directory_path();
     g_folder = base / ("quorvex-fuzz-map-" + std::to_string(::getpid()));
     std::filesystem::create_directories(g_folder);
     ::unsetenv("QUORVEX_DATA_DIR");  // it would win over the folder set here
@@ -63,13 +64,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // One layer's pass an input, picked by its length, so mutations of one picture meet every pass.
-    switch (size % 6) {
-        case 0: Loader::LoadLandTypeFromImage(*img); break;
-        case 1: Loader::LoadPavementFromImage(*img); break;
-        case 2: Loader::LoadBuildingsFromImage(*img, Loader::sandboxLevelID); break;
-        case 3: Loader::LoadResourcesFromImage(*img); break;
-        case 4: Loader::LoadBugCreatorsFromImage(*img); break;
-        default: Loader::LoadSpecialItemsFromImage(*img); break;
-    }
+    using Pass = void (*)(const engine::Image&);
+    static constexpr Pass kPasses[] = {
+        Loader::LoadLandTypeFromImage,
+        Loader::LoadPavementFromImage,
+        [](const engine::Image& i) { Loader::LoadBuildingsFromImage(i, Loader::sandboxLevelID); },
+        Loader::LoadResourcesFromImage,
+        Loader::LoadBugCreatorsFromImage,
+        Loader::LoadSpecialItemsFromImage,
+    };
+    kPasses[size % std::size(kPasses)](*img);
     return 0;
 }

@@ -114,10 +114,16 @@ TEST_F(FilesTest, TemporariesLeftByAKilledWriterAreRemovedOnceStale) {
     }
     auto left = NamesStartingWith("gameSave.dat.tmp.");
     ASSERT_EQ(left.size(), 2u);
-    // One long ago; the other as recent as a write in progress.
-    fs::last_write_time(dir_ / left[0], fs::file_time_type::clock::now() - std::chrono::hours(1));
+    // One long ago; the other as recent as a write in progress. Older builds left "<name>.tmp".
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(dir_ / left[0], longAgo);
+    ASSERT_TRUE(Files::WriteAtomic(dir_ / "gameSave.dat.tmp", bytes));
+    fs::last_write_time(dir_ / "gameSave.dat.tmp", longAgo);
+    ASSERT_TRUE(Files::WriteAtomic(dir_ / "gameSave.dat.tmpfile", bytes));  // not ours
+    fs::last_write_time(dir_ / "gameSave.dat.tmpfile", longAgo);
     ASSERT_TRUE(Files::WriteAtomic(file, bytes));
-    EXPECT_EQ(NamesStartingWith("gameSave.dat.tmp."), std::vector<std::string>{left[1]});
+    EXPECT_EQ(NamesStartingWith("gameSave.dat.tmp"),
+              (std::vector<std::string>{left[1], "gameSave.dat.tmpfile"}));
     EXPECT_EQ(*Files::ReadAll(file), bytes);
 }
 

@@ -34,6 +34,7 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t n) {
 
 std::vector<std::uint8_t> Encode(const PngFormat& f) {
     std::vector<std::uint8_t> out;
+    std::vector<std::uint8_t> row = f.row;  // before the setjmp: a longjmp skips no destructor
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png))) {
@@ -52,7 +53,6 @@ std::vector<std::uint8_t> Encode(const PngFormat& f) {
         png_set_tRNS(png, info, nullptr, 0, &t);
     }
     png_write_info(png, info);
-    std::vector<std::uint8_t> row = f.row;
     png_bytep rows[2] = {row.data(), row.data()};
     png_write_image(png, rows);
     png_write_end(png, nullptr);
