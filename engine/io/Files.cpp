@@ -1,18 +1,24 @@
 #include "engine/io/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
+#include <ctime>
+#include <new>
 
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
 fs::path g_persistent, g_program, g_assets;
-bool g_crashBeforeRename = false;
+std::atomic<bool> g_crashBeforeRename{false};
 
 fs::path FromEnv(const char* name) {
     const char* v = std::getenv(name);
@@ -21,6 +27,43 @@ fs::path FromEnv(const char* name) {
 void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
+std::string Reason(const std::string& what, const fs::path& p, int err) {
+    return what + " " + p.string() + ": " + std::strerror(err);
+}
+
+// A rename is only durable once the folder that holds the name is on disk too.
+bool SyncFolderOf(const fs::path& p, std::string* error) {
+    fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, Reason("cannot open folder", dir, errno));
+        return false;
+    }
+    // Some file systems cannot flush a folder; they keep names durable on their own.
+    bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+    if (!ok) SetError(error, Reason("cannot flush folder", dir, errno));
+    ::close(fd);
+    return ok;
+}
+
+const char kDamaged[] = ".damaged-";
+
+// A writer killed mid-save leaves its temporary file. One that old is nobody's write in progress.
+// Older builds used "<name>.tmp" itself.
+void RemoveStaleTemporaries(const fs::path& p) {
+    constexpr auto kStale = std::chrono::minutes(10);
+    const std::string prefix = p.filename().string() + ".tmp";
+    std::error_code ec;
+    fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name != prefix && name.rfind(prefix + ".", 0) != 0) continue;
+        std::error_code timeEc;
+        auto written = it->last_write_time(timeEc);
+        if (!timeEc && now - written > kStale) fs::remove(it->path(), timeEc);
+    }
+}
 }  // namespace
 
 fs::path Files::PersistentDataPath() {
@@ -28,7 +71,9 @@ fs::path Files::PersistentDataPath() {
     if (!g_persistent.empty()) return g_persistent;
     if (auto x = FromEnv("XDG_DATA_HOME"); !x.empty()) return x / "Quorvex";
     if (auto h = FromEnv("HOME"); !h.empty()) return h / ".local/share/Quorvex";
-    return fs::temp_directory_path() / "Quorvex";
+    std::error_code ec;
+    fs::path tmp = fs::temp_directory_path(ec);
+    return (ec ? fs::path("/tmp") : tmp) / "Quorvex";
 }
 
 fs::path Files::ProgramDataPath() {
@@ -57,14 +102,49 @@ bool Files::Exists(const fs::path& p) {
 }
 
 std::optional<std::vector<std::uint8_t>> Files::ReadAll(const fs::path& p, std::string* error) {
-    std::ifstream in(p, std::ios::binary);
-    if (!in) {
-        SetError(error, "cannot open " + p.string());
+    // Non-blocking, so a pipe in the file's place is refused below instead of waited on.
+    int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        SetError(error, Reason("cannot open", p, errno));
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        SetError(error, "cannot read " + p.string());
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        SetError(error, Reason("cannot read", p, errno));
+        return std::nullopt;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        SetError(error, Reason("cannot read", p, EISDIR));
+        return std::nullopt;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        SetError(error, "cannot read " + p.string() + ": not a regular file");
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes;
+    try {
+        // One byte more than the size, so the usual file is read in one call and its end seen in the next.
+        std::size_t capacity = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0)) + 1;
+        bytes.resize(capacity);
+        std::size_t done = 0;
+        for (;;) {
+            if (done == bytes.size()) bytes.resize(bytes.size() * 2);
+            ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                SetError(error, Reason("cannot read", p, errno));
+                return std::nullopt;
+            }
+            if (n == 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        bytes.resize(done);
+    } catch (const std::exception&) {  // bad_alloc or length_error on a huge file
+        SetError(error, "cannot read " + p.string() + ": too large to hold in memory");
         return std::nullopt;
     }
     return bytes;
@@ -79,43 +159,110 @@ std::optional<std::string> Files::ReadText(const fs::path& p, std::string* error
 bool Files::WriteAtomic(const fs::path& p, std::span<const std::uint8_t> bytes, std::string* error) {
     std::error_code ec;
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
-    fs::path tmp = p;
-    tmp += ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of its own for each write: two writers sharing one would truncate or rename each
+    // other's file.
+    std::string tmp = p.string() + ".tmp.XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) {
-        SetError(error, "cannot create " + tmp.string() + ": " + std::strerror(errno));
+        SetError(error, Reason("cannot create", tmp, errno));
         return false;
     }
+    ::fchmod(fd, 0644);
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            SetError(error, "cannot write " + tmp.string() + ": " + std::strerror(errno));
+            SetError(error, Reason("cannot write", tmp, errno));
             ::close(fd);
             ::unlink(tmp.c_str());
             return false;
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        SetError(error, "cannot flush " + tmp.string() + ": " + std::strerror(errno));
+    if (::fsync(fd) != 0) {
+        SetError(error, Reason("cannot flush", tmp, errno));
+        ::close(fd);
         ::unlink(tmp.c_str());
         return false;
     }
-    if (g_crashBeforeRename) {
-        g_crashBeforeRename = false;
+    if (::close(fd) != 0) {
+        SetError(error, Reason("cannot flush", tmp, errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (g_crashBeforeRename.exchange(false)) {
         SetError(error, "simulated crash before rename");
         return false;
     }
     if (::rename(tmp.c_str(), p.c_str()) != 0) {
-        SetError(error, "cannot replace " + p.string() + ": " + std::strerror(errno));
+        SetError(error, Reason("cannot replace", p, errno));
         ::unlink(tmp.c_str());
         return false;
     }
-    return true;
+    RemoveStaleTemporaries(p);
+    return SyncFolderOf(p, error);
 }
 
-void Files::SimulateCrashBeforeRenameOnce() { g_crashBeforeRename = true; }
+std::vector<fs::path> Files::DamagedCopiesOf(const fs::path& p) {
+    std::vector<fs::path> copies;
+    const std::string prefix = p.filename().string() + kDamaged;
+    std::error_code ec;
+    fs::path dir = p.has_parent_path() ? p.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) == 0 && it->is_regular_file(ec)) copies.push_back(it->path());
+    }
+    // The names hold a fixed-width time, then a two-digit count within the second: by name is by age.
+    std::sort(copies.begin(), copies.end());
+    return copies;
+}
+
+std::optional<fs::path> Files::MoveAsideAsDamaged(const fs::path& p, int keep, std::string* error) {
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) {
+        SetError(error, "cannot move aside " + p.string() + ": not a regular file");
+        return std::nullopt;
+    }
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%SZ", &utc);
+    // Within one second the copies count on from the last one, so their names keep their order.
+    const std::string base = p.string() + kDamaged + stamp;
+    int next = 0;
+    for (const auto& c : DamagedCopiesOf(p)) {
+        const std::string name = c.string();
+        if (name.rfind(base, 0) != 0) continue;
+        next = std::max(next, name.size() == base.size() ? 1 : std::atoi(name.c_str() + base.size() + 1) + 1);
+    }
+    if (next > 99) {
+        SetError(error, "cannot move aside " + p.string() + ": too many copies this second");
+        return std::nullopt;
+    }
+    char suffix[8] = "";
+    if (next > 0) std::snprintf(suffix, sizeof suffix, "-%02d", next);
+    const fs::path copy = base + suffix;
+    // link, then unlink: a rename would silently replace a copy made by someone else meanwhile.
+    if (::link(p.c_str(), copy.c_str()) == 0) {
+        ::unlink(p.c_str());
+    } else if (errno != EPERM && errno != ENOTSUP && errno != EXDEV) {
+        SetError(error, Reason("cannot move aside", p, errno));
+        return std::nullopt;
+    } else if (::rename(p.c_str(), copy.c_str()) != 0) {  // a file system without hard links
+        SetError(error, Reason("cannot move aside", p, errno));
+        return std::nullopt;
+    }
+    SyncFolderOf(p, nullptr);
+    auto copies = DamagedCopiesOf(p);
+    for (std::size_t i = 0; keep >= 0 && i + static_cast<std::size_t>(keep) < copies.size(); ++i)
+        fs::remove(copies[i], ec);
+    return copy;
+}
+
+void Files::SimulateCrashBeforeRenameOnce() {
+    g_crashBeforeRename = true;
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake pkg-config ccache git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libegl1 libegl-mesa0 libgl1 libgles2 libgl1-mesa-dri
-  libfontconfig-dev libicu-dev librsvg2-bin
+  libfontconfig-dev libicu-dev libpng-dev librsvg2-bin
   fonts-dejavu-core fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   mono-mcs mono-runtime

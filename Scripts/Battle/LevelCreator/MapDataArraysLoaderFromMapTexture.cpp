@@ -92,6 +92,20 @@ bool MapDataArraysLoaderFromMapTexture::ColorIsEqualToStringColor(engine::Rgba8 
     return TwoColorsAreEqual(color1, c);
 }
 
+std::optional<engine::Image> MapDataArraysLoaderFromMapTexture::ReadSandboxLayerFile(
+    const std::string& layerName, std::string* error) {
+    auto path = engine::Files::PersistentDataPath() / (layerName + ".png");
+    std::string reason;
+    auto bytes = engine::Files::ReadAll(path, &reason);
+    std::optional<engine::Image> img;
+    if (bytes && PngIsTooLargeForAMapLayer(*bytes))
+        reason = "image too large for a map layer";
+    else if (bytes)
+        img = engine::Image::DecodePng(*bytes, &reason);
+    if (!img && error) *error = reason;
+    return img;
+}
+
 engine::Image MapDataArraysLoaderFromMapTexture::GetLayerImage(int levelID, const std::string& layerName) {
     engine::Image blank(N, N);
     if (levelID == sandboxLevelID && SandboxPaintsThisLayer(layerName)) {
@@ -99,10 +113,7 @@ engine::Image MapDataArraysLoaderFromMapTexture::GetLayerImage(int levelID, cons
         // No file yet is the normal state of a fresh sandbox: every cell keeps its default.
         if (!engine::Files::Exists(path)) return blank;
         std::string error;
-        auto bytes = engine::Files::ReadAll(path, &error);
-        std::optional<engine::Image> img;
-        if (bytes && PngIsTooLargeForAMapLayer(*bytes)) error = "image too large for a map layer";
-        else if (bytes) img = engine::Image::DecodePng(*bytes, &error);
+        auto img = ReadSandboxLayerFile(layerName, &error);
         if (!img) {
             engine::Log::Warning("sandbox map layer " + path.string() + " unreadable: " + error);
             return blank;
@@ -134,7 +145,10 @@ void MapDataArraysLoaderFromMapTexture::LoadMapDataArraysFromMapTexturesToTempAr
 }
 
 void MapDataArraysLoaderFromMapTexture::LoadLandTypeFromTexture(int levelID) {
-    engine::Image img = GetLayerImage(levelID, "LandType");
+    LoadLandTypeFromImage(GetLayerImage(levelID, "LandType"));
+}
+
+void MapDataArraysLoaderFromMapTexture::LoadLandTypeFromImage(const engine::Image& img) {
     auto& g = BattleData::biomeTypeArray;
     EnsureGrid(g);
     for (int c = 0; c < N; ++c)
@@ -150,7 +164,10 @@ void MapDataArraysLoaderFromMapTexture::LoadLandTypeFromTexture(int levelID) {
 }
 
 void MapDataArraysLoaderFromMapTexture::LoadPavementFromTexture(int levelID) {
-    engine::Image img = GetLayerImage(levelID, "Pavement");
+    LoadPavementFromImage(GetLayerImage(levelID, "Pavement"));
+}
+
+void MapDataArraysLoaderFromMapTexture::LoadPavementFromImage(const engine::Image& img) {
     auto& g = BattleData::tempArrayForPavement;
     EnsureGrid(g);
     for (int c = 0; c < N; ++c)
@@ -159,7 +176,10 @@ void MapDataArraysLoaderFromMapTexture::LoadPavementFromTexture(int levelID) {
 
 void MapDataArraysLoaderFromMapTexture::LoadBuildingsFromTexture(int levelID) {
     if (BattleData::tempBuildingTypeArray.Empty()) InitiateBattleRecordBeforeAnyBattle();
-    engine::Image img = GetLayerImage(levelID, "Buildings");
+    LoadBuildingsFromImage(GetLayerImage(levelID, "Buildings"), levelID);
+}
+
+void MapDataArraysLoaderFromMapTexture::LoadBuildingsFromImage(const engine::Image& img, int levelID) {
     auto& types = BattleData::tempBuildingTypeArray;
     auto& factions = BattleData::tempArrayForBuildingFactions;
     EnsureGrid(types);
@@ -187,7 +207,10 @@ void MapDataArraysLoaderFromMapTexture::LoadBuildingsFromTexture(int levelID) {
 }
 
 void MapDataArraysLoaderFromMapTexture::LoadResourcesFromTexture(int levelID) {
-    engine::Image img = GetLayerImage(levelID, "Resources");
+    LoadResourcesFromImage(GetLayerImage(levelID, "Resources"));
+}
+
+void MapDataArraysLoaderFromMapTexture::LoadResourcesFromImage(const engine::Image& img) {
     auto& g = BattleData::tempResourcesArray;
     EnsureGrid(g);
     const auto& paved = BattleData::tempArrayForPavement;
@@ -208,7 +231,10 @@ void MapDataArraysLoaderFromMapTexture::LoadResourcesFromTexture(int levelID) {
 
 void MapDataArraysLoaderFromMapTexture::LoadBugCreatorsFromTexture(int levelID) {
     if (BattleData::tempArrayForBugCreators.Empty()) InitiateBattleRecordBeforeAnyBattle();
-    engine::Image img = GetLayerImage(levelID, "TurretDefenceBugSpawn");
+    LoadBugCreatorsFromImage(GetLayerImage(levelID, "TurretDefenceBugSpawn"));
+}
+
+void MapDataArraysLoaderFromMapTexture::LoadBugCreatorsFromImage(const engine::Image& img) {
     auto& g = BattleData::tempArrayForBugCreators;
     EnsureGrid(g);
     for (int c = 0; c < N; ++c)
@@ -216,7 +242,10 @@ void MapDataArraysLoaderFromMapTexture::LoadBugCreatorsFromTexture(int levelID) 
 }
 
 void MapDataArraysLoaderFromMapTexture::LoadSpecialItemsFromTexture(int levelID) {
-    engine::Image img = GetLayerImage(levelID, "SpecialItems");
+    LoadSpecialItemsFromImage(GetLayerImage(levelID, "SpecialItems"));
+}
+
+void MapDataArraysLoaderFromMapTexture::LoadSpecialItemsFromImage(const engine::Image& img) {
     auto& g = BattleData::tempArrayForSpecialItems;
     EnsureGrid(g);
     for (int c = 0; c < N; ++c)

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "Data/Enums.h"
@@ -20,6 +21,15 @@ public:
 
     static BattleType ReturnBattleTypeByAnalyzingTheMapFile(int levelID);
 
+    // One layer's pass over an image already read: every cell to its default, then to the code
+    // its pixel matches.
+    static void LoadLandTypeFromImage(const engine::Image& img);
+    static void LoadPavementFromImage(const engine::Image& img);
+    static void LoadBuildingsFromImage(const engine::Image& img, int levelID);
+    static void LoadResourcesFromImage(const engine::Image& img);
+    static void LoadBugCreatorsFromImage(const engine::Image& img);
+    static void LoadSpecialItemsFromImage(const engine::Image& img);
+
     static bool TwoColorsAreEqual(engine::Rgba8 color1, engine::Rgba8 color2);
     // "#rrggbb" (or "#rrggbbaa") against a pixel; an unreadable string matches nothing.
     static bool ColorIsEqualToStringColor(engine::Rgba8 color1, const std::string& color2String);
@@ -27,6 +37,10 @@ public:
     // The layer's image: an asset for campaign levels, for the sandbox (99) a file in the
     // persistent folder for the layers the editor paints. A missing one is a blank image.
     static engine::Image GetLayerImage(int levelID, const std::string& layerName);
+    // The sandbox file of a layer the editor paints, decoded; none, with the reason, when it is
+    // absent, too large for a map layer or not a readable PNG.
+    static std::optional<engine::Image> ReadSandboxLayerFile(const std::string& layerName,
+                                                             std::string* error);
 
     static constexpr int sandboxLevelID = 99;
     static constexpr int mapSize = 112;

@@ -1,6 +1,8 @@
 #include "Data/SaveLoad/GameData.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -33,14 +35,19 @@ void GameData::TryToLoadData() {
 
 bool GameData::TryToLoadDataAndReturnTrueIfSuccess(const std::string& savePath) {
     std::string error;
-    auto bytes = engine::Files::ReadAll(savePath, &error);
-    auto loaded = std::make_shared<GameDataValues>();
-    if (bytes && engine::nrbf::Load(*bytes, *loaded, &error)) {
-        gameDataValues = std::move(loaded);
-        gameDataValues->gameLaunches += 1;
-        return true;
+    try {
+        auto bytes = engine::Files::ReadAll(savePath, &error);
+        auto loaded = std::make_shared<GameDataValues>();
+        if (bytes && engine::nrbf::Load(*bytes, *loaded, &error)) {
+            gameDataValues = std::move(loaded);
+            gameDataValues->gameLaunches += 1;
+            return true;
+        }
+    } catch (const std::exception& e) {  // out of memory: the game starts all the same
+        error = e.what();
     }
     engine::Log::Write("Load game data error: " + savePath + ", error message: " + error);
+    if (engine::Files::Exists(savePath)) filesThatFailedToLoad_.insert(savePath);
     return false;
 }
 
@@ -57,6 +64,24 @@ template <class E>
 void KeepInRange(E& e, int count, E fallback) {
     if (static_cast<int>(e) < 0 || static_cast<int>(e) >= count) e = fallback;
 }
+
+std::string Number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+// A volume outside 0 to 1 is clamped; one that is no number at all takes the new record's value.
+void KeepVolumeInRange(float& volume, float fresh, const char* name) {
+    float corrected = std::isnan(volume) ? fresh : std::clamp(volume, 0.f, 1.f);
+    if (corrected == volume) return;
+    engine::Log::Warning(std::string("game data ") + name + " " + Number(volume) +
+                         " is out of range; set to " + Number(corrected));
+    volume = corrected;
+}
+
+// The translation table's language columns are numbered 1 to 18.
+constexpr int32_t kLastLanguageID = 18;
 
 }  // namespace
 
@@ -93,6 +118,18 @@ void GameData::CorrectDataIfItIsInWrongFormat() {
             for (int r = 0; r < lost.Rows(); ++r) wide(c, r) = lost(c, r);
         lost = std::move(wide);
     }
+
+    // One wrong byte in a file can make any number: what indexes a table or drives a mixer is
+    // brought back into its range.
+    if (v.languageID < 1 || v.languageID > kLastLanguageID) {
+        int32_t system = GameDataValues::LanguageIdForSystemLanguage(systemLanguage_);
+        int32_t corrected = system != 0 ? system : fresh.languageID;
+        engine::Log::Warning("game data languageID " + std::to_string(v.languageID) +
+                             " is out of range; set to " + std::to_string(corrected));
+        v.languageID = corrected;
+    }
+    KeepVolumeInRange(v.soundLevelFromZeroToOne, fresh.soundLevelFromZeroToOne, "soundLevelFromZeroToOne");
+    KeepVolumeInRange(v.musicLevelFromZeroToOne, fresh.musicLevelFromZeroToOne, "musicLevelFromZeroToOne");
 }
 
 void GameData::SaveGameData1() { TryToSaveFileAtThisLocation(pathToSave1); }
@@ -100,6 +137,14 @@ void GameData::SaveGameData2() { TryToSaveFileAtThisLocation(pathToSave2); }
 
 bool GameData::TryToSaveFileAtThisLocation(const std::string& savePath) {
     if (!gameDataValues) return false;
+    if (filesThatFailedToLoad_.erase(savePath)) {
+        std::string error;
+        if (auto copy = engine::Files::MoveAsideAsDamaged(savePath, numberOfDamagedCopiesKept, &error))
+            engine::Log::Warning("game data file " + savePath + " did not load; kept as " + copy->string());
+        else
+            engine::Log::Error("game data file " + savePath +
+                               " did not load and could not be kept: " + error);
+    }
     gameDataValues->gameVersionAtAMomentOfSaving = VersionText();
     std::string error;
     bool ok = false;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <set>
 #include <string>
 
 #include "Data/SaveLoad/GameDataValues.h"
@@ -33,10 +34,16 @@ public:
     void SaveGameData2();
     bool TryToSaveFileAtThisLocation(const std::string& savePath);
 
+    // Copies of progress files that failed to load, kept beside them; the oldest beyond this go.
+    static constexpr int numberOfDamagedCopiesKept = 3;
+
 protected:
     void Awake() override { LoadOrCreateNewGameDataIfItWasNotLoaded(); }
     void OnEnable() override { LoadOrCreateNewGameDataIfItWasNotLoaded(); }
 
 private:
+    // Files that exist but did not load: each is moved aside before the first save replaces it,
+    // so one wrong byte does not cost the player's progress.
+    std::set<std::string> filesThatFailedToLoad_;
     static inline std::string systemLanguage_;
 };

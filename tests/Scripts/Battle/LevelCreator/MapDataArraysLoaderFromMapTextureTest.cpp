@@ -221,6 +221,53 @@ TEST_F(MapLoaderTest, SandboxReadsThePlayersFilesAndTheSharedBlankLayers) {
     std::filesystem::remove_all(dir);
 }
 
+// The fuzz target stops at a refused file; this is what the game does with one: every layer the
+// sandbox paints keeps its defaults, each with its own warning, and the battle has no enemies.
+TEST_F(MapLoaderTest, RefusedSandboxFilesLeaveEveryLayerAtItsDefaults) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("quorvex_sandbox_refused_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto oldPersistent = engine::Files::PersistentDataPath();
+    engine::Files::SetPersistentDataPath(dir);
+    const auto corpus = std::filesystem::path(QUORVEX_SOURCE_DIR) / "tests/fuzz/corpus/fuzz_level_map";
+    for (const char* hostile : {"hang_text_declares_1.9MB.png", "refused_idat_declares_2GB.png"}) {
+        // Cells hold other values first, so keeping the defaults is seen.
+        ASSERT_TRUE(
+            With({{10, 10, kRed}, {50, 50, kBlue}, {70, 70, kBlack}, {3, 3, kGrass}, {12, 12, kGreen}})
+                .SavePng(dir / "LandType.png"));
+        for (const char* layer : {"Buildings", "Resources", "TurretDefenceBugSpawn"})
+            std::filesystem::copy_file(dir / "LandType.png", dir / (std::string(layer) + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        Loader::LoadMapDataArraysFromMapTexturesToTempArrays(99);
+        ASSERT_EQ(BattleData::biomeTypeArray(3, 3), 1);
+        ASSERT_EQ(BattleData::tempArrayForBugCreators(70, 70), 1);
+
+        for (const char* layer : {"LandType", "Buildings", "Resources", "TurretDefenceBugSpawn"})
+            std::filesystem::copy_file(corpus / hostile, dir / (std::string(layer) + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        engine::Log::Capture log;
+        Loader::LoadMapDataArraysFromMapTexturesToTempArrays(99);
+        EXPECT_EQ(Loader::ReturnBattleTypeByAnalyzingTheMapFile(99), BattleType::NO_ENEMIES) << hostile;
+        EXPECT_EQ(BattleData::biomeTypeArray(3, 3), 99);
+        EXPECT_EQ(BattleData::tempBuildingTypeArray(10, 10), 99);
+        EXPECT_EQ(BattleData::tempArrayForBuildingFactions(50, 50), Faction::BUG);
+        EXPECT_EQ(BattleData::tempResourcesArray(12, 12), 99);
+        EXPECT_EQ(BattleData::tempArrayForBugCreators(70, 70), 0);
+        for (const char* layer : {"LandType", "Buildings", "Resources", "TurretDefenceBugSpawn"})
+            EXPECT_TRUE(log.ContainsSubstring("WARNING! sandbox map layer " +
+                                              (dir / (std::string(layer) + ".png")).string() +
+                                              " unreadable: "))
+                << layer;
+        // buildings and spawn points are read twice: by the full load and by the analysis
+        EXPECT_EQ(log.Lines().size(), 6u) << hostile;
+        for (const auto& line : log.Lines())
+            EXPECT_NE(line.find(" unreadable: PNG chunk at byte "), std::string::npos) << line;
+    }
+    engine::Files::SetPersistentDataPath(oldPersistent);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(MapColours, ComparisonIsExactOnAllFourBytes) {
     EXPECT_TRUE(Loader::TwoColorsAreEqual({1, 2, 3, 4}, {1, 2, 3, 4}));
     EXPECT_FALSE(Loader::TwoColorsAreEqual({1, 2, 3, 4}, {1, 2, 3, 5}));

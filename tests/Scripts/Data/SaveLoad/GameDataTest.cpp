@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <set>
 #include <unistd.h>
 
@@ -75,8 +77,10 @@ TEST_F(GameDataTest, WithNoFilesStartsWithTheNewRecord) {
     EXPECT_EQ(gd->pathToSave2, file2_);
     EXPECT_EQ(gd->numberOfRobotsProducedWhenClickOnRobot, 1);
     EXPECT_EQ(gd->numberOfUnitsToAddToQueueOnClick, 1);
-    EXPECT_TRUE(log.Contains("Load game data error: " + file1_ + ", error message: cannot open " + file1_));
-    EXPECT_TRUE(log.Contains("Load game data error: " + file2_ + ", error message: cannot open " + file2_));
+    EXPECT_TRUE(log.Contains("Load game data error: " + file1_ + ", error message: cannot open " + file1_ +
+                             ": No such file or directory"));
+    EXPECT_TRUE(log.Contains("Load game data error: " + file2_ + ", error message: cannot open " + file2_ +
+                             ": No such file or directory"));
 
     const GameDataValues& v = *gd->gameDataValues;
     EXPECT_EQ(v.gameVersionAtAMomentOfSaving, "");
@@ -249,6 +253,141 @@ TEST_F(GameDataTest, ADamagedFileLogsItsPathAndReasonAndFallsBack) {
             EXPECT_EQ(v.gameLaunches, secondIsGood ? 4 : 0) << c.name;
             EXPECT_EQ(v.generalIntArray.size(), 100u);
         }
+    }
+}
+
+TEST_F(GameDataTest, AFolderInTheFilesPlaceIsAFailedReadNotACrash) {
+    GameDataValues stored;
+    stored.gameLaunches = 9;
+    WriteRecord(file2_, stored);
+    fs::create_directories(file1_);
+    engine::Log::Capture log;
+    GameData* gd = GameData::Instance();
+    EXPECT_EQ(gd->gameDataValues->gameLaunches, 10);
+    EXPECT_TRUE(log.Contains("Load game data error: " + file1_ + ", error message: cannot read " + file1_ +
+                             ": Is a directory"));
+    // A save cannot replace it and says so; nothing is moved aside or thrown.
+    EXPECT_FALSE(gd->TryToSaveFileAtThisLocation(gd->pathToSave1));
+    EXPECT_TRUE(log.ContainsSubstring("Save game data fail: " + file1_ + ", error message: cannot replace"));
+    EXPECT_TRUE(fs::is_directory(file1_));
+    EXPECT_TRUE(engine::Files::DamagedCopiesOf(file1_).empty());
+}
+
+TEST_F(GameDataTest, AFileThatFailedToLoadIsKeptAsideBeforeTheFirstSaveReplacesIt) {
+    GameDataValues stored;
+    stored.gameLaunches = 77;
+    stored.thisLevelIsCompleted[4] = true;
+    auto good = engine::nrbf::Save(stored);
+    // One wrong byte in three places, and cut short twice: each fails to load.
+    std::vector<std::vector<std::uint8_t>> failed;
+    for (std::size_t at : {std::size_t{0}, std::size_t{53}, std::size_t{17}}) {
+        failed.push_back(good);
+        failed.back()[at] ^= 0x40;
+    }
+    failed.emplace_back(good.begin(), good.begin() + good.size() / 2);
+    failed.emplace_back(good.begin(), good.end() - 1);
+    for (const auto& bytes : failed) {
+        GameData::ResetForTests();
+        engine::World::Clear();
+        WriteBytes(file1_, bytes);
+        engine::Log::Capture log;
+        GameData* gd = GameData::Instance();
+        EXPECT_TRUE(log.ContainsSubstring("Load game data error: " + file1_ + ", error message: "));
+        EXPECT_EQ(gd->gameDataValues->gameLaunches, 0);  // the new record, as before
+        const auto before = engine::Files::DamagedCopiesOf(file1_);
+
+        gd->SaveGameData1();
+        auto copies = engine::Files::DamagedCopiesOf(file1_);
+        ASSERT_FALSE(copies.empty());
+        const fs::path& copy = copies.back();
+        EXPECT_TRUE(std::find(before.begin(), before.end(), copy) == before.end());
+        EXPECT_EQ(*engine::Files::ReadAll(copy), bytes);
+        EXPECT_EQ(copy.filename().string().rfind("gameSave.dat.damaged-", 0), 0u) << copy;
+        EXPECT_TRUE(
+            log.Contains("WARNING! game data file " + file1_ + " did not load; kept as " + copy.string()));
+        EXPECT_EQ(ReadRecord(file1_).gameLaunches, 0);  // the save went through
+
+        // Only the first save moves it: the next ones replace what this run wrote.
+        gd->SaveGameData1();
+        EXPECT_EQ(engine::Files::DamagedCopiesOf(file1_), copies);
+        EXPECT_LE(copies.size(), static_cast<std::size_t>(GameData::numberOfDamagedCopiesKept));
+    }
+    // The newest damaged files are the ones kept.
+    auto copies = engine::Files::DamagedCopiesOf(file1_);
+    ASSERT_EQ(copies.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(*engine::Files::ReadAll(copies[i]), failed[failed.size() - 3 + i]);
+    // A file that loaded, and a missing one, are never copied.
+    GameData::ResetForTests();
+    engine::World::Clear();
+    fs::remove(file2_);
+    GameData::Instance()->SaveGameData1();
+    GameData::Instance()->SaveGameData2();
+    EXPECT_EQ(engine::Files::DamagedCopiesOf(file1_), copies);
+    EXPECT_TRUE(engine::Files::DamagedCopiesOf(file2_).empty());
+}
+
+TEST_F(GameDataTest, LoadedNumbersOutsideTheirRangeAreBroughtBackWithALogLine) {
+    struct Case {
+        int32_t language;
+        float sound, music;
+        const char* system;
+        int32_t languageAfter;
+        float soundAfter, musicAfter;
+        std::vector<std::string> lines;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Case& c : std::vector<Case>{
+             {250,
+              -16.2f,
+              0.25f,
+              "",
+              1,
+              0.f,
+              0.25f,
+              {"WARNING! game data languageID 250 is out of range; set to 1",
+               "WARNING! game data soundLevelFromZeroToOne -16.2 is out of range; set to 0"}},
+             {0,
+              nan,
+              3.f,
+              "Polish",
+              9,
+              1.f,
+              1.f,
+              {"WARNING! game data languageID 0 is out of range; set to 9",
+               "WARNING! game data soundLevelFromZeroToOne nan is out of range; set to 1",
+               "WARNING! game data musicLevelFromZeroToOne 3 is out of range; set to 1"}},
+             {19,
+              0.5f,
+              nan,
+              "",
+              1,
+              0.5f,
+              0.5f,
+              {"WARNING! game data languageID 19 is out of range; set to 1",
+               "WARNING! game data musicLevelFromZeroToOne nan is out of range; set to 0.5"}},
+             {-7, inf, -inf, "", 1, 1.f, 0.f, {}},
+             {18, 0.f, 1.f, "German", 18, 0.f, 1.f, {}},  // the edges are in range
+             {1, 1.f, 0.f, "", 1, 1.f, 0.f, {}},
+         }) {
+        GameData::ResetForTests();
+        engine::World::Clear();
+        GameData::SetSystemLanguage(c.system);
+        GameDataValues stored;
+        stored.languageID = c.language;
+        stored.soundLevelFromZeroToOne = c.sound;
+        stored.musicLevelFromZeroToOne = c.music;
+        WriteRecord(file1_, stored);
+        engine::Log::Capture log;
+        const GameDataValues& v = *GameData::Instance()->gameDataValues;
+        EXPECT_EQ(v.languageID, c.languageAfter) << c.language;
+        EXPECT_EQ(v.soundLevelFromZeroToOne, c.soundAfter) << c.sound;
+        EXPECT_EQ(v.musicLevelFromZeroToOne, c.musicAfter) << c.music;
+        for (const auto& line : c.lines) EXPECT_TRUE(log.Contains(line)) << line;
+        const bool inRange = c.language >= 1 && c.language <= 18 && c.sound >= 0 && c.sound <= 1 &&
+                             c.music >= 0 && c.music <= 1;
+        EXPECT_EQ(log.ContainsSubstring("is out of range"), !inRange) << c.language;
     }
 }
 
