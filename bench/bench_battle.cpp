@@ -71,7 +71,8 @@ Battle MakeBattle(int units) {
     UnitMovement::InstallUnitLinks();
 
     Battle b;
-    const int anchors[8][2] = {{4, 4}, {4, 106}, {106, 4}, {106, 106}, {56, 20}, {56, 90}, {20, 56}, {90, 56}};
+    const int anchors[8][2] = {{4, 4},   {4, 106}, {106, 4}, {106, 106},
+                               {56, 20}, {56, 90}, {20, 56}, {90, 56}};
     for (const auto& a : anchors) {
         auto* g = engine::GameObject::Create("base");
         g->AddComponent<Building>();
@@ -111,8 +112,9 @@ void BM_BattleFrameWith2000Units(benchmark::State& state) {
     Battle b = MakeBattle(kUnits);
     for (auto _ : state) engine::World::Step(kDt);
     state.SetItemsProcessed(state.iterations() * kUnits);
-    state.counters["per_unit"] = benchmark::Counter(static_cast<double>(state.iterations()) * kUnits,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_unit"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kUnits,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     Reset();
 }
 BENCHMARK(BM_BattleFrameWith2000Units)->Unit(benchmark::kMillisecond);
@@ -177,9 +179,9 @@ BENCHMARK(BM_QueryUnitsOfAllFactions)->Unit(benchmark::kMicrosecond);
 void BM_QueryEnemyFightersOfAFaction(benchmark::State& state) {
     Battle b = MakeBattle(kUnits);
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT, false)
-                .size());
+        benchmark::DoNotOptimize(BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(
+                                     UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT, false)
+                                     .size());
     Reset();
 }
 BENCHMARK(BM_QueryEnemyFightersOfAFaction)->Unit(benchmark::kMicrosecond);
@@ -187,9 +189,9 @@ BENCHMARK(BM_QueryEnemyFightersOfAFaction)->Unit(benchmark::kMicrosecond);
 void BM_QueryOwnUnitsOfAPurpose(benchmark::State& state) {
     Battle b = MakeBattle(kUnits);
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(UnitPurpose::ENERGY_COLLECTOR, Faction::ROBOT, true)
-                .size());
+        benchmark::DoNotOptimize(BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(
+                                     UnitPurpose::ENERGY_COLLECTOR, Faction::ROBOT, true)
+                                     .size());
     Reset();
 }
 BENCHMARK(BM_QueryOwnUnitsOfAPurpose)->Unit(benchmark::kMicrosecond);
@@ -198,8 +200,9 @@ void BM_QueryUnitsOfATypeAndBase(benchmark::State& state) {
     Battle b = MakeBattle(kUnits);
     const BattleData::ObjectRef base(b.bases[0]);
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            BattleData::GetListOfAllUnitsOfThisTypeAndFactionAndBase(base, UnitType::ANT_FIGHTER, Faction::ANT).size());
+        benchmark::DoNotOptimize(BattleData::GetListOfAllUnitsOfThisTypeAndFactionAndBase(
+                                     base, UnitType::ANT_FIGHTER, Faction::ANT)
+                                     .size());
     Reset();
 }
 BENCHMARK(BM_QueryUnitsOfATypeAndBase)->Unit(benchmark::kMicrosecond);
@@ -208,7 +211,8 @@ BENCHMARK(BM_QueryUnitsOfATypeAndBase)->Unit(benchmark::kMicrosecond);
 void BM_CloseToABuilding(benchmark::State& state) {
     Battle b = MakeBattle(0);
     const float distance = static_cast<float>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(BattleData::ThisCoordinateIsCloseToABuilding(36, 36, distance));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BattleData::ThisCoordinateIsCloseToABuilding(36, 36, distance));
     Reset();
 }
 BENCHMARK(BM_CloseToABuilding)->Arg(3)->Arg(12)->Unit(benchmark::kMicrosecond);

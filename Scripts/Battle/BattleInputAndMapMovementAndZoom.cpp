@@ -12,6 +12,7 @@
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
+#include "Data/FieldGeometry.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/SaveLoad/GameData.h"
 #include "HelperMethods.h"
@@ -235,16 +236,8 @@ GameObject* BattleInputAndMapMovementAndZoom::GetClosestItemToTapPositionIfThere
 
 void BattleInputAndMapMovementAndZoom::CalculateColumnAndRowFromInputPoint(Vec3 inputInLocalWorldPoints, int& column,
                                                                           int& row) {
-    auto cell = [](float v) {
-        // Far off the field (or not a number) is the nearest edge cell.
-        if (!(v > -1e6f)) return 0;
-        if (v > 1e6f) return 111;
-        int c = static_cast<int>(std::trunc(v)) + 56;
-        if (v < 0) c -= 1;
-        return std::clamp(c, 0, 111);
-    };
-    column = cell(inputInLocalWorldPoints.x);
-    row = cell(inputInLocalWorldPoints.y);
+    column = FieldGeometry::CellOfTapCoordinate(inputInLocalWorldPoints.x);
+    row = FieldGeometry::CellOfTapCoordinate(inputInLocalWorldPoints.y);
 }
 
 void BattleInputAndMapMovementAndZoom::ProcessPointerUp(Vec3 inputInLocalWorldPoints) {
@@ -370,7 +363,7 @@ void BattleInputAndMapMovementAndZoom::CreatePickableResource(ResourceType resou
     GameObject* pickable =
         engine::Templates::Instantiate(prefab, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder));
     if (!pickable) return;
-    const Vec3 localPos{column - 55.5f, row - 55.5f, -0.5f};
+    const Vec3 localPos{FieldGeometry::CellCentre(column), FieldGeometry::CellCentre(row), -0.5f};
     pickable->transform().SetLocalPosition(localPos);
     if (CloudLinks::createPickableResourceWithThisValue)
         CloudLinks::createPickableResourceWithThisValue(pickable, resourceType, resourceValue, localPos, true);

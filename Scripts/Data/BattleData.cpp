@@ -12,6 +12,7 @@
 #include "BattlePanel.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/BattleLinks.h"
+#include "Data/FieldGeometry.h"
 #include "Data/PrefabsAndTextures.h"
 #include "NamesHolder.h"
 #include "engine/core/Log.h"
@@ -23,7 +24,7 @@ using ObjectRef = BattleData::ObjectRef;
 using ObjectList = BattleData::ObjectList;
 
 namespace {
-constexpr int kCells = 112;
+constexpr int kCells = FieldGeometry::numberOfColumns;  // the grids are square
 
 bool Contains(const ObjectList& list, const ObjectRef& r) {
     return std::find(list.begin(), list.end(), r) != list.end();
@@ -488,8 +489,8 @@ int BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(UnitPurpose unitPurpose,
     return CountUnits(faction, falseIfSearchingforEnemies, OfPurpose(unitPurpose));
 }
 
-int BattleData::GetNumberOfUnitsOfThisPurposeAndFactionAndBase(ObjectRef baseBuilding, UnitPurpose unitPurpose,
-                                                               Faction faction) {
+int BattleData::GetNumberOfUnitsOfThisPurposeAndFactionAndBase(ObjectRef baseBuilding,
+                                                               UnitPurpose unitPurpose, Faction faction) {
     return CountUnits(faction, true, OfPurposeAndBase(unitPurpose, baseBuilding));
 }
 
@@ -639,7 +640,7 @@ void BattleData::RemoveItemFromItemArray(ObjectRef item) {
     if (column == 0 && row == 0) return;
     if (!itemsArray.InRange(column, row) || !(itemsArray(column, row) == item)) return;
     itemsArray(column, row) = nullptr;
-    if (g->GetComponent<Building>() && column <= 110 && row <= 110) {
+    if (g->GetComponent<Building>() && column < FieldGeometry::lastColumn && row < FieldGeometry::lastRow) {
         itemsArray(column + 1, row) = nullptr;
         itemsArray(column + 1, row + 1) = nullptr;
         itemsArray(column, row + 1) = nullptr;
@@ -647,7 +648,7 @@ void BattleData::RemoveItemFromItemArray(ObjectRef item) {
 }
 
 bool BattleData::TrueIfThisCellIsInField(int column, int row) {
-    return column >= 0 && column < kCells && row >= 0 && row < kCells;
+    return FieldGeometry::CellIsInField(column, row);
 }
 
 bool BattleData::ThereIsABuildingAtThisCoordinate(int column, int row) {
@@ -670,7 +671,9 @@ bool BattleData::ThisCoordinateIsCloseToABuilding(int column, int row, float dis
     // Only cells within the distance in both directions can count: the square around the cell, cut
     // to the field, instead of all 12,544 cells. 64-bit, so a cell far off the field cannot overflow.
     const auto reach = static_cast<std::int64_t>(std::floor(std::min(distance, 1e9f)));
-    const auto first = [&](int v) { return static_cast<int>(std::max<std::int64_t>(std::int64_t{v} - reach, 0)); };
+    const auto first = [&](int v) {
+        return static_cast<int>(std::max<std::int64_t>(std::int64_t{v} - reach, 0));
+    };
     const auto last = [&](int v) {
         return static_cast<int>(std::min<std::int64_t>(std::int64_t{v} + reach, kCells - 1));
     };

@@ -140,7 +140,8 @@ public:
                                                                       UnitPurpose unitPurpose,
                                                                       Faction faction);
     // How many units the three lists above would hold, counted without building them.
-    static int GetNumberOfUnitsOfThisTypeAndFactionAndBase(ObjectRef baseObject, UnitType unitType, Faction faction);
+    static int GetNumberOfUnitsOfThisTypeAndFactionAndBase(ObjectRef baseObject, UnitType unitType,
+                                                           Faction faction);
     static int GetNumberOfUnitsOfThisPurposeAndFaction(UnitPurpose unitPurpose, Faction faction,
                                                        bool falseIfSearchingforEnemies);
     static int GetNumberOfUnitsOfThisPurposeAndFactionAndBase(ObjectRef baseBuilding, UnitPurpose unitPurpose,

@@ -59,10 +59,12 @@ void CurrentGameSituation::UpdateCurrentSituationData() {
     // 1
     for (int p = 0; p < EnumCount<UnitPurpose>; ++p) {
         const auto purpose = static_cast<UnitPurpose>(p);
-        humanExistingUnitsNumberByPurposeDictionary[purpose] = BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(purpose, human, true);
+        humanExistingUnitsNumberByPurposeDictionary[purpose] =
+            BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(purpose, human, true);
         humanQueuedUnitsNumberByPurposeDictionary[purpose] =
             GetNumberOfQueuedUnitsByPurposeForThisFaction(purpose, human);
-        enemyAIExistingUnitsNumberByPurposeDictionary[purpose] = BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(purpose, enemy, true);
+        enemyAIExistingUnitsNumberByPurposeDictionary[purpose] =
+            BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(purpose, enemy, true);
         enemyAIQueuedUnitsNumberByPurposeDictionary[purpose] =
             GetNumberOfQueuedUnitsByPurposeForThisFaction(purpose, enemy);
     }

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "Data/Enums.h"
+#include "Data/FieldGeometry.h"
 #include "engine/core/Math.h"
 #include "engine/io/Image.h"
 
@@ -29,5 +30,5 @@ public:
     static engine::Image GetLayerImage(int levelID, const std::string& layerName);
 
     static constexpr int sandboxLevelID = 99;
-    static constexpr int mapSize = 112;
+    static constexpr int mapSize = FieldGeometry::numberOfColumns;
 };

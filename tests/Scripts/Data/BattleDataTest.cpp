@@ -201,12 +201,12 @@ TEST_F(BattleDataTest, FreeCellNeedsNoBuildingAmongItsEightNeighbours) {
         float distance;
         bool close;
     };
-    for (const Near& k : {Near{14, 11, 3.f, true}, Near{15, 11, 3.f, false}, Near{13, 13, 2.83f, true},
-                          Near{13, 13, 2.82f, false}, Near{10, 10, 0.f, true}, Near{10, 10, -1.f, false},
-                          Near{-1000, 10, 1100.f, true}, Near{-1000, 10, 1000.f, false},
-                          Near{200, 200, 267.f, false}, Near{200, 200, 268.f, true},
-                          Near{60, 60, std::numeric_limits<float>::infinity(), true},
-                          Near{60, 60, std::numeric_limits<float>::quiet_NaN(), false}})
+    for (const Near& k :
+         {Near{14, 11, 3.f, true}, Near{15, 11, 3.f, false}, Near{13, 13, 2.83f, true},
+          Near{13, 13, 2.82f, false}, Near{10, 10, 0.f, true}, Near{10, 10, -1.f, false},
+          Near{-1000, 10, 1100.f, true}, Near{-1000, 10, 1000.f, false}, Near{200, 200, 267.f, false},
+          Near{200, 200, 268.f, true}, Near{60, 60, std::numeric_limits<float>::infinity(), true},
+          Near{60, 60, std::numeric_limits<float>::quiet_NaN(), false}})
         EXPECT_EQ(BattleData::ThisCoordinateIsCloseToABuilding(k.c, k.r, k.distance), k.close)
             << k.c << "," << k.r << " within " << k.distance;
 }
@@ -268,12 +268,16 @@ TEST_F(BattleDataTest, UnitListsTakeNoDuplicatesAndFilterByTypePurposeAndHome) {
                   home, UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT),
               (L{a2}));
 
-    EXPECT_EQ(BattleData::GetNumberOfUnitsOfThisTypeAndFactionAndBase(home, UnitType::ANT_LOADER, Faction::ANT), 1);
-    EXPECT_EQ(BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT, false),
+    EXPECT_EQ(
+        BattleData::GetNumberOfUnitsOfThisTypeAndFactionAndBase(home, UnitType::ANT_LOADER, Faction::ANT), 1);
+    EXPECT_EQ(BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(UnitPurpose::ATTACK_AND_DEFENCE,
+                                                                  Faction::ANT, false),
               2);
-    EXPECT_EQ(BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(UnitPurpose::ENERGY_COLLECTOR, Faction::ANT, true), 2);
-    EXPECT_EQ(BattleData::GetNumberOfUnitsOfThisPurposeAndFactionAndBase(home, UnitPurpose::ATTACK_AND_DEFENCE,
-                                                                         Faction::ANT),
+    EXPECT_EQ(BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(UnitPurpose::ENERGY_COLLECTOR, Faction::ANT,
+                                                                  true),
+              2);
+    EXPECT_EQ(BattleData::GetNumberOfUnitsOfThisPurposeAndFactionAndBase(
+                  home, UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT),
               1);
 
     engine::Log::Capture cap;

@@ -281,8 +281,8 @@ void Building::CheckForCloudsNearThisBuildingIfItIsDiscovered() {
 
 int Building::GetNumberOfAttackingUnitsOfThisBuilding() {
     if (!buildingData) return 0;
-    return BattleData::GetNumberOfUnitsOfThisPurposeAndFactionAndBase(gameObject(), UnitPurpose::ATTACK_AND_DEFENCE,
-                                                              buildingData->faction);
+    return BattleData::GetNumberOfUnitsOfThisPurposeAndFactionAndBase(
+        gameObject(), UnitPurpose::ATTACK_AND_DEFENCE, buildingData->faction);
 }
 
 void Building::ShowBuildingPanelByAutoSelectionManager() {

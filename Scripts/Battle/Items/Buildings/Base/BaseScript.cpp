@@ -342,7 +342,8 @@ void BaseScript::RefreshBotProductionButtonsNumberOfBotsAddedToTheQueue() {
         const UnitType t = baseData->arrayOfChosenUnitTypes[static_cast<std::size_t>(i)];
         engine::GameObject* button = arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[static_cast<std::size_t>(i)].get();
         if (t == UnitType::NULL_ || !button) continue;
-        const int produced = BattleData::GetNumberOfUnitsOfThisTypeAndFactionAndBase(gameObject(), t, baseData->faction);
+        const int produced =
+            BattleData::GetNumberOfUnitsOfThisTypeAndFactionAndBase(gameObject(), t, baseData->faction);
         BuildingLinks::refreshSlotButtonCounters(button, produced, GetNumberOfUnitsInAQueueForThisButtonID(i));
     }
 }
