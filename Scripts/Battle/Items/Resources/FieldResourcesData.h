@@ -31,6 +31,10 @@ struct FieldResourcesData {
     bool operator==(const FieldResourcesData&) const = default;
 };
 
+constexpr const char* NrbfName(FieldResourcesData*) {
+    return "FieldResourcesData";
+}
+
 template <class Ar>
 void Bind(Ar& ar, FieldResourcesData& v) {
     ar("resourceTypeArray", v.resourceTypeArray);
