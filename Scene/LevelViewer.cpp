@@ -8,6 +8,7 @@
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
 #include "Data/BattleData.h"
+#include "Data/FieldGeometry.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,7 @@
 namespace scene {
 namespace {
 
-constexpr int N = 112;
+constexpr int N = FieldGeometry::numberOfColumns;
 using engine::Color;
 using engine::Vec3;
 

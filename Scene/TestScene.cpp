@@ -7,6 +7,7 @@
 
 #include "Camera/CameraAspectScript.h"
 #include "Camera/ScreenParameters.h"
+#include "Data/FieldGeometry.h"
 #include "ZPositions.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
@@ -29,9 +30,9 @@ using namespace engine;
 namespace scene {
 namespace {
 
-constexpr int kLandCells = 112;
+constexpr int kLandCells = FieldGeometry::numberOfColumns;
 constexpr int kAtlasCols = 28, kAtlasRows = 24;
-constexpr int kCloudCells = 28;
+constexpr int kCloudCells = FieldGeometry::numberOfCloudColumns;
 
 // The scene's own generator, so building it leaves the game's shared sequence alone.
 struct Rng {
@@ -182,7 +183,7 @@ public:
             Vec2 d = (Input::mousePosition().xy() - start_) * ScreenParameters::numberOfWorldPointsInOnePixel();
             p = mapStart_ + Vec3(d, 0);
         }
-        float limit = 56.f * zoom_;
+        float limit = FieldGeometry::halfWidth * zoom_;
         p.x = math::Clamp(p.x, -limit, limit);
         p.y = math::Clamp(p.y, -limit, limit);
         m->transform().SetPosition(p);
@@ -291,7 +292,8 @@ void BuildLand(Rng& rng) {
             float u = col * du, v = row * dv;
             mesh->uv.insert(mesh->uv.end(), {{u, v}, {u + du, v}, {u + du, v + dv}, {u, v + dv}});
         }
-    GameObject* land = Make("Land", {-56, -56, ZPositions::landZ}, g_map);
+    GameObject* land =
+        Make("Land", {-FieldGeometry::halfWidth, -FieldGeometry::halfHeight, ZPositions::landZ}, g_map);
     auto* mr = land->AddComponent<MeshRenderer>();
     mr->mesh = mesh;
     mr->texture = atlas;
@@ -300,7 +302,7 @@ void BuildLand(Rng& rng) {
     mr->quadUvInsetTexels = 0.5f;
     auto* box = land->AddComponent<BoxCollider2D>();
     box->size = {145.6f, 145.6f};
-    box->offset = {56, 56};
+    box->offset = {FieldGeometry::halfWidth, FieldGeometry::halfHeight};
 }
 
 void BuildClouds(Rng& rng) {
@@ -328,7 +330,8 @@ void BuildClouds(Rng& rng) {
                 mesh->colors.push_back({1, 1, 1, math::Clamp01((v.y - edge) / 5.f)});
             }
         }
-    GameObject* clouds = Make("Clouds", {-56, -56, ZPositions::clouds}, g_map);
+    GameObject* clouds =
+        Make("Clouds", {-FieldGeometry::halfWidth, -FieldGeometry::halfHeight, ZPositions::clouds}, g_map);
     auto* mr = clouds->AddComponent<MeshRenderer>();
     mr->mesh = mesh;
     mr->texture = atlas;

@@ -14,6 +14,7 @@
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
+#include "Data/FieldGeometry.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/SaveLoad/GameData.h"
 #include "HelperMethods.h"
@@ -235,16 +236,8 @@ GameObject* BattleInputAndMapMovementAndZoom::GetClosestItemToTapPositionIfThere
 
 void BattleInputAndMapMovementAndZoom::CalculateColumnAndRowFromInputPoint(Vec3 inputInLocalWorldPoints, int& column,
                                                                           int& row) {
-    auto cell = [](float v) {
-        // Far off the field (or not a number) is the nearest edge cell.
-        if (!(v > -1e6f)) return 0;
-        if (v > 1e6f) return 111;
-        int c = static_cast<int>(std::trunc(v)) + 56;
-        if (v < 0) c -= 1;
-        return std::clamp(c, 0, 111);
-    };
-    column = cell(inputInLocalWorldPoints.x);
-    row = cell(inputInLocalWorldPoints.y);
+    column = FieldGeometry::CellOfTapCoordinate(inputInLocalWorldPoints.x);
+    row = FieldGeometry::CellOfTapCoordinate(inputInLocalWorldPoints.y);
 }
 
 void BattleInputAndMapMovementAndZoom::ProcessPointerUp(Vec3 inputInLocalWorldPoints) {
@@ -369,7 +362,7 @@ void BattleInputAndMapMovementAndZoom::TryToDestroyResourceAtThisLocation(Vec3 /
 void BattleInputAndMapMovementAndZoom::CreatePickableResource(ResourceType resourceType, int resourceValue, int column,
                                                              int row) {
     ManuallyPickableResource::CreatePickableResourceFromItsTemplate(
-        resourceType, resourceValue, {column - 55.5f, row - 55.5f, -0.5f}, true);
+        resourceType, resourceValue, {FieldGeometry::CellCentre(column), FieldGeometry::CellCentre(row), -0.5f}, true);
 }
 
 void BattleInputAndMapMovementAndZoom::TryToDeselectItemThatIsCurrentlySelectedIfAny() {

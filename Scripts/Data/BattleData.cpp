@@ -13,6 +13,7 @@
 #include "BattlePanel.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/BattleLinks.h"
+#include "Data/FieldGeometry.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "NamesHolder.h"
@@ -25,7 +26,7 @@ using ObjectRef = BattleData::ObjectRef;
 using ObjectList = BattleData::ObjectList;
 
 namespace {
-constexpr int kCells = 112;
+constexpr int kCells = FieldGeometry::numberOfColumns;  // the grids are square
 
 bool Contains(const ObjectList& list, const ObjectRef& r) {
     return std::find(list.begin(), list.end(), r) != list.end();
@@ -336,6 +337,7 @@ ObjectList BattleData::GetListOfUnitsOfAllFactions() {
 
 ObjectList BattleData::GetListOfEnemyUnits(Faction faction2) {
     ObjectList enemies;
+    enemies.reserve(listOfAnts.size() + listOfRobots.size() + listOfBugs.size());
     for (int f = 0; f < EnumCount<Faction>; ++f) {
         if (f == ToIndex(faction2)) continue;
         const ObjectList& list = GetListOfUnitsOfThisFaction(static_cast<Faction>(f));
@@ -345,40 +347,87 @@ ObjectList BattleData::GetListOfEnemyUnits(Faction faction2) {
 }
 
 namespace {
+// Calls f on every unit (with its record) of the faction's own list, or of the other factions' lists
+// in Faction order, straight from the live lists: f must not change them.
+template <class F>
+void ForEachUnit(Faction faction, bool ownFaction, F&& f) {
+    auto visit = [&](const ObjectList& list) {
+        for (const ObjectRef& r : list)
+            if (Unit* u = UnitOf(r); u && u->unitData) f(r, *u);
+    };
+    if (ownFaction) {
+        visit(BattleData::GetListOfUnitsOfThisFaction(faction));
+        return;
+    }
+    for (int i = 0; i < EnumCount<Faction>; ++i)
+        if (i != ToIndex(faction)) visit(BattleData::GetListOfUnitsOfThisFaction(static_cast<Faction>(i)));
+}
+
 template <class Pred>
-ObjectList FilterUnits(const ObjectList& source, Pred pred) {
+ObjectList CollectUnits(Faction faction, bool ownFaction, Pred pred) {
     ObjectList out;
-    for (const ObjectRef& r : source)
-        if (Unit* u = UnitOf(r); u && u->unitData && pred(*u)) out.push_back(r);
+    ForEachUnit(faction, ownFaction, [&](const ObjectRef& r, const Unit& u) {
+        if (pred(u)) out.push_back(r);
+    });
     return out;
+}
+
+template <class Pred>
+int CountUnits(Faction faction, bool ownFaction, Pred pred) {
+    int n = 0;
+    ForEachUnit(faction, ownFaction, [&](const ObjectRef&, const Unit& u) { n += pred(u) ? 1 : 0; });
+    return n;
+}
+
+auto OfType(UnitType unitType) {
+    return [unitType](const Unit& u) { return u.unitData->unitType == unitType; };
+}
+auto OfTypeAndBase(UnitType unitType, const ObjectRef& base) {
+    return [unitType, base](const Unit& u) { return u.unitData->unitType == unitType && u.homeBase == base; };
+}
+auto OfPurpose(UnitPurpose unitPurpose) {
+    return [unitPurpose](const Unit& u) { return u.unitData->unitPurpose == unitPurpose; };
+}
+auto OfPurposeAndBase(UnitPurpose unitPurpose, const ObjectRef& base) {
+    return [unitPurpose, base](const Unit& u) {
+        return u.unitData->unitPurpose == unitPurpose && u.homeBase == base;
+    };
 }
 }  // namespace
 
 ObjectList BattleData::GetListOfAllUnitsOfThisTypeAndFaction(UnitType unitType, Faction faction) {
-    return FilterUnits(GetListOfUnitsOfThisFaction(faction),
-                       [&](const Unit& u) { return u.unitData->unitType == unitType; });
+    return CollectUnits(faction, true, OfType(unitType));
 }
 
 ObjectList BattleData::GetListOfAllUnitsOfThisTypeAndFactionAndBase(ObjectRef baseObject, UnitType unitType,
                                                                     Faction faction) {
-    return FilterUnits(GetListOfUnitsOfThisFaction(faction), [&](const Unit& u) {
-        return u.unitData->unitType == unitType && u.homeBase == baseObject;
-    });
+    return CollectUnits(faction, true, OfTypeAndBase(unitType, baseObject));
 }
 
 ObjectList BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(UnitPurpose unitPurpose, Faction faction,
                                                                 bool falseIfSearchingforEnemies) {
-    const ObjectList source =
-        falseIfSearchingforEnemies ? GetListOfUnitsOfThisFaction(faction) : GetListOfEnemyUnits(faction);
-    return FilterUnits(source, [&](const Unit& u) { return u.unitData->unitPurpose == unitPurpose; });
+    return CollectUnits(faction, falseIfSearchingforEnemies, OfPurpose(unitPurpose));
 }
 
 ObjectList BattleData::GetListOfAllUnitsOfThisPurposeAndFactionAndBase(ObjectRef baseBuilding,
                                                                        UnitPurpose unitPurpose,
                                                                        Faction faction) {
-    return FilterUnits(GetListOfUnitsOfThisFaction(faction), [&](const Unit& u) {
-        return u.unitData->unitPurpose == unitPurpose && u.homeBase == baseBuilding;
-    });
+    return CollectUnits(faction, true, OfPurposeAndBase(unitPurpose, baseBuilding));
+}
+
+int BattleData::GetNumberOfUnitsOfThisTypeAndFactionAndBase(ObjectRef baseObject, UnitType unitType,
+                                                            Faction faction) {
+    return CountUnits(faction, true, OfTypeAndBase(unitType, baseObject));
+}
+
+int BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(UnitPurpose unitPurpose, Faction faction,
+                                                        bool falseIfSearchingforEnemies) {
+    return CountUnits(faction, falseIfSearchingforEnemies, OfPurpose(unitPurpose));
+}
+
+int BattleData::GetNumberOfUnitsOfThisPurposeAndFactionAndBase(ObjectRef baseBuilding,
+                                                               UnitPurpose unitPurpose, Faction faction) {
+    return CountUnits(faction, true, OfPurposeAndBase(unitPurpose, baseBuilding));
 }
 
 int BattleData::GetUnitPurposeLevel(UnitPurpose unitPurpose, Faction faction) {
@@ -527,7 +576,7 @@ void BattleData::RemoveItemFromItemArray(ObjectRef item) {
     if (column == 0 && row == 0) return;
     if (!itemsArray.InRange(column, row) || !(itemsArray(column, row) == item)) return;
     itemsArray(column, row) = nullptr;
-    if (g->GetComponent<Building>() && column <= 110 && row <= 110) {
+    if (g->GetComponent<Building>() && column < FieldGeometry::lastColumn && row < FieldGeometry::lastRow) {
         itemsArray(column + 1, row) = nullptr;
         itemsArray(column + 1, row + 1) = nullptr;
         itemsArray(column, row + 1) = nullptr;
@@ -535,7 +584,7 @@ void BattleData::RemoveItemFromItemArray(ObjectRef item) {
 }
 
 bool BattleData::TrueIfThisCellIsInField(int column, int row) {
-    return column >= 0 && column < kCells && row >= 0 && row < kCells;
+    return FieldGeometry::CellIsInField(column, row);
 }
 
 bool BattleData::ThereIsABuildingAtThisCoordinate(int column, int row) {
@@ -554,8 +603,18 @@ bool BattleData::TrueIfThisCellIsNotOccupiedAndHasNoNeighborBuildings(int column
 }
 
 bool BattleData::ThisCoordinateIsCloseToABuilding(int column, int row, float distance) {
-    for (int c = 0; c < kCells; ++c)
-        for (int r = 0; r < kCells; ++r) {
+    if (!(distance >= 0)) return false;  // no cell is nearer than 0 (NaN included)
+    // Only cells within the distance in both directions can count: the square around the cell, cut
+    // to the field, instead of all 12,544 cells. 64-bit, so a cell far off the field cannot overflow.
+    const auto reach = static_cast<std::int64_t>(std::floor(std::min(distance, 1e9f)));
+    const auto first = [&](int v) {
+        return static_cast<int>(std::max<std::int64_t>(std::int64_t{v} - reach, 0));
+    };
+    const auto last = [&](int v) {
+        return static_cast<int>(std::min<std::int64_t>(std::int64_t{v} + reach, kCells - 1));
+    };
+    for (int c = first(column); c <= last(column); ++c)
+        for (int r = first(row); r <= last(row); ++r) {
             if (!ThereIsABuildingAtThisCoordinate(c, r)) continue;
             const float dc = static_cast<float>(c - column), dr = static_cast<float>(r - row);
             if (std::sqrt(dc * dc + dr * dr) <= distance) return true;

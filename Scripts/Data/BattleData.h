@@ -145,6 +145,13 @@ public:
     static ObjectList GetListOfAllUnitsOfThisPurposeAndFactionAndBase(ObjectRef baseBuilding,
                                                                       UnitPurpose unitPurpose,
                                                                       Faction faction);
+    // How many units the three lists above would hold, counted without building them.
+    static int GetNumberOfUnitsOfThisTypeAndFactionAndBase(ObjectRef baseObject, UnitType unitType,
+                                                           Faction faction);
+    static int GetNumberOfUnitsOfThisPurposeAndFaction(UnitPurpose unitPurpose, Faction faction,
+                                                       bool falseIfSearchingforEnemies);
+    static int GetNumberOfUnitsOfThisPurposeAndFactionAndBase(ObjectRef baseBuilding, UnitPurpose unitPurpose,
+                                                              Faction faction);
     static int GetUnitPurposeLevel(UnitPurpose unitPurpose, Faction faction);
     static void IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose unitPurpose,
                                                                         Faction factionOfUnitOwner);

@@ -7,8 +7,13 @@
 // ("ANT", "ROBOT_MINER"); a value outside the enumeration gives its number, as the saves would show it.
 //
 // `NULL` is a macro in C++, so the "no value" entries are spelled NULL_; their name is still "NULL".
+//
+// NrbfName gives the .NET name a save writes an enumeration with (see engine/io/NrbfBinder.h).
 
 enum class Faction : int32_t { ANT = 0, ROBOT = 1, BUG = 2 };
+constexpr const char* NrbfName(Faction*) {
+    return "Faction";
+}
 
 enum class ResourceType : int32_t {
     NULL_ = 0,
@@ -20,6 +25,9 @@ enum class ResourceType : int32_t {
     UNIT_SPEED = 6,
     UNIT_DOUBLE = 7
 };
+constexpr const char* NrbfName(ResourceType*) {
+    return "ResourceType";
+}
 
 enum class UnitType : int32_t {
     NULL_ = 0,
@@ -59,6 +67,9 @@ enum class BattleType : int32_t {
 };
 
 enum class Difficulty : int32_t { EASY = 0, MEDIUM = 1, HARD = 2, VERY_HARD = 3 };
+constexpr const char* NrbfName(Difficulty*) {
+    return "Difficulty";
+}
 
 enum class LandType : int32_t { SAND = 0, GRASS = 1, STONE = 2, SNOW = 3 };
 

@@ -2,8 +2,12 @@
 #include <cstdint>
 #include <string>
 
-// Kind of energy plant on a field cell; stored in saves as its integer value.
+// Kind of energy plant on a field cell; stored in saves as its integer value, under the .NET name
+// NrbfName gives.
 enum class PlantType : int32_t { LowEnergy = 0, HighEnergy = 1 };
+constexpr const char* NrbfName(PlantType*) {
+    return "PlantType";
+}
 
 // Energy plants: how much a fresh plant holds and how long an emptied one takes to grow back.
 class PlantStaticData {

@@ -53,6 +53,7 @@ std::uint64_t Behaviour::StartSequence(Sequence sequence) {
     p.owner = this;
     p.id = ++World::nextSequenceId_;
     std::uint64_t id = p.id;
+    p.ownerSlot = sequences_.size();
     sequences_.push_back(h);
     World::TrackSequence(h);
     // Run to the first wait at once.
@@ -60,13 +61,23 @@ std::uint64_t Behaviour::StartSequence(Sequence sequence) {
     return id;
 }
 
+// A stopped frame leaves its owner's list at once (the scheduler frees it at its next suspension),
+// so the list holds only live sequences and many stops in one frame stay linear.
 void Behaviour::StopSequence(std::uint64_t id) {
     for (auto h : sequences_)
-        if (h.promise().id == id) h.promise().stopped = true;
+        if (h.promise().id == id) {
+            h.promise().stopped = true;
+            World::DetachSequence(h);
+            return;
+        }
 }
 
 void Behaviour::StopAllSequences() {
-    for (auto h : sequences_) h.promise().stopped = true;
+    for (auto h : sequences_) {
+        h.promise().stopped = true;
+        h.promise().owner = nullptr;
+    }
+    sequences_.clear();
 }
 
 }  // namespace engine

@@ -160,6 +160,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
+    found_.clear();
     World::OnComponentAttached(raw);
 }
 

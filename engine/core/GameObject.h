@@ -11,6 +11,12 @@ namespace engine {
 
 class GameObject;
 
+namespace detail {
+// One address per type: the key of GetComponent's remembered answers.
+template <class T>
+inline constexpr char componentTypeKey = 0;
+}  // namespace detail
+
 // 2-D affine placement plus depth: what a transform maps local points with.
 struct Affine2D {
     float a = 1, b = 0, c = 0, d = 1;  // [a c; b d] times (x, y)
@@ -101,13 +107,20 @@ public:
         return raw;
     }
 
-    // First live component that is a T (base classes match derived ones).
+    // First live component that is a T (base classes match derived ones). The answer per type is
+    // remembered until a component is added or destroyed: game code asks the same object for its
+    // item or unit behaviour many times a frame, and a cast through the hierarchy is not cheap.
     template <class T>
     T* GetComponent() const {
+        const void* key = &detail::componentTypeKey<T>;
+        for (const Found& f : found_)
+            if (f.key == key) return static_cast<T*>(f.component);
+        T* found = nullptr;
         for (const auto& c : components_)
             if (!c->IsDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if ((found = dynamic_cast<T*>(c.get()))) break;
+        found_.push_back({key, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -139,6 +152,11 @@ private:
     std::string name_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    struct Found {
+        const void* key;
+        void* component;  // a T*, or null: no live component is a T
+    };
+    mutable std::vector<Found> found_;  // GetComponent's answers; cleared whenever components_ changes
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     int renderLayer_ = 0;

@@ -1,59 +1,34 @@
 #include "engine/core/Object.h"
 
-#include <vector>
-
 namespace engine {
-namespace {
-struct Slot {
-    Object* object = nullptr;
-    std::uint32_t generation = 1;
-};
-struct Table {
-    std::vector<Slot> slots = std::vector<Slot>(1);  // slot 0 stays empty
-    std::vector<std::uint32_t> freeSlots;
-    std::size_t live = 0;
-};
-Table& TheTable() {
-    static Table t;
-    return t;
-}
-}  // namespace
 
 Object::Object() {
-    auto& t = TheTable();
-    if (!t.freeSlots.empty()) {
-        index_ = t.freeSlots.back();
-        t.freeSlots.pop_back();
+    auto& slots = Handles::slots_;
+    if (slots.empty()) slots.emplace_back();  // slot 0 stays empty
+    if (!Handles::freeSlots_.empty()) {
+        index_ = Handles::freeSlots_.back();
+        Handles::freeSlots_.pop_back();
     } else {
-        index_ = static_cast<std::uint32_t>(t.slots.size());
-        t.slots.emplace_back();
+        index_ = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
     }
-    t.slots[index_].object = this;
-    generation_ = t.slots[index_].generation;
-    ++t.live;
+    slots[index_].object = this;
+    generation_ = slots[index_].generation;
+    ++Handles::live_;
 }
 
 Object::~Object() {
-    auto& t = TheTable();
-    if (!destroyed_) ++t.slots[index_].generation;
-    t.slots[index_].object = nullptr;
-    t.freeSlots.push_back(index_);
-    --t.live;
+    auto& s = Handles::slots_[index_];
+    if (!destroyed_) ++s.generation;
+    s.object = nullptr;
+    Handles::freeSlots_.push_back(index_);
+    --Handles::live_;
 }
 
 void Object::MarkDestroyed() {
     if (destroyed_) return;
     destroyed_ = true;
-    ++TheTable().slots[index_].generation;
+    ++Handles::slots_[index_].generation;
 }
-
-Object* Handles::Resolve(std::uint32_t index, std::uint32_t generation) {
-    auto& t = TheTable();
-    if (index == 0 || index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[index];
-    return s.generation == generation ? s.object : nullptr;
-}
-
-std::size_t Handles::LiveCount() { return TheTable().live; }
 
 }  // namespace engine

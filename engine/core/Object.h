@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -30,11 +31,28 @@ private:
     bool destroyed_ = false;
 };
 
-// The handle table: index + generation. Slot 0 is never used, so a zero handle is null.
+// The handle table: index + generation. Slot 0 is never used, so a zero handle is null. Resolve is
+// inline because every Ref read goes through it.
 class Handles {
 public:
-    static Object* Resolve(std::uint32_t index, std::uint32_t generation);
-    static std::size_t LiveCount();
+    static Object* Resolve(std::uint32_t index, std::uint32_t generation) {
+        // Slot 0 holds no object; before the first object there are no slots at all.
+        if (index >= slots_.size()) return nullptr;
+        const Slot& s = slots_[index];
+        return s.generation == generation ? s.object : nullptr;
+    }
+    static std::size_t LiveCount() { return live_; }
+
+private:
+    friend class Object;
+    struct Slot {
+        Object* object = nullptr;
+        std::uint32_t generation = 1;
+    };
+    // Constant-initialised, so it exists before any object is made and outlives every static one.
+    static constinit inline std::vector<Slot> slots_;
+    static constinit inline std::vector<std::uint32_t> freeSlots_;
+    static constinit inline std::size_t live_ = 0;
 };
 
 // Thrown by Ref::operator-> on a dead target; the frame loop catches it and logs the text.

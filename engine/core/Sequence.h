@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -22,6 +23,9 @@ public:
         std::int64_t suspendFrame = 0;
         bool suspendedInEndOfFramePass = false;
         bool stopped = false;
+        // Positions in World's list and in the owner's list, so that freeing a frame touches no other.
+        std::size_t slot = 0;
+        std::size_t ownerSlot = 0;
 
         Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

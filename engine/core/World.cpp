@@ -98,18 +98,29 @@ bool World::ResumeSequence(Sequence::Handle h) {
     return !h.done() && !h.promise().stopped;
 }
 
+void World::DetachSequence(Sequence::Handle h) {
+    auto& p = h.promise();
+    if (!p.owner) return;
+    auto& own = p.owner->sequences_;
+    if (p.ownerSlot < own.size() && own[p.ownerSlot] == h) {
+        own[p.ownerSlot] = own.back();
+        own[p.ownerSlot].promise().ownerSlot = p.ownerSlot;
+        own.pop_back();
+    }
+    p.owner = nullptr;
+}
+
 void World::ReleaseSequence(Sequence::Handle h) {
     auto& p = h.promise();
-    if (p.owner) {
-        auto& own = p.owner->sequences_;
-        own.erase(std::remove(own.begin(), own.end(), h), own.end());
-    }
-    auto it = std::find(sequences_.begin(), sequences_.end(), h);
-    if (it != sequences_.end()) *it = nullptr;
+    DetachSequence(h);
+    if (p.slot < sequences_.size() && sequences_[p.slot] == h) sequences_[p.slot] = nullptr;
     h.destroy();
 }
 
-void World::TrackSequence(Sequence::Handle h) { sequences_.push_back(h); }
+void World::TrackSequence(Sequence::Handle h) {
+    h.promise().slot = sequences_.size();
+    sequences_.push_back(h);
+}
 
 namespace {
 bool IsDue(const Sequence::promise_type& p, bool endOfFramePass) {
@@ -141,7 +152,14 @@ void World::RunPass(bool endOfFrame) {
         if (!IsDue(p, endOfFrame)) continue;
         if (!ResumeSequence(h)) ReleaseSequence(h);
     }
-    sequences_.erase(std::remove(sequences_.begin(), sequences_.end(), nullptr), sequences_.end());
+    // Close the gaps; each frame keeps knowing where it stands.
+    std::size_t kept = 0;
+    for (Sequence::Handle h : sequences_) {
+        if (!h) continue;
+        h.promise().slot = kept;
+        sequences_[kept++] = h;
+    }
+    sequences_.resize(kept);
 }
 
 void World::RunSequences() { RunPass(false); }
@@ -248,6 +266,7 @@ void World::MarkObjectDestroyed(GameObject* g) {
     if (g->IsDestroyed()) return;
     g->MarkDestroyed();
     for (auto& c : g->components_) c->MarkDestroyed();
+    g->found_.clear();
     for (Transform* ch : g->transform_.children_) MarkObjectDestroyed(ch->owner_);
 }
 
@@ -266,6 +285,7 @@ void World::DestroyNow(GameObject* object) {
 void World::DestroyNow(Component* component) {
     if (!component || component->IsDestroyed()) return;
     component->MarkDestroyed();
+    if (component->gameObject_) component->gameObject_->found_.clear();
     component->RefreshLiveState();
     destroyedComponents_.push_back(component);
 }
@@ -308,6 +328,7 @@ void World::FlushDestroyed() {
             auto& list = g->components_;
             auto it = std::find_if(list.begin(), list.end(), [c](const auto& u) { return u.get() == c; });
             if (it != list.end()) list.erase(it);
+            g->found_.clear();
         }
         auto objs = std::move(destroyedObjects_);
         destroyedObjects_.clear();

@@ -90,6 +90,7 @@ private:
     static void TrackSequence(Sequence::Handle h);
     static bool ResumeSequence(Sequence::Handle h);  // false when it is finished or stopped
     static void ReleaseSequence(Sequence::Handle h);
+    static void DetachSequence(Sequence::Handle h);  // from its owner's list; the frame stays tracked
     static void RunTimedDestroys();
     static void RunPass(bool endOfFrame);
     static void DeleteTree(GameObject* g);

@@ -1,9 +1,6 @@
 #pragma once
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <map>
 #include <memory>
@@ -32,8 +29,16 @@
 // of the enum type with a `value__` member; std::string is System.String; engine::Array<T> is T[];
 // engine::Grid2D<T> is T[,] ([column, row]); std::vector<T> is List<T>; std::map<K, V> is
 // Dictionary<K, V>; a record by value or through std::shared_ptr is a class record (a shared_ptr
-// reached twice is written once and referenced; null is a null reference). Class names are the C++
-// names (nested types joined with '+'), or NrbfName(T*) where a record declares one.
+// reached twice is written once and referenced; null is a null reference).
+//
+// Every saved record and enum states its .NET class name beside its declaration, found by
+// argument-dependent lookup:
+//
+//     constexpr const char* NrbfName(UnitData*) { return "UnitData"; }
+//
+// (a nested .NET type is joined with '+': "CloudCell+CloudType"). The name is part of the file
+// format, so it is never taken from the C++ type: renaming a type or moving it into a namespace
+// cannot change a save. A record or enum without a name does not compile.
 namespace engine::nrbf {
 
 inline constexpr const char* kLibraryName = "Quorvex";
@@ -74,16 +79,6 @@ constexpr PrimitiveType PrimitiveOf() {
     else if constexpr (std::is_same_v<T, float>) return PrimitiveType::Single;
     else if constexpr (std::is_same_v<T, double>) return PrimitiveType::Double;
     else return PrimitiveType::None;
-}
-
-inline std::string Demangle(const char* mangled) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string n = (status == 0 && d) ? d.get() : mangled;
-    const std::string anon = "(anonymous namespace)::";
-    for (std::size_t p; (p = n.find(anon)) != std::string::npos;) n.erase(p, anon.size());
-    for (std::size_t p; (p = n.find("::")) != std::string::npos;) n.replace(p, 2, "+");
-    return n;
 }
 
 }  // namespace detail
@@ -133,7 +128,8 @@ const std::string& TypeName() {
         else if constexpr (std::is_same_v<T, double>) return std::string("System.Double");
         else if constexpr (std::is_same_v<T, std::string>) return std::string("System.String");
         else if constexpr (NamedRecord<T>) return std::string(NrbfName(static_cast<T*>(nullptr)));
-        else if constexpr (Enum<T> || Record<T>) return detail::Demangle(typeid(T).name());
+        else if constexpr (Enum<T> || Record<T>)
+            static_assert(sizeof(T) == 0, "declare NrbfName(T*)");
         else if constexpr (detail::SharedOf<T>::value) return TypeName<typename detail::SharedOf<T>::Element>();
         else if constexpr (detail::ArrayOf<T>::value) return TypeName<typename detail::ArrayOf<T>::Element>() + "[]";
         else if constexpr (detail::GridOf<T>::value) return TypeName<typename detail::GridOf<T>::Element>() + "[,]";

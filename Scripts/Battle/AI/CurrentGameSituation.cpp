@@ -59,12 +59,12 @@ void CurrentGameSituation::UpdateCurrentSituationData() {
     // 1
     for (int p = 0; p < EnumCount<UnitPurpose>; ++p) {
         const auto purpose = static_cast<UnitPurpose>(p);
-        humanExistingUnitsNumberByPurposeDictionary[purpose] = static_cast<int>(
-            BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(purpose, human, true).size());
+        humanExistingUnitsNumberByPurposeDictionary[purpose] =
+            BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(purpose, human, true);
         humanQueuedUnitsNumberByPurposeDictionary[purpose] =
             GetNumberOfQueuedUnitsByPurposeForThisFaction(purpose, human);
-        enemyAIExistingUnitsNumberByPurposeDictionary[purpose] = static_cast<int>(
-            BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(purpose, enemy, true).size());
+        enemyAIExistingUnitsNumberByPurposeDictionary[purpose] =
+            BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(purpose, enemy, true);
         enemyAIQueuedUnitsNumberByPurposeDictionary[purpose] =
             GetNumberOfQueuedUnitsByPurposeForThisFaction(purpose, enemy);
     }
@@ -121,8 +121,7 @@ float CurrentGameSituation::GetNumberOfUnitsAdjustedByUnitWeight(Faction faction
     for (int p = 0; p < EnumCount<UnitPurpose>; ++p) {
         const auto purpose = static_cast<UnitPurpose>(p);
         const float weight = GetUnitPurposeWeght(purpose);
-        const int existing = static_cast<int>(
-            BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(purpose, faction, true).size());
+        const int existing = BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(purpose, faction, true);
         const int queued = GetNumberOfQueuedUnitsByPurposeForThisFaction(purpose, faction);
         sum += weight * static_cast<float>(existing) + weight * static_cast<float>(queued) * 0.5f;
     }

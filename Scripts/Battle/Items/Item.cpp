@@ -10,6 +10,7 @@
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
+#include "Data/FieldGeometry.h"
 #include "Data/ObjectPools.h"
 #include "Data/PrefabsAndTextures.h"
 #include "NamesHolder.h"
@@ -367,38 +368,17 @@ Item::ObjectRef Item::GetClosestItemObjectFromThisListIfArtifacts(ObjectList& li
 
 // --- cells ---------------------------------------------------------------------------------------
 
-namespace {
-// trunc(v) clamped to [low, high], clamped before the cast: a position far off the field (or NaN, from a
-// damaged save) must not overflow the conversion to int. NaN gives low.
-int TruncClamped(float v, int low, int high) {
-    const float t = std::trunc(v);
-    if (!(t > static_cast<float>(low))) return low;
-    if (t >= static_cast<float>(high)) return high;
-    return static_cast<int>(t);
-}
-}  // namespace
-
-int Item::CellOfLocalCoordinate(float v) {
-    return TruncClamped(v + 56.f, 0, 111);
-}
-
-int Item::CloudCellOfLocalCoordinate(float v, int numberOfCells) {
-    // Before a level sets the field size the cap is -1; no cloud cell is below 0.
-    return TruncClamped((v + 56.f) * 0.25f, 0, std::max(numberOfCells / 4 - 1, 0));
-}
-
 int Item::GetColumnBasedOnTransformLocalPos() const {
-    return CellOfLocalCoordinate(gameObject()->transform().localPosition().x);
+    return FieldGeometry::CellOfLocalCoordinate(gameObject()->transform().localPosition().x);
 }
 int Item::GetRowBasedOnTransformLocalPos() const {
-    return CellOfLocalCoordinate(gameObject()->transform().localPosition().y);
+    return FieldGeometry::CellOfLocalCoordinate(gameObject()->transform().localPosition().y);
 }
 int Item::GetCloudColumnBasedOnTransformLocalPos() const {
-    return CloudCellOfLocalCoordinate(gameObject()->transform().localPosition().x,
-                                      BattleData::numberOfColumns);
+    return FieldGeometry::CloudCellOfLocalCoordinate(gameObject()->transform().localPosition().x);
 }
 int Item::GetCloudRowBasedOnTransformLocalPos() const {
-    return CloudCellOfLocalCoordinate(gameObject()->transform().localPosition().y, BattleData::numberOfRows);
+    return FieldGeometry::CloudCellOfLocalCoordinate(gameObject()->transform().localPosition().y);
 }
 
 // --- misc ----------------------------------------------------------------------------------------
@@ -419,13 +399,8 @@ Vec2 Item::GetNormalizedRandomVector2() {
 
 void Item::CheckThisPositionForCloud(Vec3 localPosition) {
     if (!CloudManager::TrueIfThereIsACloudAtThisLocalCoordinate(localPosition)) return;
-    auto cell = [](float v, int cells) {
-        const int t = TruncClamped(v + cells / 2, -4, std::max(cells, 0));
-        const int c = t <= -4 ? 0 : t / 4;
-        return std::max(0, std::min(c, cells / 4 - 1));
-    };
-    const int cloudColumn = cell(localPosition.x, BattleData::numberOfColumns);
-    const int cloudRow = cell(localPosition.y, BattleData::numberOfRows);
+    const int cloudColumn = FieldGeometry::CloudCellOfLocalCoordinate(localPosition.x);
+    const int cloudRow = FieldGeometry::CloudCellOfLocalCoordinate(localPosition.y);
     if (CloudManager* clouds = BattleData::cloudManager.get())
         clouds->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(cloudColumn, cloudRow);
 }

@@ -86,10 +86,6 @@ public:
     int GetRowBasedOnTransformLocalPos() const;
     void HideNameAndHealthPanel();
 
-    // The cell of a local coordinate: clamp(trunc(v + 56), 0, 111); and its 4 x 4 cloud cell.
-    static int CellOfLocalCoordinate(float v);
-    static int CloudCellOfLocalCoordinate(float v, int numberOfCells);
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -1,6 +1,7 @@
 #include "Battle/LandAndCloudGeneration/CloudCurveDataGenerator.h"
 
 #include "Data/BattleData.h"
+#include "Data/FieldGeometry.h"
 
 namespace {
 using T = CloudCell::CloudType;
@@ -34,11 +35,9 @@ bool Clouded(const engine::Grid2D<CloudCell>& g, int c, int r) {
 }  // namespace
 
 void CloudCurveDataGenerator::CalculateDataAtStart() {
-    const int columns = BattleData::numberOfColumns > 0 ? BattleData::numberOfColumns : 112;
-    const int rows = BattleData::numberOfRows > 0 ? BattleData::numberOfRows : 112;
-    numberOfCloudColumns = columns / 4;
-    numberOfCloudRows = rows / 4;
-    centerPoint = {columns / 8.f - 0.5f, rows / 8.f - 0.5f};
+    numberOfCloudColumns = FieldGeometry::numberOfCloudColumns;
+    numberOfCloudRows = FieldGeometry::numberOfCloudRows;
+    centerPoint = {numberOfCloudColumns / 2.f - 0.5f, numberOfCloudRows / 2.f - 0.5f};
 }
 
 CloudCell CloudCurveDataGenerator::CellForCloudedSides(bool up, bool right, bool down, bool left) {

@@ -9,6 +9,7 @@
 #include "Battle/LandAndCloudGeneration/CloudMeshAndUVGenerator.h"
 #include "Battle/LandAndCloudGeneration/CloudParticle.h"
 #include "Data/BattleData.h"
+#include "Data/FieldGeometry.h"
 #include "Data/PrefabsAndTextures.h"
 #include "NamesHolder.h"
 #include "engine/core/GameObject.h"
@@ -19,15 +20,6 @@ using engine::Log;
 using engine::Vec3;
 using T = CloudCell::CloudType;
 
-namespace {
-int FieldColumns() {
-    return BattleData::numberOfColumns > 0 ? BattleData::numberOfColumns : 112;
-}
-int FieldRows() {
-    return BattleData::numberOfRows > 0 ? BattleData::numberOfRows : 112;
-}
-}  // namespace
-
 // --- life cycle ----------------------------------------------------------------------------------
 
 void CloudManager::InitiateAndCreateInitialClouds(const std::string& methodThatCalledIt) {
@@ -35,8 +27,8 @@ void CloudManager::InitiateAndCreateInitialClouds(const std::string& methodThatC
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     cloudParticlePrefab =
         catalogue ? catalogue->GetThisPrefab(PrefabsAndTextures::Paths::cloudParticlePrefab) : nullptr;
-    numberOfCloudColumns = FieldColumns() / 4;
-    numberOfCloudRows = FieldRows() / 4;
+    numberOfCloudColumns = FieldGeometry::numberOfCloudColumns;
+    numberOfCloudRows = FieldGeometry::numberOfCloudRows;
     if (!BattleData::cloudManager.SameTarget(this)) BattleData::cloudManager = this;
     CreateCloudCellArrayAndFillItWithDefaultValues();
     CloudCurveDataGenerator::CalculateDataAtStart();
@@ -71,20 +63,12 @@ CloudMeshAndUVGenerator* CloudManager::MeshGenerator() const {
 
 // --- queries -------------------------------------------------------------------------------------
 
-int CloudManager::CloudCellOfThisLocalCoordinate(float v, int numberOfCells) {
-    const float shifted = std::trunc(v + static_cast<float>(numberOfCells / 2));
-    const int last = std::max(numberOfCells / 4 - 1, 0);
-    if (!(shifted > 0)) return 0;  // left of the field (and NaN)
-    if (shifted >= static_cast<float>(4 * last)) return last;
-    return std::min(static_cast<int>(shifted) / 4, last);
-}
-
 bool CloudManager::TrueIfThereIsACloudAtThisLocalCoordinate(Vec3 localPosition) {
     CloudManager* manager = BattleData::cloudManager.get();
     if (!manager) return false;
     return manager->ThereisACloudInThisCloudCoordinate(
-        CloudCellOfThisLocalCoordinate(localPosition.x, FieldColumns()),
-        CloudCellOfThisLocalCoordinate(localPosition.y, FieldRows()));
+        FieldGeometry::CloudCellOfLocalCoordinate(localPosition.x),
+        FieldGeometry::CloudCellOfLocalCoordinate(localPosition.y));
 }
 
 bool CloudManager::CloudCellIsInGrid(int cloudColumn, int cloudRow, const char* what) const {
@@ -143,7 +127,8 @@ void CloudManager::CreatePickableObjectHereWithSomeLowChance(int cloudColumn, in
     }
     // A missing template is logged by the catalogue and there is no drop.
     ManuallyPickableResource::CreatePickableResourceFromItsTemplate(
-        type, value, {4.f * cloudColumn - 54.f, 4.f * cloudRow - 54.f, -0.5f}, false);
+        type, value, {FieldGeometry::CloudCellCentre(cloudColumn), FieldGeometry::CloudCellCentre(cloudRow), -0.5f},
+        false);
 }
 
 void CloudManager::ShowCloudDisappearingParticleEffect(int cloudCol, int cloudRow) {
@@ -188,8 +173,8 @@ void CloudManager::CheckIfThisContainerIsDiscovered(engine::GameObject* containe
     Item* item = container ? container->GetComponent<Item>() : nullptr;
     if (!item || !item->itemData || item->itemData->isCurrentlyVisibleByPlayer) return;
     const Vec3 p = container->transform().localPosition();
-    if (CloudCellOfThisLocalCoordinate(p.x, FieldColumns()) != cloudColumn ||
-        CloudCellOfThisLocalCoordinate(p.y, FieldRows()) != cloudRow)
+    if (FieldGeometry::CloudCellOfLocalCoordinate(p.x) != cloudColumn ||
+        FieldGeometry::CloudCellOfLocalCoordinate(p.y) != cloudRow)
         return;
     item->itemData->isCurrentlyVisibleByPlayer = true;
     item->DoStuffWhenItemBecomesVisibleToPlayer();

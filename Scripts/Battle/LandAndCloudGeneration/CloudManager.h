@@ -43,10 +43,6 @@ public:
     void CheckIfThereIsAnUndiscoveredContainerInThisBlock(int cloudColumn, int cloudRow);
     void CheckIfThisContainerIsDiscovered(engine::GameObject* container, int cloudColumn, int cloudRow);
 
-    // The cloud cell of a local coordinate on an axis of numberOfCells field cells:
-    // trunc(v + cells / 2) / 4 toward zero, 0 for anything left of the field, capped at the last cell.
-    static int CloudCellOfThisLocalCoordinate(float v, int numberOfCells);
-
     CloudMeshAndUVGenerator* MeshGenerator() const;
 
 private:

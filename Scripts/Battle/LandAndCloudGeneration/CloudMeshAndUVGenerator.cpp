@@ -1,6 +1,7 @@
 #include "Battle/LandAndCloudGeneration/CloudMeshAndUVGenerator.h"
 
 #include "Data/BattleData.h"
+#include "Data/FieldGeometry.h"
 #include "Data/PrefabsAndTextures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,11 +16,9 @@ void CloudMeshAndUVGenerator::ShowCorrectSky(const engine::Grid2D<CloudCell>& cl
 }
 
 void CloudMeshAndUVGenerator::InitializeScript() {
-    const int columns = BattleData::numberOfColumns > 0 ? BattleData::numberOfColumns : 112;
-    const int rows = BattleData::numberOfRows > 0 ? BattleData::numberOfRows : 112;
-    sizeOfOneCloudTileInGameUnits = 4;
-    numberOfCloudColumns = columns / 4;
-    numberOfCloudRows = rows / 4;
+    sizeOfOneCloudTileInGameUnits = FieldGeometry::cloudCellSize;
+    numberOfCloudColumns = FieldGeometry::numberOfCloudColumns;
+    numberOfCloudRows = FieldGeometry::numberOfCloudRows;
     meshObject = gameObject();
     BuildMesh(mesh, meshFilter);
     PlaceObjectAtCenter(meshObject);

@@ -1,5 +1,6 @@
 #include "Battle/LandAndCloudGeneration/CloudParticle.h"
 
+#include "Data/FieldGeometry.h"
 #include "Data/PrefabsAndTextures.h"
 #include "HelperMethods.h"
 #include "NamesHolder.h"
@@ -33,8 +34,8 @@ void CloudParticle::PlaceThisCloudParticle(int cloudCol, int cloudRow) {
     const Vec2 direction = HelperMethods::GetRandomVector2Normalized();
     const float r = engine::Random::value();
     const Vec2 o = direction * (r * 1.1f);
-    gameObject()->transform().SetLocalPosition(
-        {4.f * cloudCol - 56.f + 2.f + o.x, 4.f * cloudRow - 56.f + 2.f + o.y, -7.5f});
+    gameObject()->transform().SetLocalPosition({FieldGeometry::CloudCellCentre(cloudCol) + o.x,
+                                                FieldGeometry::CloudCellCentre(cloudRow) + o.y, -7.5f});
     const Vec2 other = HelperMethods::GetRandomVector2Normalized();
     speed = (o.Normalized() + other * 1.1f).Normalized() * 0.9f;
 }

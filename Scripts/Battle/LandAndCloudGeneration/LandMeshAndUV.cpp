@@ -1,19 +1,17 @@
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 
 #include "Data/BattleData.h"
+#include "Data/FieldGeometry.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace {
-constexpr int kDefaultSize = 112;
-
 int At(const engine::Grid2D<int>& g, int c, int r, int fallback) { return g.InRange(c, r) ? g(c, r) : fallback; }
 }  // namespace
 
-// Before a level has set the field size, the land is still the standard 112 x 112.
-int LandMeshAndUV::Columns() const { return BattleData::numberOfColumns > 0 ? BattleData::numberOfColumns : kDefaultSize; }
-int LandMeshAndUV::Rows() const { return BattleData::numberOfRows > 0 ? BattleData::numberOfRows : kDefaultSize; }
+int LandMeshAndUV::Columns() const { return FieldGeometry::numberOfColumns; }
+int LandMeshAndUV::Rows() const { return FieldGeometry::numberOfRows; }
 
 void LandMeshAndUV::GenerateAndShowLandMesh() {
     BuildMesh();

@@ -74,8 +74,8 @@ void LandTypeArrayCreator::AssignpavementTypeAndSubtypeFromLoadedData() {
     auto& f = BattleData::landFunctionArray;
     EnsureGrid(paved, false);
     EnsureGrid(f, 0);
-    for (int i = 1; i <= 110; ++i)
-        for (int j = 1; j <= 110; ++j) {
+    for (int i = 1; i < N - 1; ++i)  // the inner cells: every neighbour is on the field
+        for (int j = 1; j < N - 1; ++j) {
             if (paved(i, j)) {
                 if (Uniform() < 0.9f) f(i, j) = Uniform() < 0.7f ? 4 : 3;
             } else if (paved(i - 1, j) || paved(i + 1, j) || paved(i, j - 1) || paved(i, j + 1)) {
@@ -87,8 +87,8 @@ void LandTypeArrayCreator::AssignpavementTypeAndSubtypeFromLoadedData() {
 void LandTypeArrayCreator::AddDecoreIslandsNearPavements() {
     auto& f = BattleData::landFunctionArray;
     EnsureGrid(f, 0);
-    for (int i = 1; i <= 110; ++i)
-        for (int j = 1; j <= 110; ++j) {
+    for (int i = 1; i < N - 1; ++i)
+        for (int j = 1; j < N - 1; ++j) {
             if (f(i, j) != 0) continue;
             bool nearRoad = false;
             for (int di = -1; di <= 1 && !nearRoad; ++di)

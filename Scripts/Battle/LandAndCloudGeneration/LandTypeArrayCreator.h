@@ -1,4 +1,5 @@
 #pragma once
+#include "Data/FieldGeometry.h"
 #include "engine/core/Grid2D.h"
 
 // Generates the land layers of BattleData from the map layers when a level is created: the land
@@ -16,5 +17,5 @@ public:
     static void GenerateLevelLightOrDarkArray();
     static void GenerateLevelLightOrDarkVariationArray(int levelID);
 
-    static constexpr int mapSize = 112;
+    static constexpr int mapSize = FieldGeometry::numberOfColumns;
 };

@@ -73,7 +73,8 @@ bool PngIsTooLargeForAMapLayer(const std::vector<std::uint8_t>& bytes) {
 void WarnIfNotFieldSized(const engine::Image& img, const std::string& name) {
     if (img.width() == N && img.height() == N) return;
     engine::Log::Warning("map layer " + name + " is " + std::to_string(img.width()) + " x " +
-                         std::to_string(img.height()) + ", not 112 x 112");
+                         std::to_string(img.height()) + ", not " + std::to_string(N) + " x " +
+                         std::to_string(N));
 }
 
 // A level analysed from the menus before any battle finds the record without grids.

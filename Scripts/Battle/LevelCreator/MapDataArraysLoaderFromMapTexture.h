@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Data/Enums.h"
+#include "Data/FieldGeometry.h"
 #include "engine/core/Math.h"
 #include "engine/io/Image.h"
 
@@ -43,5 +44,5 @@ public:
                                                              std::string* error);
 
     static constexpr int sandboxLevelID = 99;
-    static constexpr int mapSize = 112;
+    static constexpr int mapSize = FieldGeometry::numberOfColumns;
 };

@@ -61,6 +61,11 @@ struct GameDataValues {
     bool operator==(const GameDataValues&) const = default;
 };
 
+// The .NET name of every saved record and enum is part of the file format.
+constexpr const char* NrbfName(GameDataValues*) {
+    return "GameDataValues";
+}
+
 template <class Ar>
 void Bind(Ar& ar, GameDataValues& v) {
     ar("gameVersionAtAMomentOfSaving", v.gameVersionAtAMomentOfSaving);

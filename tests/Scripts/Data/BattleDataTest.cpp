@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <tuple>
@@ -197,8 +198,21 @@ TEST_F(BattleDataTest, FreeCellNeedsNoBuildingAmongItsEightNeighbours) {
             << k.c << "," << k.r;
     EXPECT_TRUE(BattleData::ThereIsABuildingAtThisCoordinate(11, 11));
     EXPECT_FALSE(BattleData::ThereIsABuildingAtThisCoordinate(50, 50));
-    EXPECT_TRUE(BattleData::ThisCoordinateIsCloseToABuilding(14, 11, 3.f));
-    EXPECT_FALSE(BattleData::ThisCoordinateIsCloseToABuilding(15, 11, 3.f));
+
+    // Euclidean distance in cells to the nearest building cell, also from cells off the field.
+    struct Near {
+        int c, r;
+        float distance;
+        bool close;
+    };
+    for (const Near& k :
+         {Near{14, 11, 3.f, true}, Near{15, 11, 3.f, false}, Near{13, 13, 2.83f, true},
+          Near{13, 13, 2.82f, false}, Near{10, 10, 0.f, true}, Near{10, 10, -1.f, false},
+          Near{-1000, 10, 1100.f, true}, Near{-1000, 10, 1000.f, false}, Near{200, 200, 267.f, false},
+          Near{200, 200, 268.f, true}, Near{60, 60, std::numeric_limits<float>::infinity(), true},
+          Near{60, 60, std::numeric_limits<float>::quiet_NaN(), false}})
+        EXPECT_EQ(BattleData::ThisCoordinateIsCloseToABuilding(k.c, k.r, k.distance), k.close)
+            << k.c << "," << k.r << " within " << k.distance;
 }
 
 TEST_F(BattleDataTest, PurposeLevelsBelongToThePlayersAndUpgradesReachOnlyTheOwnersUnits) {
@@ -257,6 +271,18 @@ TEST_F(BattleDataTest, UnitListsTakeNoDuplicatesAndFilterByTypePurposeAndHome) {
     EXPECT_EQ(BattleData::GetListOfAllUnitsOfThisPurposeAndFactionAndBase(
                   home, UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT),
               (L{a2}));
+
+    EXPECT_EQ(
+        BattleData::GetNumberOfUnitsOfThisTypeAndFactionAndBase(home, UnitType::ANT_LOADER, Faction::ANT), 1);
+    EXPECT_EQ(BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(UnitPurpose::ATTACK_AND_DEFENCE,
+                                                                  Faction::ANT, false),
+              2);
+    EXPECT_EQ(BattleData::GetNumberOfUnitsOfThisPurposeAndFaction(UnitPurpose::ENERGY_COLLECTOR, Faction::ANT,
+                                                                  true),
+              2);
+    EXPECT_EQ(BattleData::GetNumberOfUnitsOfThisPurposeAndFactionAndBase(
+                  home, UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT),
+              1);
 
     engine::Log::Capture cap;
     EXPECT_EQ(&BattleData::GetListOfUnitsOfThisFaction(static_cast<Faction>(5)), &BattleData::listOfAnts);

@@ -26,6 +26,13 @@ public:
         co_await NextFrame{};
         stage = 4;
     }
+    // Counts one step per frame into *steps, for ever.
+    Sequence Count(int* steps) {
+        for (;;) {
+            co_await NextFrame{};
+            ++*steps;
+        }
+    }
     Sequence AtEndOfFrame(std::vector<int>* log) {
         log->push_back(1);
         co_await EndOfFrame{};
@@ -92,6 +99,37 @@ TEST_F(SequenceTest, DisablingOrDestroyingTheOwnerStopsItsSequences) {
     EXPECT_EQ(a->stage, 0);
     EXPECT_EQ(b->stage, 0);
     EXPECT_EQ(World::PendingSequenceCount(), 0u);
+}
+
+// Stops in any order, frees in the frame pass and frees by destroying an owner must each release
+// exactly their own frames: the rest keep running.
+TEST_F(SequenceTest, StoppingSomeSequencesLeavesEveryOtherOneRunning) {
+    auto* a = GameObject::Create("a")->AddComponent<Timed>();
+    auto* b = GameObject::Create("b")->AddComponent<Timed>();
+    int steps[6] = {};
+    std::uint64_t ids[4];
+    for (int i = 0; i < 4; ++i) ids[i] = a->StartSequence(a->Count(&steps[i]));
+    b->StartSequence(b->Count(&steps[4]));
+    b->StartSequence(b->Count(&steps[5]));
+    a->StopSequence(ids[1]);
+    a->StopSequence(ids[0]);
+    EXPECT_EQ(a->RunningSequenceCount(), 2u);  // gone from the owner at once
+    Frames(2);
+    EXPECT_EQ(World::PendingSequenceCount(), 4u);  // and freed by the frame
+    Destroy(b->gameObject());
+    a->StopSequence(ids[3]);
+    Frames(3);
+    EXPECT_EQ(steps[0], 0);
+    EXPECT_EQ(steps[1], 0);
+    EXPECT_EQ(steps[2], 5);
+    EXPECT_EQ(steps[3], 2);
+    EXPECT_EQ(steps[4], 2);
+    EXPECT_EQ(steps[5], 2);
+    EXPECT_EQ(World::PendingSequenceCount(), 1u);
+    a->StopAllSequences();
+    Frames(1);
+    EXPECT_EQ(World::PendingSequenceCount(), 0u);
+    EXPECT_EQ(steps[2], 5);
 }
 
 TEST_F(SequenceTest, StartingOnAnInactiveObjectIsIgnored) {

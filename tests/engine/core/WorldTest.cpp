@@ -131,6 +131,25 @@ TEST_F(WorldTest, ObjectCreatedInUpdateIsAwakeAndEnabledBeforeTheCallReturnsAndU
     EXPECT_EQ(events, expected);
 }
 
+// GetComponent remembers its answers: a component added or destroyed later must still be seen.
+TEST_F(WorldTest, GetComponentFollowsComponentsAddedAndDestroyed) {
+    class Special : public Recorder {};
+    GameObject* g = GameObject::Create("g");
+    EXPECT_EQ(g->GetComponent<Recorder>(), nullptr);
+    auto* first = g->AddComponent<Recorder>();
+    EXPECT_EQ(g->GetComponent<Recorder>(), first);
+    EXPECT_EQ(g->GetComponent<Special>(), nullptr);
+    auto* special = g->AddComponent<Special>();
+    EXPECT_EQ(g->GetComponent<Special>(), special);
+    EXPECT_EQ(g->GetComponent<Behaviour>(), first);  // the first that matches
+    Destroy(first);
+    EXPECT_EQ(g->GetComponent<Recorder>(), special);  // at once, before the frame ends
+    Frames(1);
+    EXPECT_EQ(g->GetComponent<Behaviour>(), special);
+    Destroy(g);
+    EXPECT_EQ(g->GetComponent<Special>(), nullptr);
+}
+
 TEST_F(WorldTest, DeactivatingCascadesDisableAndReactivatingEnables) {
     GameObject* root = GameObject::Create("root");
     GameObject* leaf = GameObject::Create("leaf", root);

@@ -31,6 +31,9 @@ struct Node {
     std::shared_ptr<Node> next;
     Node* self = nullptr;  // not saved
 };
+[[maybe_unused]] const char* NrbfName(Node*) {
+    return "Node";
+}
 template <class Ar> void Bind(Ar& ar, Node& v) {
     ar("value", v.value);
     ar("next", v.next);
@@ -39,11 +42,17 @@ template <class Ar> void Bind(Ar& ar, Node& v) {
 struct Jag {
     engine::Array<engine::Array<engine::Array<int32_t>>> a;
 };
+[[maybe_unused]] const char* NrbfName(Jag*) {
+    return "Jag";
+}
 template <class Ar> void Bind(Ar& ar, Jag& v) { ar("a", v.a); }
 
 struct Holder {  // holds a Node by value: a stream that makes it contain itself must be refused
     Node node;
 };
+[[maybe_unused]] const char* NrbfName(Holder*) {
+    return "Holder";
+}
 template <class Ar> void Bind(Ar& ar, Holder& v) { ar("node", v.node); }
 
 std::string LoadError(const std::vector<std::uint8_t>& bytes) {

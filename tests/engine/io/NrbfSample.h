@@ -18,12 +18,24 @@ namespace {
 
 enum class ResourceType : int32_t { ENERGY = 0, ORE = 1, WATER = 2, GOLD = 3, CRYSTAL = 4, GAS = 5, WOOD = 6, STONE = 7 };
 enum class UnitPurpose : int32_t { WORKER = 0, WARRIOR = 1, SCOUT = 2, BUILDER = 3 };
+[[maybe_unused]] const char* NrbfName(ResourceType*) {
+    return "ResourceType";
+}
+[[maybe_unused]] const char* NrbfName(UnitPurpose*) {
+    return "UnitPurpose";
+}
 
 struct CloudCell {
     enum class CloudType : int32_t { NO_CLOUD = 0, LIGHT_CLOUD = 1, DARK_CLOUD = 2 };
     CloudType cloudType = CloudType::NO_CLOUD;
     int32_t cloudRotation = 0;
 };
+[[maybe_unused]] const char* NrbfName(CloudCell*) {
+    return "CloudCell";
+}
+[[maybe_unused]] const char* NrbfName(CloudCell::CloudType*) {
+    return "CloudCell+CloudType";
+}
 template <class Ar> void Bind(Ar& ar, CloudCell& v) {
     ar("cloudType", v.cloudType);
     ar("cloudRotation", v.cloudRotation);
@@ -38,6 +50,9 @@ struct ItemData {
     bool isCurrentlyVisibleByPlayer = false;
     int64_t uniqueItemNumber = 0;
 };
+[[maybe_unused]] const char* NrbfName(ItemData*) {
+    return "ItemData";
+}
 template <class Ar> void Bind(Ar& ar, ItemData& v) {
     ar("faction", v.faction);
     ar("resourceType", v.resourceType);
@@ -52,6 +67,9 @@ struct BuildingData : ItemData {
     bool isBuilt = false;
     int32_t module0ID = 0;
 };
+[[maybe_unused]] const char* NrbfName(BuildingData*) {
+    return "BuildingData";
+}
 template <class Ar> void Bind(Ar& ar, BuildingData& v) {
     ar("isBuilt", v.isBuilt);
     ar("module0ID", v.module0ID);
@@ -63,6 +81,9 @@ struct BaseData : BuildingData {
     std::vector<int32_t> listOfButtonPositionsThatAreQueuedForProduction;
     engine::Array<Faction> arrayOfChosenFactions;
 };
+[[maybe_unused]] const char* NrbfName(BaseData*) {
+    return "BaseData";
+}
 template <class Ar> void Bind(Ar& ar, BaseData& v) {
     ar("levelOfBaseUpgradesArray", v.levelOfBaseUpgradesArray);
     ar("listOfButtonPositionsThatAreQueuedForProduction", v.listOfButtonPositionsThatAreQueuedForProduction);
@@ -75,6 +96,9 @@ struct UnitData : ItemData {
     int64_t uniqueNumberOfTargetEnemyBase = 0;
     std::vector<ResourceType> listOfPromotionsCurrentlyInEffectForThisUnit;
 };
+[[maybe_unused]] const char* NrbfName(UnitData*) {
+    return "UnitData";
+}
 template <class Ar> void Bind(Ar& ar, UnitData& v) {
     ar("unitMutation", v.unitMutation);
     ar("uniqueNumberOfTargetEnemyBase", v.uniqueNumberOfTargetEnemyBase);
@@ -89,6 +113,9 @@ struct FieldResourcesData {
     engine::Grid2D<bool> resourceIsVisibleToPlayer;
     std::vector<engine::Array<int32_t>> listOfEnergyResourceCoordinatesToRegrow;
 };
+[[maybe_unused]] const char* NrbfName(FieldResourcesData*) {
+    return "FieldResourcesData";
+}
 template <class Ar> void Bind(Ar& ar, FieldResourcesData& v) {
     ar("resourceTypeArray", v.resourceTypeArray);
     ar("timeToRegrowThisCell", v.timeToRegrowThisCell);
@@ -102,6 +129,9 @@ struct EnemyAIData {
     bool allAIBasesWereDestroied = false;
     ResourceType secondResourceType = ResourceType::ENERGY;
 };
+[[maybe_unused]] const char* NrbfName(EnemyAIData*) {
+    return "EnemyAIData";
+}
 template <class Ar> void Bind(Ar& ar, EnemyAIData& v) {
     ar("timer_1_seconds", v.timer_1_seconds);
     ar("allAIBasesWereDestroied", v.allAIBasesWereDestroied);
@@ -127,6 +157,9 @@ struct SampleLevelData {
     std::string levelName;
     int64_t counterToAssignEachItemUniqueNumber = 0;
 };
+[[maybe_unused]] const char* NrbfName(SampleLevelData*) {
+    return "SampleLevelData";
+}
 template <class Ar> void Bind(Ar& ar, SampleLevelData& v) {
     ar("fieldResourcesData", v.fieldResourcesData);
     ar("cloudCellArray", v.cloudCellArray);

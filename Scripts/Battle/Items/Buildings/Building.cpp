@@ -277,9 +277,8 @@ void Building::CheckForCloudsNearThisBuildingIfItIsDiscovered() {
 
 int Building::GetNumberOfAttackingUnitsOfThisBuilding() {
     if (!buildingData) return 0;
-    return static_cast<int>(BattleData::GetListOfAllUnitsOfThisPurposeAndFactionAndBase(
-                                gameObject(), UnitPurpose::ATTACK_AND_DEFENCE, buildingData->faction)
-                                .size());
+    return BattleData::GetNumberOfUnitsOfThisPurposeAndFactionAndBase(
+        gameObject(), UnitPurpose::ATTACK_AND_DEFENCE, buildingData->faction);
 }
 
 void Building::ShowBuildingPanelByAutoSelectionManager() {

@@ -3,6 +3,7 @@
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Data/BattleData.h"
 #include "Data/BuildingStaticData.h"
+#include "Data/FieldGeometry.h"
 #include "Data/PrefabsAndTextures.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -56,7 +57,7 @@ engine::GameObject* BuildingCreator::CreateBuilding(int buildingLevel, BuildingT
     BuildingData& d = *building->buildingData;
     d.uniqueItemNumber = number;
     const int c = AnchorOf(column), r = AnchorOf(row);
-    d.SetCurrentLocalPos({static_cast<float>(c - 56), static_cast<float>(r - 56), building->GetZPos()});
+    d.SetCurrentLocalPos({FieldGeometry::CellCorner(c), FieldGeometry::CellCorner(r), building->GetZPos()});
     d.faction = buildingFaction;
     d.buildingType = buildingType;
     d.itemLevel = buildingLevel;

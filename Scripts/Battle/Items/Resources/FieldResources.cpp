@@ -5,6 +5,7 @@
 
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 #include "Data/BattleData.h"
+#include "Data/FieldGeometry.h"
 #include "Data/PlantStaticData.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/ResourceStaticData.h"
@@ -244,8 +245,8 @@ void FieldResources::CreatePlantObject(int column, int row) {
     if (!plantPrefab) return;  // the catalogue logged the missing template
     engine::GameObject* plant = engine::Templates::Instantiate(plantPrefab, plantsHolderTransform.get());
     if (!plant) return;
-    plant->transform().SetLocalPosition(
-        {column - 55.5f, row - 55.5f, row / 1000.f + ZPositions::plantsZ});
+    plant->transform().SetLocalPosition({FieldGeometry::CellCentre(column), FieldGeometry::CellCentre(row),
+                                         row / 1000.f + ZPositions::plantsZ});
     dictionaryOfPlantObjects[{column, row}] = plant;
     dictionaryOfPlantSprites[{column, row}] = plant->GetComponentInChildren<engine::SpriteRenderer>(true);
 }

@@ -2,14 +2,15 @@
 #include <vector>
 
 #include "Data/Enums.h"
+#include "Data/FieldGeometry.h"
 #include "Data/PlantStaticData.h"
 #include "engine/core/Grid2D.h"
 #include "engine/io/NrbfArray.h"
 
 // The field's resource cells, written whole with the battle save. Every grid is 112 x 112, [column, row].
 struct FieldResourcesData {
-    static constexpr int numberOfColumns = 112;
-    static constexpr int numberOfRows = 112;
+    static constexpr int numberOfColumns = FieldGeometry::numberOfColumns;
+    static constexpr int numberOfRows = FieldGeometry::numberOfRows;
 
     engine::Grid2D<ResourceType> resourceTypeArray;   // NULL, ENERGY (plant), ORE or WATER
     engine::Grid2D<PlantType> plantTypeArray;         // of an energy cell
@@ -29,6 +30,10 @@ struct FieldResourcesData {
 
     bool operator==(const FieldResourcesData&) const = default;
 };
+
+constexpr const char* NrbfName(FieldResourcesData*) {
+    return "FieldResourcesData";
+}
 
 template <class Ar>
 void Bind(Ar& ar, FieldResourcesData& v) {

@@ -9,6 +9,7 @@
 #include "Battle/UI/ItemNameAndHealthPanel.h"
 #include "HudTemplates.h"
 #include "engine/render/TextLabel.h"
+#include "Data/FieldGeometry.h"
 #include "Scripts/Data/BattleFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -64,10 +65,13 @@ TEST_F(ItemTest, CellsComeFromTheLocalPositionTruncatedAndClamped) {
         auto* it = MakeItem({c.x, -c.x, 0});
         EXPECT_EQ(it->GetColumnBasedOnTransformLocalPos(), c.column) << c.x;
         EXPECT_EQ(it->GetCloudColumnBasedOnTransformLocalPos(), c.cloudColumn) << c.x;
-        EXPECT_EQ(it->GetRowBasedOnTransformLocalPos(), Item::CellOfLocalCoordinate(-c.x)) << c.x;
+        EXPECT_EQ(it->GetRowBasedOnTransformLocalPos(), FieldGeometry::CellOfLocalCoordinate(-c.x)) << c.x;
+        EXPECT_EQ(it->GetCloudRowBasedOnTransformLocalPos(), FieldGeometry::CloudCellOfLocalCoordinate(-c.x))
+            << c.x;
     }
-    BattleData::numberOfColumns = 0;  // before a level sets the field size
-    EXPECT_EQ(MakeItem({50, 0, 0})->GetCloudColumnBasedOnTransformLocalPos(), 0);
+    // The field is always 112 x 112: before a level sets BattleData's size the cells are the same.
+    BattleData::numberOfColumns = 0;
+    EXPECT_EQ(MakeItem({50, 0, 0})->GetCloudColumnBasedOnTransformLocalPos(), 26);
 }
 
 TEST_F(ItemTest, EnablingAssignsAUniqueNumberOnceAndKeepsAnExistingOne) {

@@ -354,8 +354,8 @@ void BaseScript::RefreshBotProductionButtonsNumberOfBotsAddedToTheQueue() {
         const UnitType t = baseData->arrayOfChosenUnitTypes[static_cast<std::size_t>(i)];
         engine::GameObject* button = arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[static_cast<std::size_t>(i)].get();
         if (t == UnitType::NULL_ || !button) continue;
-        const int produced = static_cast<int>(
-            BattleData::GetListOfAllUnitsOfThisTypeAndFactionAndBase(gameObject(), t, baseData->faction).size());
+        const int produced =
+            BattleData::GetNumberOfUnitsOfThisTypeAndFactionAndBase(gameObject(), t, baseData->faction);
         BattleLinks::refreshSlotButtonCounters(button, produced, GetNumberOfUnitsInAQueueForThisButtonID(i));
     }
 }
