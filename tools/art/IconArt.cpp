@@ -344,8 +344,8 @@ std::string Instructions() {
     p.Path("M0 -16Q-20 -31 -43 -26L-43 26Q-20 21 0 34Z", H(0xf6f1e2), kInk, 3);
     p.Path("M0 -16Q20 -31 43 -26L43 26Q20 21 0 34Z", H(0xf6f1e2), kInk, 3);
     // The left page's picture: a resource and an arrow up; the right page is text.
-    Ore(p, -26, 10, 9, 2.2);
-    p.Path("M-17 2L-8 -14L1 2L-4 2L-4 14L-12 14L-12 2Z", H(0x4cae4c), kInk, 2);
+    Ore(p, -32, 12, 8, 2.2);
+    p.Path("M-22 2L-13 -14L-4 2L-9 2L-9 14L-17 14L-17 2Z", H(0x4cae4c), kInk, 2);
     for (int i = 0; i < 5; ++i) {
         double y = -16 + i * 9, x0 = 8, x1 = i == 4 ? 26 : 36;
         p.Stroke(Fmt("M%.2f %.2fQ%.2f %.2f %.2f %.2f", x0, y + 4, (x0 + x1) / 2, y - 1, x1, y), H(0x8a8474),
