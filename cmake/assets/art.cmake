@@ -81,6 +81,30 @@ foreach(turret TURRET_CANNON TURRET_ROCKET_LAUNCHER)
   endforeach()
 endforeach()
 
+# Icons of the buttons and panels, the crates, shots, markers and effect circles.
+foreach(a TURRET_CANNON TURRET_ROCKET_LAUNCHER LIGHTNING_FIELD BOMB_THAT_EXPLODES_WHEN_THE_BASE_IS_CAPTURED
+    SECOND_RESOURCE_DRILL CAMMO_TO_HIDE_BASE GEM_MULTIPLIER PROCESSOR_TO_MAKE_PRODUCTION_FASTER GEM_TO_ENERGY
+    ENERGY_REACTOR MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE INSTRUCTIONS_TO_GIVE_MORE_RESOURCE WRENCH)
+  list(APPEND GENERATED_SPRITES Textures/Artifacts/${a})
+endforeach()
+foreach(p BASE_HEALING ANT_TROOPERS POWER_FREEZE BASE_DAMAGE ORBIT_STRIKE POWER_FIRE POWER_RESOURCE_REGROWING
+    CancelPowerSprite)
+  list(APPEND GENERATED_SPRITES Textures/Powers/${p})
+endforeach()
+foreach(u BASE_HP BASE_PRODUCTION_SPEED BASE_NUMBER_OF_UNITS)
+  list(APPEND GENERATED_SPRITES Textures/Buildings/Upgrades/${u})
+endforeach()
+foreach(r ENERGY ORE WATER GEM UNIT_PROMOTION UNIT_SPEED UNIT_DOUBLE)
+  list(APPEND GENERATED_SPRITES Textures/UI/ResourceIcon/${r}_icon)
+endforeach()
+foreach(c ResourceContainer LightContainer TimeSpeedContainer RobotContainer ResourceContainerOpened
+    RobotContainerOpened)
+  list(APPEND GENERATED_SPRITES Textures/Containers/${c})
+endforeach()
+list(APPEND GENERATED_SPRITES Textures/UI/AntsIcon Textures/UI/RobotsIcon Textures/UI/BugIcon2
+  Textures/Bullets/CannonShot Textures/Bullets/AcidShot Textures/Bullets/Rocket Textures/UI/BugSpawnPoint
+  Textures/UI/RangeCircle Textures/VFX/LightCircle Textures/WhiteCircleGradient)
+
 set(SPRITES_STAMP ${ART_WORK_DIR}/sprites.stamp)
 set(SPRITE_SVGS)
 set(SPRITE_METAS)
@@ -92,7 +116,7 @@ add_custom_command(OUTPUT ${SPRITES_STAMP}
   BYPRODUCTS ${SPRITE_SVGS} ${SPRITE_METAS}
   COMMAND quorvex_artgen sprites ${ART_WORK_DIR} ${QUORVEX_ASSET_DIR} ${SPRITES_STAMP}
   DEPENDS quorvex_artgen
-  COMMENT "Generating the unit and building sprites" VERBATIM)
+  COMMENT "Generating the unit, building, icon and field sprites" VERBATIM)
 foreach(rel IN LISTS GENERATED_SPRITES)
   set(png ${QUORVEX_ASSET_DIR}/${rel}.png)
   get_filename_component(png_dir ${png} DIRECTORY)
@@ -119,4 +143,11 @@ add_custom_target(art_preview
 add_custom_target(units_picture
   COMMAND quorvex_artgen contact ${QUORVEX_ASSET_DIR} ${ART_WORK_DIR}/units.svg
   COMMAND ${RSVG_CONVERT} -o ${CMAKE_SOURCE_DIR}/docs/units.png ${ART_WORK_DIR}/units.svg
+  DEPENDS quorvex_art VERBATIM)
+
+# Not part of the build: `cmake --build --preset release --target icons_picture` redraws
+# docs/icons.png, the icons at button size and at 60 pixels, the crates, shots and effect circles.
+add_custom_target(icons_picture
+  COMMAND quorvex_artgen iconcontact ${QUORVEX_ASSET_DIR} ${ART_WORK_DIR}/icons.svg
+  COMMAND ${RSVG_CONVERT} -o ${CMAKE_SOURCE_DIR}/docs/icons.png ${ART_WORK_DIR}/icons.svg
   DEPENDS quorvex_art VERBATIM)

@@ -6,8 +6,10 @@
 //   quorvex_artgen cloudpreview CLOUDS.png LAND.png OUT.png
 //   quorvex_artgen montage OUT.png IN.png...
 //   quorvex_artgen crop IN.png OUT.png X Y W H [ZOOM]
-//   quorvex_artgen sprites SVG_DIR ASSET_DIR STAMP  the unit and building sheets as SVG, their .meta files
+//   quorvex_artgen sprites SVG_DIR ASSET_DIR STAMP  the unit, building, icon and field sprites as SVG,
+//                                                   their .meta files
 //   quorvex_artgen contact ASSET_DIR OUT.svg        every unit kind's frames, the bases and turrets
+//   quorvex_artgen iconcontact ASSET_DIR OUT.svg    the icons, crates, shots and effect circles
 #include <SDL.h>
 
 #include <algorithm>
@@ -59,16 +61,18 @@ int main(int argc, char** argv) {
         return WriteText(argv[2], art::LandAtlasSvg()) ? 0 : Fail("cannot write " + std::string(argv[2]));
     if (mode == "sprites" && argc >= 5) {
         auto all = art::UnitSprites();
-        for (auto& s : art::BuildingSprites()) all.push_back(std::move(s));
+        for (auto* more : {art::BuildingSprites, art::IconSprites, art::FieldSprites})
+            for (auto& s : more()) all.push_back(std::move(s));
         for (const auto& s : all)
             if (!WriteIfChanged(std::string(argv[2]) + "/" + s.path + ".svg", s.svg) ||
                 !WriteIfChanged(std::string(argv[3]) + "/" + s.path + ".meta", s.meta))
                 return Fail("cannot write " + s.path);
         return WriteText(argv[4], std::to_string(all.size()) + "\n") ? 0 : Fail("cannot write the stamp");
     }
-    if (mode == "contact" && argc >= 4) {
+    if ((mode == "contact" || mode == "iconcontact") && argc >= 4) {
         bool ok = false;
-        std::string svg = art::UnitsContactSvg(argv[2], ok);
+        std::string svg =
+            mode == "contact" ? art::UnitsContactSvg(argv[2], ok) : art::IconsContactSvg(argv[2], ok);
         if (!WriteText(argv[3], svg)) return Fail("cannot write " + std::string(argv[3]));
         return ok ? 0 : Fail("missing sheets under " + std::string(argv[2]));
     }

@@ -1,5 +1,6 @@
 // docs/units.png: every unit kind's frames in sheet order on the four grounds, the mutations side by
-// side, and the bases and turrets, drawn as one SVG that embeds the built sheets.
+// side, and the bases and turrets; docs/icons.png: the icons at button size and at 60 pixels, the
+// crates, shots and circles on the ground. Each is one SVG that embeds the built pictures.
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -76,6 +77,19 @@ public:
             Fmt("<svg x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" viewBox=\"%d %d %d %d\">"
                 "<use xlink:href=\"#%s\"/></svg>\n",
                 x, y, size, size, fx, fy, s.frame, fh, s.id.c_str());
+    }
+    // The same inside a group, for a filter or an opacity.
+    void DrawWith(const std::string& groupAttrs, const std::string& path, int i, double x, double y,
+                  double size) {
+        body += "<g " + groupAttrs + ">\n";
+        Draw(path, i, x, y, size);
+        body += "</g>\n";
+    }
+    void Box(double x, double y, double w, double h, double r, const char* fill, const char* line = "none") {
+        body +=
+            Fmt("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" rx=\"%.1f\" fill=\"%s\" "
+                "stroke=\"%s\" stroke-width=\"2\"/>\n",
+                x, y, w, h, r, fill, line);
     }
     void Text(double x, double y, const std::string& t, int size = 15, const char* colour = "#e8efe0") {
         body += Fmt("<text x=\"%.1f\" y=\"%.1f\" font-family=\"DejaVu Sans\" font-size=\"%d\" fill=\"%s\">",
@@ -181,6 +195,138 @@ std::string UnitsContactSvg(const std::string& assetDir, bool& ok) {
     head += Fmt("<rect width=\"%.0f\" height=\"%.0f\" fill=\"#243028\"/>\n", width, y);
     ok = c.ok;
     return head + "<defs>\n" + c.defs + "</defs>\n" + c.body + "</svg>\n";
+}
+
+std::string IconsContactSvg(const std::string& assetDir, bool& ok) {
+    Contact c(assetDir);
+    const double left = 16, step = 108, big = 96, small = 60;
+    double y = 16;
+    // A family on button backs at button size, labelled, then again at 60 pixels on a pale panel.
+    auto family = [&](const std::string& title, const std::string& dir,
+                      const std::vector<std::pair<std::string, std::string>>& items) {
+        c.Text(left, y + 16, title, 16);
+        y += 28;
+        for (size_t i = 0; i < items.size(); ++i) {
+            double x = left + i * step;
+            c.Box(x, y, big + 6, big + 6, 14, "#3b4a3f", "#101612");
+            c.Draw(dir + items[i].first, 0, x + 3, y + 3, big);
+            c.Text(x + 2, y + big + 22, items[i].second, 11, "#c8d4c0");
+        }
+        y += big + 34;
+        for (size_t i = 0; i < items.size(); ++i) {
+            double x = left + i * step;
+            c.Box(x, y, small + 8, small + 8, 10, "#d8dccf");
+            c.Draw(dir + items[i].first, 0, x + 4, y + 4, small);
+        }
+        y += small + 24;
+    };
+    family("Artifacts (Textures/Artifacts/): at button size and at 60 px", "Textures/Artifacts/",
+           {{"TURRET_CANNON", "CANNON"},
+            {"TURRET_ROCKET_LAUNCHER", "ROCKETS"},
+            {"LIGHTNING_FIELD", "LIGHTNING"},
+            {"BOMB_THAT_EXPLODES_WHEN_THE_BASE_IS_CAPTURED", "BOMB"},
+            {"SECOND_RESOURCE_DRILL", "DRILL"},
+            {"CAMMO_TO_HIDE_BASE", "CAMMO"},
+            {"GEM_MULTIPLIER", "GEM x2"},
+            {"PROCESSOR_TO_MAKE_PRODUCTION_FASTER", "PROCESSOR"},
+            {"GEM_TO_ENERGY", "GEM > ENERGY"},
+            {"ENERGY_REACTOR", "REACTOR"},
+            {"MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE", "MEGAPHONE"},
+            {"INSTRUCTIONS_TO_GIVE_MORE_RESOURCE", "MANUAL"},
+            {"WRENCH", "WRENCH"}});
+    family("Powers (Textures/Powers/)", "Textures/Powers/",
+           {{"BASE_HEALING", "HEALING"},
+            {"ANT_TROOPERS", "TROOPERS"},
+            {"POWER_FREEZE", "FREEZE"},
+            {"BASE_DAMAGE", "BASE DAMAGE"},
+            {"ORBIT_STRIKE", "ORBIT STRIKE"},
+            {"POWER_FIRE", "FIRE"},
+            {"POWER_RESOURCE_REGROWING", "REGROWING"},
+            {"CancelPowerSprite", "CANCEL"}});
+    family("Base upgrades (Textures/Buildings/Upgrades/), faction icons and resource icons (Textures/UI/)",
+           "Textures/",
+           {{"Buildings/Upgrades/BASE_HP", "HP"},
+            {"Buildings/Upgrades/BASE_PRODUCTION_SPEED", "PRODUCTION"},
+            {"Buildings/Upgrades/BASE_NUMBER_OF_UNITS", "UNITS"},
+            {"UI/AntsIcon", "AntsIcon"},
+            {"UI/RobotsIcon", "RobotsIcon"},
+            {"UI/BugIcon2", "BugIcon2"},
+            {"UI/ResourceIcon/ENERGY_icon", "ENERGY"},
+            {"UI/ResourceIcon/ORE_icon", "ORE"},
+            {"UI/ResourceIcon/WATER_icon", "WATER"},
+            {"UI/ResourceIcon/GEM_icon", "GEM"},
+            {"UI/ResourceIcon/UNIT_PROMOTION_icon", "PROMOTION"},
+            {"UI/ResourceIcon/UNIT_SPEED_icon", "SPEED"},
+            {"UI/ResourceIcon/UNIT_DOUBLE_icon", "DOUBLE"}});
+    // Resource icons beside a number, as the price labels show them.
+    for (int i = 0; i < 4; ++i) {
+        static const char* r[4] = {"ENERGY", "ORE", "WATER", "GEM"};
+        double x = left + i * 120;
+        c.Box(x, y, 110, 40, 8, "#e8e2cc");
+        c.Draw(std::string("Textures/UI/ResourceIcon/") + r[i] + "_icon", 0, x + 6, y + 6, 28);
+        c.Text(x + 40, y + 28, std::to_string(25 * (i + 1)), 20, "#2a2418");
+    }
+    y += 60;
+
+    // The field at 64 px to the unit (a 1080-wide phone shows about 67).
+    const double ppu = 64;
+    c.Text(left, y + 16, "Containers, closed and opened, at field size and twice that", 16);
+    y += 28;
+    const char* crates[6] = {"ResourceContainer", "LightContainer",          "TimeSpeedContainer",
+                             "RobotContainer",    "ResourceContainerOpened", "RobotContainerOpened"};
+    const double side = c.Get("Textures/Containers/ResourceContainer").w / 96.0 * ppu;
+    for (int i = 0; i < 6; ++i) {
+        std::string path = std::string("Textures/Containers/") + crates[i];
+        double x = left + (i % 4) * (side * 3 + 24), yy = y + (i / 4) * (side * 2 + 12);
+        c.Ground(x, yy, side * 3 + 8, side * 2, i % 2 ? 1 : 0);
+        c.Draw(path, 0, x + 4, yy + side / 2, side);
+        c.Draw(path, 0, x + side + 4, yy, side * 2);
+    }
+    y += 2 * (side * 2 + 12) + 10;
+
+    c.Text(left, y + 16,
+           "Cannon shot, acid shot, rocket (flying up), at 4x and field size; spawn marker; circles", 16);
+    y += 28;
+    double x = left;
+    const double tall = 200;
+    c.Ground(x, y, 330, tall, 1);
+    for (const char* k : {"CannonShot", "AcidShot", "Rocket"}) {
+        std::string path = std::string("Textures/Bullets/") + k;
+        const Sheet& s = c.Get(path);
+        // Drawn in squares as tall as the picture, so the narrow shot sits in the middle.
+        double h4 = s.h / 128.0 * ppu * 4, w4 = s.w / 128.0 * ppu * 4, h1 = s.h / 128.0 * ppu;
+        c.Draw(path, 0, x + 10 + (w4 - h4) / 2, y + (tall - h4) / 2, h4);
+        c.Draw(path, 0, x + 10 + w4 + 14 - h1 / 2, y + tall - h1 - 8, h1);
+        x += w4 + 50;
+    }
+    x = left + 340;
+    c.Ground(x, y, tall, tall, 0);
+    c.Draw("Textures/UI/BugSpawnPoint", 0, x + 36, y + 36, 128);
+    x += tall + 10;
+    c.Box(x, y, tall, tall, 0, "#202a24");
+    c.DrawWith("filter=\"url(#tint)\"", "Textures/WhiteCircleGradient", 0, x + 100 - 1.4 * 80,
+               y + 100 - 1.4 * 80, 1.4 * 160);
+    c.Text(x + 6, y + tall - 8, "glow, lightning tint", 11);
+    x += tall + 10;
+    c.Ground(x, y, tall, tall, 0);
+    c.Draw("Textures/VFX/LightCircle", 0, x + 10, y + 10, tall - 20);
+    x += tall + 10;
+    c.Ground(x, y, tall * 1.6, tall, 1);
+    c.Draw("Textures/UI/RangeCircle", 0, x + tall * 0.3, y, tall);
+    y += tall + 20;
+
+    const double width = left * 2 + 13 * step;
+    std::string head =
+        Fmt("<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+            "width=\"%.0f\" height=\"%.0f\" viewBox=\"0 0 %.0f %.0f\">\n",
+            width, y, width, y);
+    head += Fmt("<rect width=\"%.0f\" height=\"%.0f\" fill=\"#243028\"/>\n", width, y);
+    ok = c.ok;
+    return head +
+           "<defs>\n<filter id=\"tint\"><feColorMatrix type=\"matrix\" values=\"0.957 0 0 0 0  0 0.976 0 0 0 "
+           " "
+           "0 0 0.451 0 0  0 0 0 0.5 0\"/></filter>\n" +
+           c.defs + "</defs>\n" + c.body + "</svg>\n";
 }
 
 }  // namespace art

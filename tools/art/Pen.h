@@ -90,6 +90,11 @@ struct Frame {
 // A sheet as SVG: frames of `px` pixels, `cols` to a row from the top left, each drawn in the
 // 100 x 100 box and clipped to it, so no frame reaches into its neighbour.
 std::string SheetSvg(const std::vector<Frame>& frames, int px, int cols);
+// The filters the sheets use, as a <defs> block.
+std::string SheetDefs();
+// One picture of pxW x pxH pixels, drawn in a box 100 wide around the origin (as tall as the
+// picture's shape makes it), with the sheets' soft shadow when asked.
+std::string PictureSvg(const std::string& body, int pxW, int pxH, bool shadow);
 
 // Every generated sprite: its asset path (extension-less), the SVG and the ".meta" text.
 struct Sprite {
@@ -97,7 +102,13 @@ struct Sprite {
 };
 std::vector<Sprite> UnitSprites();
 std::vector<Sprite> BuildingSprites();
+// Artifact, power, resource, upgrade and faction icons.
+std::vector<Sprite> IconSprites();
+// Containers, projectiles, markers and the tinted circles of the effects.
+std::vector<Sprite> FieldSprites();
 // The contact sheet of the built sprites under `assetDir`; `ok` is false when a sheet is missing.
 std::string UnitsContactSvg(const std::string& assetDir, bool& ok);
+// The same for the icons, containers, projectiles and effects, at size and at button size.
+std::string IconsContactSvg(const std::string& assetDir, bool& ok);
 
 }  // namespace art
