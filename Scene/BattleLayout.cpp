@@ -53,17 +53,17 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
     cloudManager->AddComponent<CloudManager>();
     names->cloudManagerHolder = cloudManager;
 
-    GameObject* items = Child("Items", shift);
-    names->battleScreenItemsHolder = items;
-    names->battleScreenItemsBuildingsHolder = Child("Buildings", items);
-    names->battleScreenItemsEnergySourcesHolder = Child("EnergySources", items);
-    names->battleScreenPickableResourcesHolder = Child("PickableResources", items);
-    names->battleScreenItemsBugsHolder = Child("Bugs", items);
-    names->battleScreenItemsRobotsHolder = Child("Robots", items);
-    names->battleScreenItemsAntsHolder = Child("Ants", items);
-    names->battleScreenItemsSignsHolder = Child("Signs", items);
-    names->battleScreenContainersHolder = Child("Containers", items);
-    names->battleScreenMiscHolder = Child("Misc", items);
+    // Siblings, not nested: tearing a level down empties each holder of its children.
+    names->battleScreenItemsHolder = Child("Items", shift);
+    names->battleScreenItemsBuildingsHolder = Child("Buildings", shift);
+    names->battleScreenItemsEnergySourcesHolder = Child("EnergySources", shift);
+    names->battleScreenPickableResourcesHolder = Child("PickableResources", shift);
+    names->battleScreenItemsBugsHolder = Child("Bugs", shift);
+    names->battleScreenItemsRobotsHolder = Child("Robots", shift);
+    names->battleScreenItemsAntsHolder = Child("Ants", shift);
+    names->battleScreenItemsSignsHolder = Child("Signs", shift);
+    names->battleScreenContainersHolder = Child("Containers", shift);
+    names->battleScreenMiscHolder = Child("Misc", shift);
 
     GameObject* managers = Child("BattleManagers", screen);
     names->fieldResources = managers->AddComponent<FieldResources>();
@@ -76,7 +76,8 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
 }
 
 void BuildBattleScene() {
-    auto* names = GameObject::Create("NamesHolder")->AddComponent<NamesHolder>();
+    // The one holder, whoever asked for it first.
+    NamesHolder* names = NamesHolder::Instance();
     GameData::Instance()->LoadOrCreateNewGameDataIfItWasNotLoaded();
     SoundAndMusic::Instance();
     GameObject* holder = GameObject::Create("CameraHolder");

@@ -181,7 +181,8 @@ void BuildPanels(NamesHolder* names) {
 }  // namespace
 
 void BuildMenuScene() {
-    auto* names = GameObject::Create("NamesHolder")->AddComponent<NamesHolder>();
+    // The one holder, whoever asked for it first.
+    NamesHolder* names = NamesHolder::Instance();
     GameData::Instance()->LoadOrCreateNewGameDataIfItWasNotLoaded();
     SoundAndMusic::Instance();
     BuildCameraAndTransition(names);
