@@ -59,8 +59,11 @@ engine::GameObject* UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction fact
     const int mutation = MutationForThisFactionAndType(faction, unitType);
     Unit* unit = InstantiateUnit(faction, unitType, mutation);
     if (!unit) return nullptr;
+    // Fresh defaults, keeping the unique number the object took when it was enabled.
+    const int64_t number = unit->itemData ? unit->itemData->uniqueItemNumber : 0;
     unit->CreateItemDataAndSetItToDefaultValues();
     UnitData& d = *unit->unitData;
+    d.uniqueItemNumber = number;
     d.faction = faction;  // the depth of the placement depends on it
     AssignRandomPositionAndRotationAroundThePosition(localPosition, d);
     AssignUnitDataAccordingToUnitType(d, unitType, faction, mutation);

@@ -66,6 +66,8 @@ TEST_F(UnitCreatorTest, PlacedTwoTilesAwayFacingAwayWithATableRecord) {
     EXPECT_GE(d.maxSpeed, table * 0.9f - 1e-4f);
     EXPECT_LE(d.maxSpeed, table * 1.1f + 1e-4f);
     EXPECT_TRUE(d.isCurrentlyVisibleByPlayer);
+    EXPECT_NE(d.uniqueItemNumber, 0) << "every unit keeps its own number";
+    EXPECT_NE(d.uniqueItemNumber, U(BattleData::listOfAnts.front().get())->unitData->uniqueItemNumber);
     EXPECT_EQ(BattleData::totalProducedPlayerUnitsByPurpose[UnitPurpose::ENERGY_COLLECTOR], 1);
     Unit* b = U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::BUG, UnitType::BUG_SMALL, {0, 0, 0}));
     EXPECT_GE(b->LocalPosition().z, 0.5f);
