@@ -8,7 +8,15 @@
 #include <memory>
 #include <vector>
 
+#include "BattleLayout.h"
+#include "SceneLayout.h"
 #include "Battle/Items/Buildings/Building.h"
+#include "Battle/Items/Units/Generic/UnitCreator.h"
+#include "Battle/LevelCreator/BattleLevelCreator.h"
+#include "Data/SaveLoad/GameData.h"
+#include "Data/SaveLoad/GameDataValues.h"
+#include "Singleton/SingletonMono.h"
+#include "engine/core/Templates.h"
 #include "Battle/Items/Units/Generic/MovementInstructions.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/Items/Units/MovementAndSprites/Movement/AntMovement.h"
@@ -213,4 +221,75 @@ void BM_CloseToABuilding(benchmark::State& state) {
     Reset();
 }
 BENCHMARK(BM_CloseToABuilding)->Arg(3)->Arg(12)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+// --- a real battle: level 0 with its bases, and units of the real kinds spread over the field ------
+namespace {
+void ResetForARealBattle() {
+    Reset();
+    SingletonResets::ResetAllForTests();
+    BattleData::state = {};
+    engine::Templates::Clear();
+}
+
+void MakeLevel(int levelID) {
+    scene::RegisterTemplates();
+    scene::BuildBattleScene();
+    if (GameDataValues* v = GameData::LoadedValues()) v->tutorialWasNotShownBefore = false;
+    BattleLevelCreator::Instance()->CreateLevel(levelID, Faction::ANT, Difficulty::MEDIUM);
+}
+
+// Level 0 with `units` alive in all: the starting ones plus fighters, collectors and bugs of the three
+// sides at random places over the field.
+void BM_LevelZeroFrame(benchmark::State& state) {
+    ResetForARealBattle();
+    engine::Log::SetEcho(false);
+    engine::Random::InitState(3);
+    MakeLevel(0);
+    const int units = static_cast<int>(state.range(0));
+    const UnitType kinds[3][3] = {{UnitType::ANT_DEFENDER, UnitType::ANT_ATTACKER, UnitType::ANT_LOADER},
+                                  {UnitType::ROBOT_DEFENDER, UnitType::ROBOT_ATTACKER, UnitType::ROBOT_LOADER},
+                                  {UnitType::BUG_SMALL, UnitType::BUG_MEDIUM, UnitType::BUG_LARGE}};
+    auto alive = [] {
+        return BattleData::listOfAnts.size() + BattleData::listOfRobots.size() + BattleData::listOfBugs.size();
+    };
+    for (int i = 0; alive() < static_cast<std::size_t>(units); ++i) {
+        const int f = i % 3;
+        UnitCreator::CreateUnitOfThisTypeAtThisPosition(
+            static_cast<Faction>(f), kinds[f][(i / 3) % 3],
+            {engine::Random::Range(-52.f, 52.f), engine::Random::Range(-52.f, 52.f), 0});
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 60; ++i) engine::World::Step(kDt);  // past the first decisions
+        // Top up what the first fights took.
+        for (int i = 0; alive() < static_cast<std::size_t>(units); ++i) {
+            const int f = i % 3;
+            UnitCreator::CreateUnitOfThisTypeAtThisPosition(
+                static_cast<Faction>(f), kinds[f][(i / 3) % 3],
+                {engine::Random::Range(-52.f, 52.f), engine::Random::Range(-52.f, 52.f), 0});
+        }
+    }
+    for (auto _ : state) engine::World::Step(kDt);
+    const double n = static_cast<double>(alive());
+    state.counters["units"] = n;
+    state.counters["per_unit"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    ResetForARealBattle();
+}
+BENCHMARK(BM_LevelZeroFrame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_CreateLevel(benchmark::State& state) {
+    ResetForARealBattle();
+    engine::Log::SetEcho(false);
+    scene::RegisterTemplates();
+    scene::BuildBattleScene();
+    if (GameDataValues* v = GameData::LoadedValues()) v->tutorialWasNotShownBefore = false;
+    const int level = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        BattleLevelCreator::Instance()->CreateLevel(level, Faction::ANT, Difficulty::MEDIUM);
+        engine::World::FlushDestroyed();
+    }
+    ResetForARealBattle();
+}
+BENCHMARK(BM_CreateLevel)->Arg(0)->Arg(21)->Unit(benchmark::kMillisecond);
 }  // namespace
