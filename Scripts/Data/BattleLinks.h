@@ -197,6 +197,10 @@ struct BattleLinks {
     static inline PendingLink<float()> lightningFieldRange{"lightningFieldRange", "LightningField (turrets)"};
     static inline PendingLink<void(BaseScript*)> applyArtifactsOfBase{"applyArtifactsOfBase",
                                                                       "ArtifactStaticData (artifacts)"};
+    // GetBaseWithThisArtifact: the first base of any faction carrying the artifact in one of its slots;
+    // unset: none.
+    static inline PendingLink<BaseScript*(ArtifactType)> getBaseWithThisArtifact{
+        "getBaseWithThisArtifact", "ArtifactStaticData (artifacts)"};
 
     // --- end of battle ------------------------------------------------------------------------------
     static inline PendingLink<void()> showGameOverScreen{"showGameOverScreen",

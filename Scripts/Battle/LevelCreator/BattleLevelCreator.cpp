@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Buildings/Building.h"
 #include "Battle/Items/Buildings/BuildingAutoSelectionManager.h"
@@ -339,8 +340,16 @@ void BattleLevelCreator::ModifySpiderParametersDependingOnDifficulty(engine::Gam
 }
 
 void BattleLevelCreator::StartPlayerAI() {
-    if (BattleLevelCreatorLinks::startPlayerAI)
-        BattleLevelCreatorLinks::startPlayerAI(BattleData::battleType != BattleType::TURRET_DEFENCE);
+    EnemyPlayerAI* ai = EnemyPlayerAI::Instance();
+    if (!ai) return;
+    if (BattleData::battleType == BattleType::TURRET_DEFENCE) {
+        ai->enemyAIIsInitiated = false;
+        ai->SetEnabled(false);
+        return;
+    }
+    ai->SetEnabled(true);
+    ai->SetNewDataAtNewLevelCreationAfterFillingBattleDataAndPlacingBases();
+    ai->InitiateEnemyAIWhenDataIsFilled();
 }
 
 void BattleLevelCreator::StartTurretDefenceWaves() {
@@ -362,6 +371,7 @@ void BattleLevelCreator::DesideIfShouldShowTutorialMessageAboutTappingOnABaseToS
 
 void BattleLevelCreator::DestroyLevel() {
     BattleData::battleIsActive = false;
+    if (EnemyPlayerAI* ai = EnemyPlayerAI::Instance()) ai->SetEnabled(false);
     if (BattleLevelCreatorLinks::disableOpponentWavesAndPowers) BattleLevelCreatorLinks::disableOpponentWavesAndPowers();
     BattleData::timeScale = 1;
     engine::Time::SetTimeScale(1);
