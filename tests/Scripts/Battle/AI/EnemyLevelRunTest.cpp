@@ -140,6 +140,8 @@ TEST_F(EnemyLevelRunTest, LevelZeroOpponentProducesAndGrowsForTenMinutes) {
     EnemyPlayerAI* ai = EnemyPlayerAI::Instance();
     ASSERT_TRUE(ai->enemyAIIsInitiated);
     const int startUnits = static_cast<int>(BattleData::GetListOfUnitsOfThisFaction(enemy).size());
+    const std::map<UnitPurpose, int> madeAtStart = BattleData::totalProducedEnemyUnitsByPurpose;
+    const int startOre = BattleData::GetSumOfResourceSinceBattleStart(ResourceType::ORE, enemy);
 
     int mostQueued = 0;
     const int frames = 600 * 60;
@@ -163,7 +165,9 @@ TEST_F(EnemyLevelRunTest, LevelZeroOpponentProducesAndGrowsForTenMinutes) {
     EXPECT_EQ(errors, "");
     EXPECT_GE(BattleData::timeSinceRoundStart, 599.f);
     const auto& made = BattleData::totalProducedEnemyUnitsByPurpose;
-    auto madeOf = [&](UnitPurpose p) { return made.count(p) ? made.at(p) : 0; };
+    auto madeOf = [&](UnitPurpose p) {
+        return (made.count(p) ? made.at(p) : 0) - (madeAtStart.count(p) ? madeAtStart.at(p) : 0);
+    };
     const int alive = static_cast<int>(BattleData::GetListOfUnitsOfThisFaction(enemy).size());
     int upgrades = 0;
     for (int p = 0; p < 3; ++p)
@@ -173,7 +177,7 @@ TEST_F(EnemyLevelRunTest, LevelZeroOpponentProducesAndGrowsForTenMinutes) {
         for (int level : b.get()->GetComponent<BaseScript>()->baseData->levelOfBaseUpgradesArray)
             baseUpgrades += level;
     std::printf(
-        "opponent after 600 s: made collectors %d, second %d, fighters %d, other %d; alive %d (from %d; "
+        "opponent after 600 s: produced collectors %d, second %d, fighters %d, other %d; alive %d (from %d; "
         "collectors %d, second %d, fighters %d); most queued %d; purpose levels %d, base levels %d; "
         "energy %d, ore %d\n",
         madeOf(UnitPurpose::ENERGY_COLLECTOR), madeOf(UnitPurpose::SECOND_RESOURCE_COLLECTOR),
@@ -187,4 +191,7 @@ TEST_F(EnemyLevelRunTest, LevelZeroOpponentProducesAndGrowsForTenMinutes) {
     EXPECT_GT(madeOf(UnitPurpose::ENERGY_COLLECTOR), 0);
     EXPECT_GT(madeOf(UnitPurpose::ATTACK_AND_DEFENCE), 0);
     EXPECT_GT(mostQueued, 0);
+    // Its upgrades are paid from what its own miners and the cheating brought in.
+    EXPECT_GT(upgrades, 0);
+    EXPECT_GT(BattleData::GetSumOfResourceSinceBattleStart(ResourceType::ORE, enemy), startOre);
 }
