@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Animations/BlackObjectForTransitions.h"
+#include "Battle/AI/EnemyAttackedBaseHelper.h"
 #include "Battle/LandAndCloudGeneration/CloudCurveDataGenerator.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
@@ -67,6 +68,7 @@ void ResetProcessStateForTests() {
     SingletonResets::ResetAllForTests();
 
     BattleData::state = {};
+    EnemyAttackedBaseHelper::lastTimeTheUnitsWereSentToHelpSomeBase = 0;
     BattleLinks::Clear();
     CloudCurveDataGenerator::numberOfCloudColumns = CloudCurveDataGenerator::numberOfCloudRows = 28;
     CloudCurveDataGenerator::centerPoint = {13.5f, 13.5f};

@@ -143,11 +143,6 @@ struct BattleLinks {
                                                                         "BugWaveGenerator (bug waves)"};
     static inline PendingLink<void()> disableBugWaves{"disableBugWaves", "BugWaveGenerator (bug waves)"};
 
-    // --- EnemyPlayerAI (computer opponent) ------------------------------------------------------------
-    // Enabled, given new data for the level and initiated; or disabled and marked not initiated.
-    static inline PendingLink<void(bool enable)> startPlayerAI{"startPlayerAI", "EnemyPlayerAI (computer opponent)"};
-    static inline PendingLink<void()> disablePlayerAI{"disablePlayerAI", "EnemyPlayerAI (computer opponent)"};
-
     // --- ContainerCreator (containers) ----------------------------------------------------------------
     // A crate of this kind (a ContainerType value) at the cell; false when it does not fit.
     static inline PendingLink<bool(int containerType, int column, int row)> tryToCreateContainerHere{
@@ -161,6 +156,10 @@ struct BattleLinks {
     static inline PendingLink<float()> lightningFieldRange{"lightningFieldRange", "LightningField (turrets)"};
     static inline PendingLink<void(BaseScript*)> applyArtifactsOfBase{"applyArtifactsOfBase",
                                                                       "ArtifactStaticData (artifacts)"};
+    // GetBaseWithThisArtifact: the first base of any faction carrying the artifact in one of its slots;
+    // unset: none.
+    static inline PendingLink<BaseScript*(ArtifactType)> getBaseWithThisArtifact{
+        "getBaseWithThisArtifact", "ArtifactStaticData (artifacts)"};
 
     // --- end of battle ------------------------------------------------------------------------------
     static inline PendingLink<void()> showGameOverScreen{"showGameOverScreen",

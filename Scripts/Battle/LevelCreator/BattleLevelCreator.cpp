@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Buildings/Building.h"
 #include "Battle/Items/Buildings/BuildingAutoSelectionManager.h"
@@ -340,8 +341,16 @@ void BattleLevelCreator::ModifySpiderParametersDependingOnDifficulty(engine::Gam
 }
 
 void BattleLevelCreator::StartPlayerAI() {
-    if (BattleLinks::startPlayerAI)
-        BattleLinks::startPlayerAI(BattleData::battleType != BattleType::TURRET_DEFENCE);
+    EnemyPlayerAI* ai = EnemyPlayerAI::Instance();
+    if (!ai) return;
+    if (BattleData::battleType == BattleType::TURRET_DEFENCE) {
+        ai->enemyAIIsInitiated = false;
+        ai->SetEnabled(false);
+        return;
+    }
+    ai->SetEnabled(true);
+    ai->SetNewDataAtNewLevelCreationAfterFillingBattleDataAndPlacingBases();
+    ai->InitiateEnemyAIWhenDataIsFilled();
 }
 
 void BattleLevelCreator::StartTurretDefenceWaves() {
@@ -363,7 +372,7 @@ void BattleLevelCreator::DesideIfShouldShowTutorialMessageAboutTappingOnABaseToS
 
 void BattleLevelCreator::DestroyLevel() {
     BattleData::battleIsActive = false;
-    if (BattleLinks::disablePlayerAI) BattleLinks::disablePlayerAI();
+    if (EnemyPlayerAI* ai = EnemyPlayerAI::Instance()) ai->SetEnabled(false);
     if (BattleLinks::disableBugWaves) BattleLinks::disableBugWaves();
     if (BattleLinks::disablePowers) BattleLinks::disablePowers();
     BattleData::timeScale = 1;
