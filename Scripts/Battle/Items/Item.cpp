@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Battle/Items/Buildings/Base/BaseScript.h"
+#include "Battle/Items/Buildings/Base/BaseData.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/ObjectPools.h"
@@ -30,13 +30,13 @@ float PlaneDistance(Vec3 a, Vec3 b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// The first base on the field, of any faction, holding the artifact in a used slot.
+// The first base on the field, of any faction, holding the artifact in a used slot. A base's item record
+// is its BaseData, so the base's own class (which builds on this one) is not needed here.
 engine::Ref<engine::GameObject> BaseWithThisArtifact(ArtifactType artifactType) {
     for (const auto& b : BattleData::GetBuildingList()) {
-        engine::GameObject* g = b.get();
-        if (!g) continue;
-        auto* base = g->GetComponent<BaseScript>();
-        if (base && base->baseData && base->baseData->HoldsThisArtifactInAUsedSlot(artifactType)) return b;
+        const Item* item = ItemOf(b);
+        const auto* base = item ? dynamic_cast<const BaseData*>(item->itemData.get()) : nullptr;
+        if (base && base->HoldsThisArtifactInAUsedSlot(artifactType)) return b;
     }
     return {};
 }
