@@ -306,7 +306,9 @@ void Item::DealExplosionDamageToMembersOfThisList(const ObjectList& listOfExplos
                                                   float explosionStrength,
                                                   float reductionOfCurrentHealthInPercent,
                                                   float explosionRadius, float impactForceCoefficient) {
-    const ObjectList targets = listOfExplosionTargets;  // deaths during the loop change the caller's list
+    // Deaths during the loop change the caller's list, so walk a copy.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const ObjectList targets = listOfExplosionTargets;
     const Vec3 centre = gameObject()->transform().localPosition();
     for (const ObjectRef& entry : targets) {
         Item* target = ItemOf(entry);
