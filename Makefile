@@ -3,14 +3,19 @@ JOBS ?= $(shell nproc)
 PRESET ?= release
 BUILD_DIR := build/$(PRESET)
 QUORVEX := $(BUILD_DIR)/quorvex
+# ON turns our own code's compiler warnings into errors (CI exports it).
+QUORVEX_WERROR ?= OFF
+# The commit from which `make tidy-changed` checks changed files (see .ci/tidy-base).
+TIDY_BASE ?= $(shell sed -n '/^[0-9a-f]/{p;q}' .ci/tidy-base 2>/dev/null)
 
-.PHONY: deps configure build play test test-asan demo bench screenshot fuzz tidy clean
+.PHONY: deps configure build play test test-asan demo bench screenshot fuzz tidy tidy-changed \
+	check-layers check-format check clean
 
 deps:
 	@tools/scripts/deps.sh
 
 configure: deps
-	@cmake --preset $(PRESET) >/dev/null
+	@cmake --preset $(PRESET) -DQUORVEX_WERROR=$(QUORVEX_WERROR) >/dev/null
 
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
@@ -38,7 +43,7 @@ bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
 
 fuzz: deps
-	@cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j $(JOBS)
+	@cmake --preset fuzz -DQUORVEX_WERROR=$(QUORVEX_WERROR) >/dev/null && cmake --build --preset fuzz -j $(JOBS)
 	@for f in build/fuzz/tests/fuzz/fuzz_*; do \
 	  if [ -x "$$f" ]; then \
 	    n=$$(basename $$f); mkdir -p build/fuzz/corpus/$$n; \
@@ -46,8 +51,23 @@ fuzz: deps
 	  fi; \
 	done
 
+# clang-tidy over engine/, Scripts/, Scene/, app/ and tools/; a finding fails.
 tidy: configure
-	@git ls-files 'engine/*.cpp' 'Scripts/*.cpp' 'Scene/*.cpp' 'app/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -quiet -p $(BUILD_DIR) 2>/dev/null
+	@JOBS=$(JOBS) tools/scripts/tidy.sh $(BUILD_DIR)
+
+# The same over the files changed since $(TIDY_BASE) only (what CI runs).
+tidy-changed: configure
+	@JOBS=$(JOBS) tools/scripts/tidy.sh $(BUILD_DIR) $(TIDY_BASE)
+
+# Includes point down the layers: app/ -> Scene/ -> Scripts/ -> engine/.
+check-layers:
+	@tools/scripts/check-layers.sh
+
+# Every tracked C++ file as .clang-format wants it.
+check-format:
+	@tools/scripts/check-format.sh
+
+check: check-layers check-format tidy-changed
 
 clean:
 	rm -rf build

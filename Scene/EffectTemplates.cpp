@@ -1,6 +1,7 @@
 #include "EffectTemplates.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,7 +42,7 @@ struct ExplosionLook {
     float length;  // seconds until the explosion removes itself
 };
 
-int Count(float base, float factor) { return std::max(1, static_cast<int>(base * factor + 0.5f)); }
+int Count(float base, float factor) { return std::max(1, static_cast<int>(std::lround(base * factor))); }
 
 ParticleSystem* AddSystem(GameObject* root, const char* name, float z) {
     auto* g = GameObject::Create(name, root);

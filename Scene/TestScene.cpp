@@ -324,8 +324,8 @@ void BuildClouds(Rng& rng) {
             for (int k = 0; k < 4; ++k) mesh->uv.push_back(q[(k + rot) % 4]);
             // Clouds cover the upper part of the field; the cells below are cleared.
             // Clouds cover the upper part of the field and thin out towards its edge.
-            for (int k = 0; k < 4; ++k) {
-                const Vec3& v = mesh->vertices[static_cast<std::size_t>(base + k)];
+            for (std::size_t k = 0; k < 4; ++k) {
+                const Vec3& v = mesh->vertices[static_cast<std::size_t>(base) + k];
                 float edge = 62.f + 8.f * (PerlinNoise(v.x * 0.08f, 3.f) - 0.5f);
                 mesh->colors.push_back({1, 1, 1, math::Clamp01((v.y - edge) / 5.f)});
             }

@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   mono-mcs mono-runtime
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Battle/Items/Buildings/Base/BaseScript.h"
+#include "Battle/Items/Buildings/Base/BaseData.h"
 #include "Battle/Items/Buildings/Building.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
@@ -94,15 +94,17 @@ int CurrentGameSituation::GetNumberOfQueuedUnitsByPurposeForThisFaction(UnitPurp
     for (const auto& ref :
          BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, faction)) {
         engine::GameObject* g = ref.get();
-        n += GetNumberOfUnitsQueuedInThisBase(g ? g->GetComponent<BaseScript>() : nullptr, purpose);
+        n += GetNumberOfUnitsQueuedInThisBase(g ? g->GetComponent<Building>() : nullptr, purpose);
     }
     return n;
 }
 
-int CurrentGameSituation::GetNumberOfUnitsQueuedInThisBase(const BaseScript* base,
+int CurrentGameSituation::GetNumberOfUnitsQueuedInThisBase(const Building* base,
                                                            UnitPurpose purpose) const {
-    if (!base || !base->baseData) return 0;
-    const BaseData& data = *base->baseData;
+    // A base's building record is its BaseData; reading that keeps this class below the base's own.
+    const auto* baseData = base ? dynamic_cast<const BaseData*>(base->buildingData.get()) : nullptr;
+    if (!baseData) return 0;
+    const BaseData& data = *baseData;
     int n = 0;
     for (const int position : data.listOfButtonPositionsThatAreQueuedForProduction) {
         if (position < 0 || position >= static_cast<int>(data.arrayOfChosenUnitTypes.size())) {

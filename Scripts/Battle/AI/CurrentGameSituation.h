@@ -7,7 +7,7 @@
 #include "Battle/AI/WhoIsWinning.h"
 #include "Data/Enums.h"
 
-class BaseScript;
+class Building;
 
 // The computer opponent's picture of the battle: units by purpose, weighted strengths, bases, stage and
 // who is winning. A plain record saved whole with the battle; everything but the three running totals
@@ -50,7 +50,8 @@ public:
     bool UpdateCurrentSituationDataIfTimer(float& timeOfNextUpdate);
 
     int GetNumberOfQueuedUnitsByPurposeForThisFaction(UnitPurpose purpose, Faction faction) const;
-    int GetNumberOfUnitsQueuedInThisBase(const BaseScript* base, UnitPurpose purpose) const;
+    // 0 for none or a building that is not a base.
+    int GetNumberOfUnitsQueuedInThisBase(const Building* base, UnitPurpose purpose) const;
     float GetNumberOfUnitsAdjustedByUnitWeight(Faction faction) const;
     static float GetUnitPurposeWeght(UnitPurpose unitPurpose);
     static float GetTheInfluenceOfStoredEnergyOnAdjustedNumberOfUnits(int currentEnergy);

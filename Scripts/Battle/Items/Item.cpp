@@ -6,7 +6,7 @@
 #include "Battle/UI/SelectionBrackets.h"
 #include "Battle/UI/ItemNameAndHealthPanel.h"
 #include "Battle/UI/DamageText2.h"
-#include "Battle/Items/Buildings/Base/BaseScript.h"
+#include "Battle/Items/Buildings/Base/BaseData.h"
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
@@ -35,13 +35,13 @@ float PlaneDistance(Vec3 a, Vec3 b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// The first base on the field, of any faction, holding the artifact in a used slot.
+// The first base on the field, of any faction, holding the artifact in a used slot. A base's item record
+// is its BaseData, so the base's own class (which builds on this one) is not needed here.
 engine::Ref<engine::GameObject> BaseWithThisArtifact(ArtifactType artifactType) {
     for (const auto& b : BattleData::GetBuildingList()) {
-        engine::GameObject* g = b.get();
-        if (!g) continue;
-        auto* base = g->GetComponent<BaseScript>();
-        if (base && base->baseData && base->baseData->HoldsThisArtifactInAUsedSlot(artifactType)) return b;
+        const Item* item = ItemOf(b);
+        const auto* base = item ? dynamic_cast<const BaseData*>(item->itemData.get()) : nullptr;
+        if (base && base->HoldsThisArtifactInAUsedSlot(artifactType)) return b;
     }
     return {};
 }
@@ -311,7 +311,9 @@ void Item::DealExplosionDamageToMembersOfThisList(const ObjectList& listOfExplos
                                                   float explosionStrength,
                                                   float reductionOfCurrentHealthInPercent,
                                                   float explosionRadius, float impactForceCoefficient) {
-    const ObjectList targets = listOfExplosionTargets;  // deaths during the loop change the caller's list
+    // Deaths during the loop change the caller's list, so walk a copy.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
+    const ObjectList targets = listOfExplosionTargets;
     const Vec3 centre = gameObject()->transform().localPosition();
     for (const ObjectRef& entry : targets) {
         Item* target = ItemOf(entry);

@@ -168,7 +168,9 @@ TEST_F(AnimationHelpersTest, ClipEventsKillOrHideAndTellTheMenuManager) {
         EXPECT_TRUE(ref && g->activeSelf());
         Seconds(0.2f);
         EXPECT_EQ(!ref, c.destroyed);
-        if (ref) EXPECT_EQ(g->activeSelf(), c.active);
+        if (ref) {
+            EXPECT_EQ(g->activeSelf(), c.active);
+        }
     }
 
     auto* black = GameObject::Create("black");

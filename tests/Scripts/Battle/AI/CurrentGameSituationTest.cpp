@@ -122,6 +122,9 @@ TEST_F(CurrentGameSituationTest, AQueueEntryWithoutASlotIsSkippedWithAnError) {
     EXPECT_EQ(log.Count("ERROR! queued button position 9 has no chosen unit type"), 1u);
     EXPECT_EQ(log.Count("ERROR! queued button position -1 has no chosen unit type"), 1u);
     EXPECT_EQ(s.GetNumberOfUnitsQueuedInThisBase(nullptr, P::SECOND_RESOURCE_COLLECTOR), 0);
+    // A building that is not a base has no queue.
+    Building* plain = MakeItem<Building>({4, 0, 0}, 100, Faction::ROBOT, "building");
+    EXPECT_EQ(s.GetNumberOfUnitsQueuedInThisBase(plain, P::SECOND_RESOURCE_COLLECTOR), 0);
 }
 
 TEST_F(CurrentGameSituationTest, StageFollowsTheBattleClockAndTheLevel) {

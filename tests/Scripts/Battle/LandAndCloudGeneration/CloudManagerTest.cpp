@@ -57,7 +57,9 @@ TEST(CloudCurveDataGeneratorTest, EachCombinationOfCloudedSidesGivesItsShape) {
         EXPECT_EQ(grid(10, 10), CloudCell(k.type, k.rotation))
             << "up " << k.up << " right " << k.right << " down " << k.down << " left " << k.left;
         // Clouded cells are left as they are.
-        if (k.up) EXPECT_EQ(grid(10, 11), CloudCell(T::FULL, 0));
+        if (k.up) {
+            EXPECT_EQ(grid(10, 11), CloudCell(T::FULL, 0));
+        }
     }
     // The outside of the field counts as clouded.
     engine::Grid2D<CloudCell> grid(28, 28, CloudCell(T::EMPTY, 0));

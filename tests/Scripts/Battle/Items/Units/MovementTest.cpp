@@ -124,8 +124,12 @@ TEST_F(MovementTest, TurningRateTriplesCloseInAndScalesWithFreezing) {
         Order(u, {c.targetX, 0, 0}, 0.3f);
         Frames(6, kDt);
         EXPECT_NEAR(Turned(u), 3.f * 0.1f * c.factor, 1e-3);
-        if (c.factor > 0) EXPECT_GT(Facing(u).x, 0);  // toward the target's side, +x
-        if (c.frozen == 1) EXPECT_NEAR(std::hypot(Pos(u).x, Pos(u).y), 0, 1e-6);
+        if (c.factor > 0) {
+            EXPECT_GT(Facing(u).x, 0);  // toward the target's side, +x
+        }
+        if (c.frozen == 1) {
+            EXPECT_NEAR(std::hypot(Pos(u).x, Pos(u).y), 0, 1e-6);
+        }
         u->gameObject()->SetActive(false);
     }
 }
