@@ -1,5 +1,6 @@
 #include "BattleLayout.h"
 
+#include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/BattleInputAndMapMovementAndZoom.h"
 #include "Battle/Items/Buildings/BuildingAutoSelectionManager.h"
 #include "Battle/Items/Resources/FieldResources.h"
@@ -69,6 +70,7 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
     names->fieldResources = managers->AddComponent<FieldResources>();
     managers->AddComponent<BuildingAutoSelectionManager>();
     managers->AddComponent<BattleLevelCreator>();
+    managers->AddComponent<BugWaveGenerator>();
 
     // Panels hang from the camera, a fixed distance in front of the field.
     if (cameraObject) names->battleUIPanelsHolder = Child("BattleUIPanels", cameraObject, {0, 0, 100});

@@ -70,10 +70,20 @@ struct BattleLinks {
     static inline PendingLink<bool()> timeSpeedContainerGroupIsShown{"timeSpeedContainerGroupIsShown",
                                                                      topPanel};  // unset: false
     static inline PendingLink<void(const std::string& text)> setFPSText{"setFPSText", topPanel};
+    // The wave group: waveGroup with newWaveButton, shown in the wave battles and hidden in the others;
+    // waveTimeText with the whole seconds to the next wave, or hidden; waveNumberText; newWaveButton
+    // hidden once the last wave is out.
+    static inline PendingLink<void(bool shown)> showWaveGroupAndNewWaveButton{"showWaveGroupAndNewWaveButton",
+                                                                              topPanel};
+    static inline PendingLink<void(bool shown, int seconds)> showWaveTimeText{"showWaveTimeText", topPanel};
+    static inline PendingLink<void(const std::string& text)> setWaveNumberText{"setWaveNumberText", topPanel};
+    static inline PendingLink<void()> hideNewWaveButton{"hideNewWaveButton", topPanel};
 
     // --- SpeedButtonsGroup (battle HUD) -------------------------------------------------------------
     static constexpr const char* speedButtons = "SpeedButtonsGroup (battle HUD)";
     static inline PendingLink<void()> pressSpeedX1Button{"pressSpeedX1Button", speedButtons};
+    // Game speed 2; a running speed-crate effect keeps running.
+    static inline PendingLink<void()> pressSpeedX2Button{"pressSpeedX2Button", speedButtons};
 
     // --- Messages (battle HUD: the message strip) ---------------------------------------------------
     static constexpr const char* messages = "Messages (battle HUD)";
@@ -183,11 +193,6 @@ struct BattleLinks {
     // The dead-unit sprite object made from its template shows the remains of this record.
     static inline PendingLink<void(engine::GameObject* deadSprite, const UnitData* unitData)> showDeadSprite{
         "showDeadSprite", "UnitDeadSprite (unit sprites)"};
-
-    // --- ClosestUnitsFinder (proximity finders) -----------------------------------------------------
-    // A bug's age at death, for the wave generator's adjustment.
-    static inline PendingLink<void(float ageInSeconds)> recordAgeOfDeadBug{"recordAgeOfDeadBug",
-                                                                          "BugWaveGenerator (bug waves)"};
 
     // --- turrets and artifacts ----------------------------------------------------------------------
     static inline PendingLink<void(BaseScript*)> updateTurretParameters{"updateTurretParameters",
