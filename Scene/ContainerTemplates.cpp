@@ -54,7 +54,8 @@ GameObject* BuildContainer(GameObject* parent, const char* name, const std::stri
     container->collider1 = tapArea;
     if (GameObject* brackets = Templates::Instantiate(P::selectionBracketPrefab, root)) {
         brackets->transform().SetLocalPosition({0, 0, -0.05f});
-        if (auto* b = brackets->GetComponent<SelectionBrackets>()) b->ShowBracketsOfThisSizeAndTransparency(0.55f, 0.7f, false);
+        if (auto* b = brackets->GetComponent<SelectionBrackets>())
+            b->ShowBracketsOfThisSizeAndTransparency(0.55f, 0.7f, false);
         container->brackets = brackets;
     }
     auto* animation = root->AddComponent<Animation>();
@@ -73,7 +74,8 @@ GameObject* BuildLightCircle(GameObject* parent) {
     auto clip = std::make_shared<AnimationClip>();
     clip->name = "LightCircleExpansion";
     clip->length = 1.5f;
-    for (auto p : {AnimatedProperty::ScaleX, AnimatedProperty::ScaleY}) clip->Key("", p, 0, 0.5f).Key("", p, 1.4f, 21);
+    for (auto p : {AnimatedProperty::ScaleX, AnimatedProperty::ScaleY})
+        clip->Key("", p, 0, 0.5f).Key("", p, 1.4f, 21);
     clip->Key("", AnimatedProperty::ColorA, 0, 0.9f).Key("", AnimatedProperty::ColorA, 1.5f, 0);
     clip->Event(1.5f, "KillThisObject");
     auto* animation = root->AddComponent<Animation>();

@@ -28,9 +28,9 @@ namespace {
 constexpr int kFieldCells = 112;
 
 // [wave][EASY, MEDIUM, HARD]
-constexpr int kSmallBugs[8][3] = {{2, 4, 7},   {4, 6, 8},   {6, 9, 11},  {8, 11, 13},
+constexpr int kSmallBugs[8][3] = {{2, 4, 7},   {4, 6, 8},    {6, 9, 11},   {8, 11, 13},
                                   {9, 13, 16}, {11, 17, 21}, {15, 25, 32}, {12, 17, 21}};
-constexpr int kMediumBugs[8][3] = {{0, 1, 1}, {1, 2, 3},  {2, 3, 4},   {3, 5, 7},
+constexpr int kMediumBugs[8][3] = {{0, 1, 1},  {1, 2, 3},   {2, 3, 4},   {3, 5, 7},
                                    {6, 8, 11}, {7, 10, 13}, {8, 12, 15}, {6, 7, 9}};
 constexpr int kLargeBugs[8][3] = {{0, 0, 0}, {0, 0, 0}, {0, 1, 1}, {1, 2, 3},
                                   {1, 2, 4}, {2, 3, 4}, {2, 3, 5}, {2, 3, 4}};
@@ -76,11 +76,13 @@ void BugWaveGenerator::FillListOfPlacesToCreateBugs() {
     for (int i = 0; i < kFieldCells; ++i)
         for (int j = 0; j < kFieldCells; ++j)
             if (creators(i, j) == 1)
-                places.push_back(engine::Array<float>{static_cast<float>(i - 56), static_cast<float>(j - 56), 0.1f});
+                places.push_back(
+                    engine::Array<float>{static_cast<float>(i - 56), static_cast<float>(j - 56), 0.1f});
 }
 
 void BugWaveGenerator::InitiateBugWaveGeneratorWhenDataIsFilled() {
     Data();
+    SetEnabled(true);  // also after a level was torn down, which disables it
     CreateSpritesToMarkBugGenerationPoints();
     ShowCurrentWaveText();
     isInitiated = true;
@@ -128,17 +130,20 @@ void BugWaveGenerator::ShowCurrentWaveText() {
 
 void BugWaveGenerator::UpdateWaveTextInTheTopPanel() {
     BugWaveGeneratorData& d = Data();
-    if (BattleData::timeSinceRoundStart <= d.timeToRefreshWaveTimer || d.numberOfCreatedWaves >= numberOfWaves)
+    if (BattleData::timeSinceRoundStart <= d.timeToRefreshWaveTimer ||
+        d.numberOfCreatedWaves >= numberOfWaves)
         return;
     d.timeToRefreshWaveTimer = BattleData::timeSinceRoundStart + 1;
-    const int seconds =
-        static_cast<int>(std::trunc(static_cast<float>(BugWaveGeneratorData::_secondsBetweenWaves) - d.waveTimer));
+    const int seconds = static_cast<int>(
+        std::trunc(static_cast<float>(BugWaveGeneratorData::_secondsBetweenWaves) - d.waveTimer));
     if (BattleLinks::showWaveTimeText) BattleLinks::showWaveTimeText(true, seconds);
 }
 
 // --- the countdown ---------------------------------------------------------------------------------
 
-void BugWaveGenerator::Update() { GenerateNewWaveIfTimer(); }
+void BugWaveGenerator::Update() {
+    GenerateNewWaveIfTimer();
+}
 
 void BugWaveGenerator::GenerateNewWaveIfTimer() {
     if (!isInitiated || !BattleData::battleIsActive) return;
@@ -201,18 +206,22 @@ void BugWaveGenerator::DoStuffAfterCreatingNewWave() {
 engine::GameObject* BugWaveGenerator::GetTargetBase() {
     for (const auto& b : BattleData::GetBuildingList())
         if (HoldsArtifact(b, ArtifactType::MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE)) return b.get();
-    BattleData::ObjectList buildings = BattleData::GetListOfBuildingsOfThisFaction(BattleData::humanPlayerFaction, true);
+    BattleData::ObjectList buildings =
+        BattleData::GetListOfBuildingsOfThisFaction(BattleData::humanPlayerFaction, true);
     std::erase_if(buildings, [](const auto& b) { return !b.get(); });
     if (buildings.empty()) return nullptr;
     if (buildings.size() >= 2)
-        if (auto it = std::find_if(buildings.begin(), buildings.end(),
-                                   [](const auto& b) { return HoldsArtifact(b, ArtifactType::CAMMO_TO_HIDE_BASE); });
+        if (auto it = std::find_if(
+                buildings.begin(), buildings.end(),
+                [](const auto& b) { return HoldsArtifact(b, ArtifactType::CAMMO_TO_HIDE_BASE); });
             it != buildings.end())
             buildings.erase(it);
-    return buildings[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(buildings.size())))].get();
+    return buildings[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(buildings.size())))]
+        .get();
 }
 
-int BugWaveGenerator::CreateThisNumberOfThisBugType(int numberOfBugs, UnitType unitType, engine::GameObject* targetBase) {
+int BugWaveGenerator::CreateThisNumberOfThisBugType(int numberOfBugs, UnitType unitType,
+                                                    engine::GameObject* targetBase) {
     if (numberOfBugs <= 0) return 0;
     const auto& places = Data().listOfPlacesToCreateBugs;
     if (places.empty()) {
@@ -222,7 +231,8 @@ int BugWaveGenerator::CreateThisNumberOfThisBugType(int numberOfBugs, UnitType u
     const engine::Ref<engine::GameObject> target(targetBase);
     int made = 0;
     for (int n = 0; n < numberOfBugs; ++n) {
-        const auto& p = places[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(places.size())))];
+        const auto& p =
+            places[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(places.size())))];
         const Vec3 point = p.size() >= 3 ? Vec3{p[0], p[1], p[2]} : Vec3{};
         const Vec2 direction = HelperMethods::GetRandomVector2Normalized();
         engine::GameObject* g = UnitCreator::CreateUnitOfThisTypeAtThisPosition(
@@ -250,21 +260,32 @@ int BugWaveGenerator::TableNumberOfBugs(UnitType bugType, int wave, Difficulty d
     if (wave < 0 || wave >= numberOfWaves) return 0;
     const int column = std::clamp(static_cast<int>(difficulty), 0, 2);
     switch (bugType) {
-        case UnitType::BUG_SMALL: return kSmallBugs[wave][column];
-        case UnitType::BUG_MEDIUM: return kMediumBugs[wave][column];
-        case UnitType::BUG_LARGE: return kLargeBugs[wave][column];
-        case UnitType::BUG_BOSS: return wave == numberOfWaves - 1 ? 1 : 0;
-        default: return 0;
+        case UnitType::BUG_SMALL:
+            return kSmallBugs[wave][column];
+        case UnitType::BUG_MEDIUM:
+            return kMediumBugs[wave][column];
+        case UnitType::BUG_LARGE:
+            return kLargeBugs[wave][column];
+        case UnitType::BUG_BOSS:
+            return wave == numberOfWaves - 1 ? 1 : 0;
+        default:
+            return 0;
     }
 }
 
 int BugWaveGenerator::GetNumberOfBugsOfThisType(UnitType bugType) {
     switch (bugType) {
-        case UnitType::BUG_SMALL: return GetNumberOfSmallBugs();
-        case UnitType::BUG_MEDIUM: return GetNumberOfMediumBugs();
-        case UnitType::BUG_LARGE: return GetNumberOfLargeBugs();
-        case UnitType::BUG_BOSS: return GetNumberOfBossBugs();
-        default: Log::Write("ERROR! not a wave bug type: " + ToString(bugType)); return 0;
+        case UnitType::BUG_SMALL:
+            return GetNumberOfSmallBugs();
+        case UnitType::BUG_MEDIUM:
+            return GetNumberOfMediumBugs();
+        case UnitType::BUG_LARGE:
+            return GetNumberOfLargeBugs();
+        case UnitType::BUG_BOSS:
+            return GetNumberOfBossBugs();
+        default:
+            Log::Write("ERROR! not a wave bug type: " + ToString(bugType));
+            return 0;
     }
 }
 
@@ -286,10 +307,14 @@ int BugWaveGenerator::GetNumberOfBossBugs() {
 
 float BugWaveGenerator::GetBugFractionOnFinalLevelDependingOnDifficulty() {
     switch (BattleData::difficulty) {
-        case Difficulty::EASY: return 0.3f;
-        case Difficulty::MEDIUM: return 0.4f;
-        case Difficulty::HARD: return 0.5f;
-        default: return 0.5f;
+        case Difficulty::EASY:
+            return 0.3f;
+        case Difficulty::MEDIUM:
+            return 0.4f;
+        case Difficulty::HARD:
+            return 0.5f;
+        default:
+            return 0.5f;
     }
 }
 
@@ -306,8 +331,10 @@ int BugWaveGenerator::ModifyNumberOfBugsToAdjustDifficulty(int numberOfBugs, Uni
     if (bugType == UnitType::BUG_BOSS || d.numberOfCreatedWaves < 3) return numberOfBugs;
     // Each step starts again from the table number; the last one that applies wins.
     int result = numberOfBugs;
-    if (d.timeItTookToDestroyAllPreviousBugs < 60) result = TryToIncreaseNumberOfBugsToMakeTheWaveHarder(numberOfBugs);
-    if (d.timeItTookToDestroyAllPreviousBugs > 150) result = TryToDecreaseNumberOfBugsToMakeTheWaveEasier(numberOfBugs);
+    if (d.timeItTookToDestroyAllPreviousBugs < 60)
+        result = TryToIncreaseNumberOfBugsToMakeTheWaveHarder(numberOfBugs);
+    if (d.timeItTookToDestroyAllPreviousBugs > 150)
+        result = TryToDecreaseNumberOfBugsToMakeTheWaveEasier(numberOfBugs);
     if (BattleData::currentLevelID < 2) return TryToDecreaseNumberOfBugsForBeginner(numberOfBugs);
     if (d.numberOfCreatedWaves == 4 && NumberOfTimesPlayerHasLostABase() == 0)
         result = TryToIncreaseNumberOfBugsToMakeTheWaveHarder(numberOfBugs);
@@ -321,18 +348,21 @@ int BugWaveGenerator::TryToIncreaseNumberOfBugsToMakeTheWaveHarder(int bugNumber
     if (d.numberOfTimesTheWavesWereMadeHarder > 1) return std::max(bugNumber, 0);
     ++d.numberOfTimesTheWavesWereMadeHarder;
     Log::Write("Increasing number of bugs to make the wave harder");
-    return std::max(static_cast<int>(std::trunc(static_cast<float>(bugNumber) * engine::Random::Range(1.15f, 1.5f))), 0);
+    return std::max(
+        static_cast<int>(std::trunc(static_cast<float>(bugNumber) * engine::Random::Range(1.15f, 1.5f))), 0);
 }
 
 int BugWaveGenerator::TryToDecreaseNumberOfBugsToMakeTheWaveEasier(int bugNumber) {
     BugWaveGeneratorData& d = Data();
     if (d.numberOfTimesTheWavesWereMadeEasier > 1) return std::max(bugNumber, 0);
     ++d.numberOfTimesTheWavesWereMadeEasier;
-    return std::max(static_cast<int>(std::trunc(static_cast<float>(bugNumber) * engine::Random::Range(0.65f, 0.9f))), 0);
+    return std::max(
+        static_cast<int>(std::trunc(static_cast<float>(bugNumber) * engine::Random::Range(0.65f, 0.9f))), 0);
 }
 
 int BugWaveGenerator::TryToDecreaseNumberOfBugsForBeginner(int numberOfBugs) {
-    const bool gentle = BattleData::difficulty == Difficulty::EASY || BattleData::difficulty == Difficulty::MEDIUM;
+    const bool gentle =
+        BattleData::difficulty == Difficulty::EASY || BattleData::difficulty == Difficulty::MEDIUM;
     if (gentle && numberOfBugs >= 6 && BattleData::currentLevelID < 2)
         return static_cast<int>(std::trunc(static_cast<float>(numberOfBugs) * 0.6f));
     return numberOfBugs;

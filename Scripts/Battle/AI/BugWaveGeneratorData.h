@@ -6,13 +6,13 @@
 
 // The wave generator's saved record: the countdown, the spawn points and what the adjustment has used.
 struct BugWaveGeneratorData {
-    int32_t numberOfCreatedWaves = 0;  // 0 to 8
-    float waveTimer = 0;               // seconds since the last wave (or the start)
+    int32_t numberOfCreatedWaves = 0;                            // 0 to 8
+    float waveTimer = 0;                                         // seconds since the last wave (or the start)
     std::vector<engine::Array<float>> listOfPlacesToCreateBugs;  // {x, y, z} in field-local space
-    float timeToRefreshWaveTimer = 0;  // battle clock of the next countdown text
-    float timeItTookToDestroyAllPreviousBugs = 0;  // the longest bug life since the last wave
-    int32_t numberOfTimesTheWavesWereMadeHarder = 0;  // 0 to 2
-    int32_t numberOfTimesTheWavesWereMadeEasier = 0;  // 0 to 2
+    float timeToRefreshWaveTimer = 0;                            // battle clock of the next countdown text
+    float timeItTookToDestroyAllPreviousBugs = 0;                // the longest bug life since the last wave
+    int32_t numberOfTimesTheWavesWereMadeHarder = 0;             // 0 to 2
+    int32_t numberOfTimesTheWavesWereMadeEasier = 0;             // 0 to 2
     bool bossPanelIsShown = false;
 
     static constexpr int _secondsBetweenWaves = 240;  // not saved

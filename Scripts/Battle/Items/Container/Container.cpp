@@ -111,7 +111,9 @@ void Container::AddToThisList(ObjectList& list) {
     if (std::find(list.begin(), list.end(), self) == list.end()) list.push_back(self);
 }
 
-void Container::RemoveFromThisList(ObjectList& list) { std::erase(list, ObjectRef(gameObject())); }
+void Container::RemoveFromThisList(ObjectList& list) {
+    std::erase(list, ObjectRef(gameObject()));
+}
 
 void Container::LeaveTheLists() {
     RemoveFromThisList(BattleData::listOfRobotContainers);  // whatever the kind
@@ -124,7 +126,9 @@ void Container::PlayThisSound(SoundObject* SoundAndMusic::*sound) {
 
 // --- clouds ----------------------------------------------------------------------------------------
 
-void Container::DiscoverCloudSells() { DiscoverCloudSellsWithinThisRadius(2); }
+void Container::DiscoverCloudSells() {
+    DiscoverCloudSellsWithinThisRadius(2);
+}
 
 void Container::DiscoverCloudSellsWithinThisRadius(int radius) {
     if (!gameObject()->activeInHierarchy()) return;
@@ -135,11 +139,13 @@ void Container::DiscoverCloudSellsWithinThisRadius(int radius) {
         StartSequence(DiscoverCloudSellsAtThisStepAfterDelay(centre, first, step));
 }
 
-engine::Sequence Container::DiscoverCloudSellsAtThisStepAfterDelay(Vec3 centre, Vec2 firstDirection, int step) {
+engine::Sequence Container::DiscoverCloudSellsAtThisStepAfterDelay(Vec3 centre, Vec2 firstDirection,
+                                                                   int step) {
     co_await engine::WaitSeconds{static_cast<float>(step) / kStepsPerSecond};
     try {
         for (int k = 0; k < kDirections; ++k) {
-            const Vec2 d = HelperMethods::RotateVector2ByThisAngle(firstDirection, 10.f * static_cast<float>(k));
+            const Vec2 d =
+                HelperMethods::RotateVector2ByThisAngle(firstDirection, 10.f * static_cast<float>(k));
             const float i = static_cast<float>(step);
             CheckThisPositionForCloud({centre.x + i * d.x, centre.y + i * d.y, centre.z});
         }

@@ -57,7 +57,8 @@ protected:
 private:
     void SwitchVisibleParts(bool on);
     void LeaveTheLists();
-    engine::Sequence DiscoverCloudSellsAtThisStepAfterDelay(engine::Vec3 centre, engine::Vec2 firstDirection, int step);
+    engine::Sequence DiscoverCloudSellsAtThisStepAfterDelay(engine::Vec3 centre, engine::Vec2 firstDirection,
+                                                            int step);
     engine::Sequence FadeAfterDelay();
     engine::Sequence RemoveAfterDelay();
     bool isOpened = false;

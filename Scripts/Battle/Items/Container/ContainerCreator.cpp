@@ -1,12 +1,12 @@
 #include "Battle/Items/Container/ContainerCreator.h"
 
+#include <string>
+
 #include "Battle/Items/Container/Container.h"
 #include "Data/BattleData.h"
 #include "Data/PrefabsAndTextures.h"
 #include "NamesHolder.h"
 #include "ZPositions.h"
-#include <string>
-
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 
@@ -16,8 +16,9 @@ namespace {
 Container* InstantiateContainer(ContainerType containerType, engine::Vec3 localPosition) {
     const engine::Template* t = ContainerCreator::GetTemplateOfThisType(containerType);
     if (!t) return nullptr;  // the catalogue has said so
-    engine::GameObject* g = engine::Templates::Instantiate(t, localPosition, engine::Quaternion::Identity(),
-                                                           NamesHolder::Get(&NamesHolder::battleScreenContainersHolder));
+    engine::GameObject* g =
+        engine::Templates::Instantiate(t, localPosition, engine::Quaternion::Identity(),
+                                       NamesHolder::Get(&NamesHolder::battleScreenContainersHolder));
     if (!g) return nullptr;
     auto* container = g->GetComponent<Container>();
     if (!container) {
@@ -45,10 +46,14 @@ const engine::Template* ContainerCreator::GetTemplateOfThisType(ContainerType co
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     if (!catalogue) return nullptr;
     switch (containerType) {
-        case ContainerType::LIGHT: return catalogue->GetLightContainerPrefab();
-        case ContainerType::RESOURCE: return catalogue->GetResourceContainerPrefab();
-        case ContainerType::UNITS: return catalogue->GetRobotContainerPrefab();
-        case ContainerType::SPEED_X2: return catalogue->GetTimeSpeedContainerPrefab();
+        case ContainerType::LIGHT:
+            return catalogue->GetLightContainerPrefab();
+        case ContainerType::RESOURCE:
+            return catalogue->GetResourceContainerPrefab();
+        case ContainerType::UNITS:
+            return catalogue->GetRobotContainerPrefab();
+        case ContainerType::SPEED_X2:
+            return catalogue->GetTimeSpeedContainerPrefab();
     }
     Log::Write("ERROR! unknown container type " + std::to_string(static_cast<int>(containerType)));
     return nullptr;
@@ -75,6 +80,7 @@ engine::GameObject* ContainerCreator::LoadRobotContainer(std::shared_ptr<ItemDat
 engine::GameObject* ContainerCreator::LoadLightContainer(std::shared_ptr<ItemData> ligtContainerItemData) {
     return Load(ContainerType::LIGHT, std::move(ligtContainerItemData));
 }
-engine::GameObject* ContainerCreator::LoadTimeSpeedContainer(std::shared_ptr<ItemData> timeSpeedContainerItemData) {
+engine::GameObject* ContainerCreator::LoadTimeSpeedContainer(
+    std::shared_ptr<ItemData> timeSpeedContainerItemData) {
     return Load(ContainerType::SPEED_X2, std::move(timeSpeedContainerItemData));
 }

@@ -12,11 +12,17 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 
-void ResourceContainer::AddToListOfContainersAndRegister() { AddToThisList(BattleData::listOfResourceContainers); }
+void ResourceContainer::AddToListOfContainersAndRegister() {
+    AddToThisList(BattleData::listOfResourceContainers);
+}
 
-void ResourceContainer::RemoveFromListOfContainers() { RemoveFromThisList(BattleData::listOfResourceContainers); }
+void ResourceContainer::RemoveFromListOfContainers() {
+    RemoveFromThisList(BattleData::listOfResourceContainers);
+}
 
-void ResourceContainer::PlayContainerOpenSound() { PlayThisSound(&SoundAndMusic::ContainerOpen); }
+void ResourceContainer::PlayContainerOpenSound() {
+    PlayThisSound(&SoundAndMusic::ContainerOpen);
+}
 
 void ResourceContainer::ShowOpenContainerSpriteAndEffect() {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();

@@ -10,11 +10,17 @@
 #include "engine/core/Random.h"
 #include "engine/render/SpriteRenderer.h"
 
-void RobotContainer::AddToListOfContainersAndRegister() { AddToThisList(BattleData::listOfRobotContainers); }
+void RobotContainer::AddToListOfContainersAndRegister() {
+    AddToThisList(BattleData::listOfRobotContainers);
+}
 
-void RobotContainer::RemoveFromListOfContainers() { RemoveFromThisList(BattleData::listOfRobotContainers); }
+void RobotContainer::RemoveFromListOfContainers() {
+    RemoveFromThisList(BattleData::listOfRobotContainers);
+}
 
-void RobotContainer::PlayContainerOpenSound() { PlayThisSound(&SoundAndMusic::ContainerOpen); }
+void RobotContainer::PlayContainerOpenSound() {
+    PlayThisSound(&SoundAndMusic::ContainerOpen);
+}
 
 void RobotContainer::ShowOpenContainerSpriteAndEffect() {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
@@ -23,7 +29,8 @@ void RobotContainer::ShowOpenContainerSpriteAndEffect() {
 }
 
 UnitType RobotContainer::GetUnitType() {
-    static constexpr UnitType robots[] = {UnitType::ROBOT_LOADER, UnitType::ROBOT_ATTACKER, UnitType::ROBOT_DEFENDER};
+    static constexpr UnitType robots[] = {UnitType::ROBOT_LOADER, UnitType::ROBOT_ATTACKER,
+                                          UnitType::ROBOT_DEFENDER};
     static constexpr UnitType ants[] = {UnitType::ANT_LOADER, UnitType::ANT_ATTACKER, UnitType::ANT_DEFENDER};
     const int k = engine::Random::Range(0, 3);
     return BattleData::humanPlayerFaction == Faction::ROBOT ? robots[k] : ants[k];

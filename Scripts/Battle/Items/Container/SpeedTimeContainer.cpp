@@ -4,11 +4,17 @@
 #include "Data/BattleLinks.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 
-void SpeedTimeContainer::AddToListOfContainersAndRegister() { AddToThisList(BattleData::listOfSpeedTimeContainers); }
+void SpeedTimeContainer::AddToListOfContainersAndRegister() {
+    AddToThisList(BattleData::listOfSpeedTimeContainers);
+}
 
-void SpeedTimeContainer::RemoveFromListOfContainers() { RemoveFromThisList(BattleData::listOfSpeedTimeContainers); }
+void SpeedTimeContainer::RemoveFromListOfContainers() {
+    RemoveFromThisList(BattleData::listOfSpeedTimeContainers);
+}
 
-void SpeedTimeContainer::PlayContainerOpenSound() { PlayThisSound(&SoundAndMusic::X2_speed); }
+void SpeedTimeContainer::PlayContainerOpenSound() {
+    PlayThisSound(&SoundAndMusic::X2_speed);
+}
 
 void SpeedTimeContainer::GiveContainerBonus() {
     BattleData::timeSpeedContainerIsWorkding = true;

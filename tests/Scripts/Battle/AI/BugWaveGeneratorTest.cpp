@@ -13,6 +13,7 @@
 #include "HelperMethods.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Scripts/Battle/Items/Buildings/BuildingsFixture.h"
+#include "engine/io/NrbfBinder.h"
 
 namespace {
 // A wave bug that waits where it was made, so the tests count and read it undisturbed.
@@ -72,7 +73,9 @@ protected:
         waves->CreateNewWaveAndDoStuffAfterItIsCreated();
         waves->data->waveTimer = 0;
     }
-    int TotalBugs() const { return static_cast<int>(BattleData::GetListOfUnitsOfThisFaction(Faction::BUG).size()); }
+    int TotalBugs() const {
+        return static_cast<int>(BattleData::GetListOfUnitsOfThisFaction(Faction::BUG).size());
+    }
 
     BugWaveGenerator* waves = nullptr;
     std::vector<std::string> waveNumberTexts;
@@ -97,8 +100,7 @@ TEST_F(BugWaveGeneratorTest, WaveSizesFollowTheTableTheDifficultyAndTheBattleTyp
              Case{BT::TURRET_DEFENCE, D::HARD, 7, 21, 9, 4, 1},
              Case{BT::TURRET_DEFENCE, D::VERY_HARD, 4, 16, 11, 4, 0},  // never offered: reads HARD
              Case{both, D::EASY, 0, 1, 0, 0, 0},  // trunc(0.3 x 2) = 0 raised to 1; a 0 stays 0
-             Case{both, D::MEDIUM, 5, 6, 4, 1, 0},
-             Case{both, D::HARD, 6, 16, 7, 2, 0},
+             Case{both, D::MEDIUM, 5, 6, 4, 1, 0}, Case{both, D::HARD, 6, 16, 7, 2, 0},
              Case{both, D::EASY, 7, 3, 1, 1, 1},  // the boss whole, on every type and difficulty
          }) {
         SCOPED_TRACE(ToString(c.type) + " " + ToString(c.difficulty) + " wave " + std::to_string(c.wave + 1));
@@ -136,7 +138,8 @@ TEST_F(BugWaveGeneratorTest, TheAdjustmentFollowsTheMeasuredTimeTheLevelAndTheLo
              Case{"slow", 3, 151, 5, D::EASY, 3, S, EASIER, 0, 1},
              Case{"fast beginner", 3, 10, 1, D::MEDIUM, 0, S, BEGINNER, 1, 0},  // counted though replaced
              Case{"beginner on hard", 3, 100, 0, D::HARD, 0, S, SAME, 0, 0},
-             Case{"beginner, fifth wave, no base lost", 4, 100, 1, D::EASY, 0, S, BEGINNER, 0, 0},  // skips the rest
+             Case{"beginner, fifth wave, no base lost", 4, 100, 1, D::EASY, 0, S, BEGINNER, 0,
+                  0},  // skips the rest
              Case{"fifth wave, no base lost", 4, 100, 5, D::EASY, 0, S, HARDER, 1, 0},
              Case{"fifth wave, a base lost", 4, 100, 5, D::EASY, 1, S, SAME, 0, 0},
              Case{"fifth wave, slow, no base lost", 4, 200, 5, D::EASY, 0, S, HARDER, 1, 1},  // the last wins
@@ -153,10 +156,18 @@ TEST_F(BugWaveGeneratorTest, TheAdjustmentFollowsTheMeasuredTimeTheLevelAndTheLo
         const int n = 20;
         const int got = waves->ModifyNumberOfBugsToAdjustDifficulty(n, c.type);
         switch (c.result) {
-            case SAME: EXPECT_EQ(got, n); break;
-            case HARDER: EXPECT_TRUE(got >= 23 && got <= 30) << got; break;  // x [1.15, 1.5]
-            case EASIER: EXPECT_TRUE(got >= 13 && got <= 18) << got; break;  // x [0.65, 0.9]
-            case BEGINNER: EXPECT_EQ(got, 12); break;                         // x 0.6
+            case SAME:
+                EXPECT_EQ(got, n);
+                break;
+            case HARDER:
+                EXPECT_TRUE(got >= 23 && got <= 30) << got;
+                break;  // x [1.15, 1.5]
+            case EASIER:
+                EXPECT_TRUE(got >= 13 && got <= 18) << got;
+                break;  // x [0.65, 0.9]
+            case BEGINNER:
+                EXPECT_EQ(got, 12);
+                break;  // x 0.6
         }
         EXPECT_EQ(waves->data->numberOfTimesTheWavesWereMadeHarder, c.harderCounted);
         EXPECT_EQ(waves->data->numberOfTimesTheWavesWereMadeEasier, c.easierCounted);
@@ -183,7 +194,8 @@ TEST_F(BugWaveGeneratorTest, CallingWavesEarlyMakesThemHarderAtMostTwicePerBattl
         // Facing the middle of the field.
         const float facing = -bug->unitData->currentLocalRotationEulerAnglesArray[2];
         EXPECT_NEAR(facing, HelperMethods::TransformDirectionToDegreesClockWise({-p.x, -p.y}), 1e-3);
-        EXPECT_NEAR(std::remainder(bug->gameObject()->transform().localEulerAngles().z + facing, 360.f), 0, 1e-3);
+        EXPECT_NEAR(std::remainder(bug->gameObject()->transform().localEulerAngles().z + facing, 360.f), 0,
+                    1e-3);
     }
     std::vector<int> smallBugs{2};
     for (int w = 1; w < 6; ++w) {
@@ -347,6 +359,21 @@ TEST_F(BugWaveGeneratorTest, SpawnPointsAreMarkedAndOtherBattleTypesRunNoWaves) 
     EXPECT_FALSE(waves->isInitiated);
     EXPECT_FALSE(waves->enabled());
     EXPECT_EQ(waves->data, nullptr);  // nothing to save
-    waves->RecordAgeOfDeadBug(50);     // bugs of a battle without waves are not measured
+    waves->RecordAgeOfDeadBug(50);    // bugs of a battle without waves are not measured
     EXPECT_EQ(waves->data, nullptr);
+}
+
+TEST(BugWaveGeneratorDataTest, TheRecordComesBackWholeFromTheSaveFormat) {
+    BugWaveGeneratorData saved;
+    saved.numberOfCreatedWaves = 5;
+    saved.waveTimer = 123.5f;
+    saved.listOfPlacesToCreateBugs = {{-46, 44, 0.1f}, {44, -3, 0.1f}};
+    saved.timeToRefreshWaveTimer = 1001;
+    saved.timeItTookToDestroyAllPreviousBugs = 61.25f;
+    saved.numberOfTimesTheWavesWereMadeHarder = 2;
+    saved.numberOfTimesTheWavesWereMadeEasier = 1;
+    BugWaveGeneratorData loaded;
+    std::string why;
+    ASSERT_TRUE(engine::nrbf::Load(engine::nrbf::Save(saved), loaded, &why)) << why;
+    EXPECT_EQ(loaded, saved);
 }

@@ -34,16 +34,18 @@ void RegisterCrateScene() {
     scene::RegisterHudTemplates();
     scene::RegisterContainerTemplates();
     scene::RegisterFieldResourceTemplates();
-    engine::Templates::Register(PrefabsAndTextures::Paths::deadUnitSpritePrefab,
-                                [](engine::GameObject* p) { return engine::GameObject::Create("remains", p); });
+    engine::Templates::Register(PrefabsAndTextures::Paths::deadUnitSpritePrefab, [](engine::GameObject* p) {
+        return engine::GameObject::Create("remains", p);
+    });
     for (Faction f : {Faction::ANT, Faction::ROBOT})
-        for (UnitType t : {UnitType::ANT_LOADER, UnitType::ANT_ATTACKER, UnitType::ANT_DEFENDER, UnitType::ROBOT_LOADER,
-                           UnitType::ROBOT_ATTACKER, UnitType::ROBOT_DEFENDER})
-            engine::Templates::Register(PrefabsAndTextures::Paths::UnitPrefab(f, t, 0), [](engine::GameObject* p) {
-                auto* g = engine::GameObject::Create("unit", p);
-                g->AddComponent<CrateUnit>();
-                return g;
-            });
+        for (UnitType t : {UnitType::ANT_LOADER, UnitType::ANT_ATTACKER, UnitType::ANT_DEFENDER,
+                           UnitType::ROBOT_LOADER, UnitType::ROBOT_ATTACKER, UnitType::ROBOT_DEFENDER})
+            engine::Templates::Register(PrefabsAndTextures::Paths::UnitPrefab(f, t, 0),
+                                        [](engine::GameObject* p) {
+                                            auto* g = engine::GameObject::Create("unit", p);
+                                            g->AddComponent<CrateUnit>();
+                                            return g;
+                                        });
 }
 
 Container* ContainerAt(const BattleData::ObjectList& list, std::size_t i = 0) {
@@ -51,7 +53,9 @@ Container* ContainerAt(const BattleData::ObjectList& list, std::size_t i = 0) {
     return list[i].get()->GetComponent<Container>();
 }
 
-int Resource(ResourceType t, Faction f = Faction::ANT) { return BattleData::GetResourceValue(t, f); }
+int Resource(ResourceType t, Faction f = Faction::ANT) {
+    return BattleData::GetResourceValue(t, f);
+}
 }  // namespace
 
 // Crates on a clouded field, the human playing ANT.
@@ -66,17 +70,22 @@ protected:
     }
     // A crate at the cell, its cloud cell cleared first unless asked not to.
     Container* Crate(ContainerType type, int column = 58, int row = 58, bool uncovered = true) {
-        if (uncovered) manager->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(column / 4, row / 4);
+        if (uncovered)
+            manager->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(column / 4, row / 4);
         const std::size_t before = ListOf(type).size();
         ContainerCreator::TryToCreateContainerHere(type, column, row);
         return ListOf(type).size() > before ? ContainerAt(ListOf(type), before) : nullptr;
     }
     static BattleData::ObjectList& ListOf(ContainerType type) {
         switch (type) {
-            case ContainerType::LIGHT: return BattleData::listOfLightContainers;
-            case ContainerType::RESOURCE: return BattleData::listOfResourceContainers;
-            case ContainerType::UNITS: return BattleData::listOfRobotContainers;
-            case ContainerType::SPEED_X2: return BattleData::listOfSpeedTimeContainers;
+            case ContainerType::LIGHT:
+                return BattleData::listOfLightContainers;
+            case ContainerType::RESOURCE:
+                return BattleData::listOfResourceContainers;
+            case ContainerType::UNITS:
+                return BattleData::listOfRobotContainers;
+            case ContainerType::SPEED_X2:
+                return BattleData::listOfSpeedTimeContainers;
         }
         return BattleData::listOfResourceContainers;
     }
@@ -88,7 +97,9 @@ protected:
             BattleData::UpdateCalledFromTopPanel();
         }
     }
-    bool Clouded(float x, float y) const { return CloudManager::TrueIfThereIsACloudAtThisLocalCoordinate({x, y, 0}); }
+    bool Clouded(float x, float y) const {
+        return CloudManager::TrueIfThereIsACloudAtThisLocalCoordinate({x, y, 0});
+    }
     static bool Tappable(const Container* c) { return c->collider1 && c->collider1->enabled(); }
 
     engine::GameObject* containers = nullptr;
@@ -100,10 +111,15 @@ TEST_F(ContainersTest, EachKindIsPlacedOnAFreeCellInItsListAndTakesNoCell) {
         ContainerType type;
         bool (*isKind)(const Container*);
     };
-    for (const Case& c : {Case{ContainerType::LIGHT, [](const Container* k) { return dynamic_cast<const LightContainer*>(k) != nullptr; }},
-                          Case{ContainerType::RESOURCE, [](const Container* k) { return dynamic_cast<const ResourceContainer*>(k) != nullptr; }},
-                          Case{ContainerType::UNITS, [](const Container* k) { return dynamic_cast<const RobotContainer*>(k) != nullptr; }},
-                          Case{ContainerType::SPEED_X2, [](const Container* k) { return dynamic_cast<const SpeedTimeContainer*>(k) != nullptr; }}}) {
+    for (const Case& c :
+         {Case{ContainerType::LIGHT,
+               [](const Container* k) { return dynamic_cast<const LightContainer*>(k) != nullptr; }},
+          Case{ContainerType::RESOURCE,
+               [](const Container* k) { return dynamic_cast<const ResourceContainer*>(k) != nullptr; }},
+          Case{ContainerType::UNITS,
+               [](const Container* k) { return dynamic_cast<const RobotContainer*>(k) != nullptr; }},
+          Case{ContainerType::SPEED_X2,
+               [](const Container* k) { return dynamic_cast<const SpeedTimeContainer*>(k) != nullptr; }}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         Container* crate = Crate(c.type, 9, 101);
         ASSERT_NE(crate, nullptr);
@@ -131,7 +147,8 @@ TEST_F(ContainersTest, EachKindIsPlacedOnAFreeCellInItsListAndTakesNoCell) {
     EXPECT_EQ(BattleData::listOfRobotContainers.size(), 2u);
     EXPECT_FLOAT_EQ(loaded->transform().localPosition().x, -30.5f);
     EXPECT_EQ(loaded->GetComponent<Container>()->itemData->uniqueItemNumber, 4242);
-    EXPECT_FALSE(loaded->GetComponent<Container>()->itemData->isCurrentlyVisibleByPlayer);  // still under a cloud
+    EXPECT_FALSE(
+        loaded->GetComponent<Container>()->itemData->isCurrentlyVisibleByPlayer);  // still under a cloud
     EXPECT_EQ(ContainerCreator::LoadLightContainer(nullptr), nullptr);
 }
 
@@ -185,8 +202,9 @@ TEST_F(ContainersTest, ARobotCrateReleasesASquadOfOneTypeGrowingWithTheBattleClo
         float clock;
         int units;
     };
-    for (const Case& c : {Case{Faction::ANT, 0, 5}, Case{Faction::ANT, 900, 10}, Case{Faction::ROBOT, 1350, 15},
-                          Case{Faction::ANT, 1800, 20}, Case{Faction::ROBOT, 2400, 20}}) {
+    for (const Case& c :
+         {Case{Faction::ANT, 0, 5}, Case{Faction::ANT, 900, 10}, Case{Faction::ROBOT, 1350, 15},
+          Case{Faction::ANT, 1800, 20}, Case{Faction::ROBOT, 2400, 20}}) {
         SCOPED_TRACE(std::to_string(c.clock));
         BattleData::humanPlayerFaction = c.human;
         BattleData::enemyAIFaction = c.human == Faction::ANT ? Faction::ROBOT : Faction::ANT;
@@ -208,9 +226,11 @@ TEST_F(ContainersTest, ARobotCrateReleasesASquadOfOneTypeGrowingWithTheBattleClo
         ASSERT_EQ(types.size(), 1u);
         const UnitType t = *types.begin();
         if (c.human == Faction::ANT)
-            EXPECT_TRUE(t == UnitType::ANT_LOADER || t == UnitType::ANT_ATTACKER || t == UnitType::ANT_DEFENDER);
+            EXPECT_TRUE(t == UnitType::ANT_LOADER || t == UnitType::ANT_ATTACKER ||
+                        t == UnitType::ANT_DEFENDER);
         else
-            EXPECT_TRUE(t == UnitType::ROBOT_LOADER || t == UnitType::ROBOT_ATTACKER || t == UnitType::ROBOT_DEFENDER);
+            EXPECT_TRUE(t == UnitType::ROBOT_LOADER || t == UnitType::ROBOT_ATTACKER ||
+                        t == UnitType::ROBOT_DEFENDER);
         Seconds(2.1f);
     }
 }
@@ -311,7 +331,10 @@ TEST_F(ContainerTapTest, ATapOpensTheCrateADragOverItMovesTheMapInstead) {
     Up(Px(2.5f, 5.0f));
     EXPECT_FALSE(crate->IsOpened());
     EXPECT_NEAR(ShiftWorld().y, 2.5f, 1e-3);
-    // The map moved up by 2.5: the crate is now at world (2.5, 5).
+    // The map moved up by 2.5: the crate is now at world (2.5, 5). The wheel over it zooms the field.
+    engine::Input::Queue({engine::Input::Kind::Move, 0, Px(2.5f, 5.0f), {}});
+    Wheel(1);
+    EXPECT_NEAR(BattleData::Zoom(), BattleInputAndMapMovementAndZoom::zoomFactorForOneWheelStep, 1e-4);
     Tap(Px(2.5f, 5.0f));
     EXPECT_TRUE(crate->IsOpened());
 }
@@ -319,7 +342,8 @@ TEST_F(ContainerTapTest, ATapOpensTheCrateADragOverItMovesTheMapInstead) {
 TEST_F(ContainerTapTest, AHiddenCrateLetsTheTapThroughToTheField) {
     crate->itemData->isCurrentlyVisibleByPlayer = false;
     crate->DoStuffWhenItemBecomesInvisibleToPlayer();
-    EXPECT_EQ(engine::Collider2D::FrontMostAt({2.5f, 2.5f}), NamesHolder::Instance()->LandMeshObject.get()->GetComponent<engine::Collider2D>());
+    EXPECT_EQ(engine::Collider2D::FrontMostAt({2.5f, 2.5f}),
+              NamesHolder::Instance()->LandMeshObject.get()->GetComponent<engine::Collider2D>());
     Down(Px(2.5f, 2.5f));
     Move(Px(2.5f, 3.5f));
     Up(Px(2.5f, 3.5f));
