@@ -55,7 +55,7 @@ GameObject* BuildContainer(GameObject* parent, const char* name, const std::stri
     if (GameObject* brackets = Templates::Instantiate(P::selectionBracketPrefab, root)) {
         brackets->transform().SetLocalPosition({0, 0, -0.05f});
         if (auto* b = brackets->GetComponent<SelectionBrackets>())
-            b->ShowBracketsOfThisSizeAndTransparency(0.55f, 0.7f, false);
+            b->ShowBracketsOfThisSizeAndTransparency(0.7f, 0.7f, false);
         container->brackets = brackets;
     }
     auto* animation = root->AddComponent<Animation>();
@@ -64,18 +64,19 @@ GameObject* BuildContainer(GameObject* parent, const char* name, const std::stri
     return root;
 }
 
-// Grows over the 1.4 s the light crate takes to clear its 10 tiles, fading as it goes.
+// Grows over the 1.4 s the light crate takes to clear its 10 tiles, fading as it goes. The light
+// circle has radius 1 at scale 1.
 GameObject* BuildLightCircle(GameObject* parent) {
     GameObject* root = GameObject::Create("LightCircleExpansion", parent);
     auto* sprite = root->AddComponent<SpriteRenderer>();
     sprite->sprite = Art(P::lightCircleSprite);
     sprite->color = {1, 0.97f, 0.8f, 0.9f};
-    root->transform().SetLocalScale({0.5f, 0.5f, 1});
+    root->transform().SetLocalScale({0.25f, 0.25f, 1});
     auto clip = std::make_shared<AnimationClip>();
     clip->name = "LightCircleExpansion";
     clip->length = 1.5f;
     for (auto p : {AnimatedProperty::ScaleX, AnimatedProperty::ScaleY})
-        clip->Key("", p, 0, 0.5f).Key("", p, 1.4f, 21);
+        clip->Key("", p, 0, 0.25f).Key("", p, 1.4f, 10.5f);
     clip->Key("", AnimatedProperty::ColorA, 0, 0.9f).Key("", AnimatedProperty::ColorA, 1.5f, 0);
     clip->Event(1.5f, "KillThisObject");
     auto* animation = root->AddComponent<Animation>();
@@ -90,7 +91,6 @@ GameObject* BuildBugSpawnPoint(GameObject* parent) {
     GameObject* root = GameObject::Create("BugSpawnPoint", parent);
     auto* sprite = root->AddComponent<SpriteRenderer>();
     sprite->sprite = Art(P::bugSpawnPointSprite);
-    root->transform().SetLocalScale({1.6f, 1.6f, 1});
     return root;
 }
 
