@@ -1,6 +1,7 @@
 #include "BattleLayout.h"
 
 #include "Battle/AI/EnemyPlayerAI.h"
+#include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/BattleInputAndMapMovementAndZoom.h"
 #include "Battle/Items/Buildings/BuildingAutoSelectionManager.h"
 #include "Battle/Items/Resources/FieldResources.h"
@@ -71,6 +72,7 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
     managers->AddComponent<BuildingAutoSelectionManager>();
     managers->AddComponent<BattleLevelCreator>();
     managers->AddComponent<EnemyPlayerAI>();
+    managers->AddComponent<BugWaveGenerator>();
 
     // Panels hang from the camera, a fixed distance in front of the field.
     if (cameraObject) names->battleUIPanelsHolder = Child("BattleUIPanels", cameraObject, {0, 0, 100});

@@ -6,14 +6,16 @@
 #include <set>
 #include <sstream>
 
-#include "BattleLayout.h"
+#include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
+#include "BattleLayout.h"
 #include "Data/BattleData.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace scene {
 namespace {
@@ -113,6 +115,17 @@ std::string BattleSummaryText() {
                 out << ", " << ToString(r) << " " << BattleData::GetResourceValue(r, f) << " (gathered "
                     << BattleData::GetSumOfResourceSinceBattleStart(r, f) << ")";
         out << ", clock " << BattleData::timeSinceRoundStart << " s\n";
+    }
+    // Found rather than asked for: the summary is written while the services shut down.
+    if (auto* waves = engine::World::FindObjectOfType<BugWaveGenerator>(true);
+        waves && waves->isInitiated && waves->data) {
+        out << "summary waves: " << waves->data->numberOfCreatedWaves << " of "
+            << BugWaveGenerator::numberOfWaves;
+        for (const auto& w : waves->bugsCreatedInEachWave)
+            out << ", " << w[0] << " small " << w[1] << " medium " << w[2] << " large"
+                << (w[3] ? " and the boss" : "");
+        out << "; made harder " << waves->data->numberOfTimesTheWavesWereMadeHarder << ", easier "
+            << waves->data->numberOfTimesTheWavesWereMadeEasier << "\n";
     }
     return out.str();
 }

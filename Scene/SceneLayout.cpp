@@ -2,6 +2,7 @@
 
 #include "BattleTemplates.h"
 #include "CloudTemplates.h"
+#include "ContainerTemplates.h"
 #include "EffectTemplates.h"
 #include "FieldResourceTemplates.h"
 #include "HudTemplates.h"
@@ -17,6 +18,7 @@ void RegisterTemplates() {
     RegisterFieldResourceTemplates();
     RegisterBattleTemplates();
     RegisterHudTemplates();
+    RegisterContainerTemplates();
 }
 
 }  // namespace scene

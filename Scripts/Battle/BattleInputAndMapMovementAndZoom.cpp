@@ -51,6 +51,12 @@ float PanBound(int cells) { return BattleData::sizeOfOneTileInGameUnits * cells 
 
 float ClampKeepingSign(float v, float bound) { return std::fabs(v) > bound ? std::copysign(bound, v) : v; }
 
+bool IsOnTheField(GameObject* g, GameObject* shift) {
+    for (const engine::Transform* t = &g->transform(); t; t = t->parent())
+        if (t == &shift->transform()) return true;
+    return false;
+}
+
 void PlayDestroyTapSound() {
     SoundAndMusic* sound = SoundAndMusic::Instance();
     if (sound && sound->TapInSandboxDestroMode) sound->TapInSandboxDestroMode->PlayAttachedSound(1, 1);
@@ -115,11 +121,12 @@ void BattleInputAndMapMovementAndZoom::WheelStep() {
     GameObject* shift = ShiftHolder();
     engine::Camera* cam = engine::Camera::main();
     if (!shift || !cam) return;
-    // Only when the pointer is over the field, not over a panel or button above it.
+    // Only when the pointer is over the field or a tap area lying on it (a crate), not over a panel
+    // or button above it.
     const Vec3 pointer = Input::mousePosition();
     const Vec3 w = cam->ScreenToWorldPoint(pointer);
     engine::Collider2D* front = engine::Collider2D::FrontMostAt(w.xy());
-    if (!front || front->gameObject() != gameObject()) return;
+    if (!front || !IsOnTheField(front->gameObject(), shift)) return;
 
     const float oldZoom = BattleData::Zoom();
     const Vec3 s = shift->transform().position();

@@ -46,6 +46,12 @@ public:
     void PointerDown1();
     void PointerUp1();
 
+    // A tap area lying over the field (a crate) takes the touch from the land's: it passes its down and
+    // up on here, so a drag that starts on it still pans, and asks whether the touch was a tap.
+    void PointerDownOnAnItemOverTheField() { PointerDown1(); }
+    void PointerUpOnAnItemOverTheField() { isPanning = false; }
+    bool TheLastTouchWasATap() const { return !mapHasMovedOrPinchedSincePointerDown; }
+
     // Glides the map until the target is at the view centre; ignored while a glide is running.
     void StartMovingCameraToThisTargetObject(engine::GameObject* target);
 

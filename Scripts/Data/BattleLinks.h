@@ -71,10 +71,20 @@ struct BattleLinks {
                                                                      topPanel};  // unset: false
     static inline PendingLink<void(const std::string& text)> setFPSText{"setFPSText", topPanel};
     static inline PendingLink<void()> setUpTopPanel{"setUpTopPanel", topPanel};
+    // The wave group: waveGroup with newWaveButton, shown in the wave battles and hidden in the others;
+    // waveTimeText with the whole seconds to the next wave, or hidden; waveNumberText; newWaveButton
+    // hidden once the last wave is out.
+    static inline PendingLink<void(bool shown)> showWaveGroupAndNewWaveButton{"showWaveGroupAndNewWaveButton",
+                                                                              topPanel};
+    static inline PendingLink<void(bool shown, int seconds)> showWaveTimeText{"showWaveTimeText", topPanel};
+    static inline PendingLink<void(const std::string& text)> setWaveNumberText{"setWaveNumberText", topPanel};
+    static inline PendingLink<void()> hideNewWaveButton{"hideNewWaveButton", topPanel};
 
     // --- SpeedButtonsGroup (battle HUD) -------------------------------------------------------------
     static constexpr const char* speedButtons = "SpeedButtonsGroup (battle HUD)";
     static inline PendingLink<void()> pressSpeedX1Button{"pressSpeedX1Button", speedButtons};
+    // Game speed 2; a running speed-crate effect keeps running.
+    static inline PendingLink<void()> pressSpeedX2Button{"pressSpeedX2Button", speedButtons};
 
     // --- Messages (battle HUD: the message strip) ---------------------------------------------------
     static constexpr const char* messages = "Messages (battle HUD)";
@@ -134,19 +144,6 @@ struct BattleLinks {
     static inline PendingLink<void()> deselectPowerThatWasClickedLast{"deselectPowerThatWasClickedLast",
                                                                       powers};
 
-    // --- BugWaveGenerator (bug waves) ---------------------------------------------------------------
-    // A bug's age at death, for the wave generator's adjustment.
-    static inline PendingLink<void(float ageInSeconds)> recordAgeOfDeadBug{"recordAgeOfDeadBug",
-                                                                          "BugWaveGenerator (bug waves)"};
-    // Enabled, filled for a new level and initiated; or disabled and marked not initiated.
-    static inline PendingLink<void(bool enable)> startTurretDefenceWaves{"startTurretDefenceWaves",
-                                                                        "BugWaveGenerator (bug waves)"};
-    static inline PendingLink<void()> disableBugWaves{"disableBugWaves", "BugWaveGenerator (bug waves)"};
-
-    // --- ContainerCreator (containers) ----------------------------------------------------------------
-    // A crate of this kind (a ContainerType value) at the cell; false when it does not fit.
-    static inline PendingLink<bool(int containerType, int column, int row)> tryToCreateContainerHere{
-        "tryToCreateContainerHere", "ContainerCreator (containers)"};
 
     // --- turrets and artifacts ----------------------------------------------------------------------
     static inline PendingLink<void(BaseScript*)> updateTurretParameters{"updateTurretParameters",

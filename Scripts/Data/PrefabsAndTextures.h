@@ -68,6 +68,13 @@ public:
             "Textures/Containers/ResourceContainerOpened";
         static inline const std::string robotContainerOpenedSprite =
             "Textures/Containers/RobotContainerOpened";
+        // The closed crates the container templates draw.
+        static inline const std::string resourceContainerSprite = "Textures/Containers/ResourceContainer";
+        static inline const std::string lightContainerSprite = "Textures/Containers/LightContainer";
+        static inline const std::string timeSpeedContainerSprite = "Textures/Containers/TimeSpeedContainer";
+        static inline const std::string robotContainerSprite = "Textures/Containers/RobotContainer";
+        static inline const std::string lightCircleSprite = "Textures/VFX/LightCircle";
+        static inline const std::string bugSpawnPointSprite = "Textures/UI/BugSpawnPoint";
 
         static inline const std::string damageTextPrefab = "Prefabs/UI/DamageTextPrefab";
         static inline const std::string resourceRewardTextPrefab = "Prefabs/UI/ResourceRewardTextPrefab";

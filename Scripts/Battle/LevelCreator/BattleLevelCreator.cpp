@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "Battle/AI/EnemyPlayerAI.h"
+#include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Buildings/Building.h"
 #include "Battle/Items/Buildings/BuildingAutoSelectionManager.h"
 #include "Battle/Items/Buildings/BuildingCreator.h"
+#include "Battle/Items/Container/ContainerCreator.h"
 #include "Battle/Items/Resources/FieldResources.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/Items/Units/Generic/UnitCreator.h"
@@ -216,8 +218,7 @@ void BattleLevelCreator::PlaceContainers_2(ContainerType containerType, int numb
         const auto [i, j] = candidates[static_cast<std::size_t>(k)];
         const int column = 4 * i + engine::Random::Range(1, 3);
         const int row = 4 * j + engine::Random::Range(1, 3);
-        if (BattleLinks::tryToCreateContainerHere)
-            BattleLinks::tryToCreateContainerHere(static_cast<int>(containerType), column, row);
+        ContainerCreator::TryToCreateContainerHere(containerType, column, row);
         // The block is used up whether or not the crate fitted.
         candidates.erase(candidates.begin() + k);
     }
@@ -354,9 +355,17 @@ void BattleLevelCreator::StartPlayerAI() {
 }
 
 void BattleLevelCreator::StartTurretDefenceWaves() {
-    const bool waves = BattleData::battleType == BattleType::TURRET_DEFENCE ||
-                       BattleData::battleType == BattleType::TURRET_DEFENCE_AND_FIGHT_VS_AI;
-    if (BattleLinks::startTurretDefenceWaves) BattleLinks::startTurretDefenceWaves(waves);
+    BugWaveGenerator* waves = BugWaveGenerator::Instance();
+    if (!waves) return;
+    if (BattleData::battleType != BattleType::TURRET_DEFENCE &&
+        BattleData::battleType != BattleType::TURRET_DEFENCE_AND_FIGHT_VS_AI) {
+        waves->TurnOffWavesForThisBattle();
+        return;
+    }
+    if (BattleLinks::showWaveGroupAndNewWaveButton) BattleLinks::showWaveGroupAndNewWaveButton(true);
+    waves->SetEnabled(true);
+    waves->FillBugWaveGeneratorDataWhenCreatingNewLevel();
+    waves->InitiateBugWaveGeneratorWhenDataIsFilled();
 }
 
 void BattleLevelCreator::ShowOrHideSandboxBattlePanelButtons() {
@@ -373,7 +382,7 @@ void BattleLevelCreator::DesideIfShouldShowTutorialMessageAboutTappingOnABaseToS
 void BattleLevelCreator::DestroyLevel() {
     BattleData::battleIsActive = false;
     if (EnemyPlayerAI* ai = EnemyPlayerAI::Instance()) ai->SetEnabled(false);
-    if (BattleLinks::disableBugWaves) BattleLinks::disableBugWaves();
+    if (BugWaveGenerator* waves = BugWaveGenerator::Instance()) waves->SetEnabled(false);
     if (BattleLinks::disablePowers) BattleLinks::disablePowers();
     BattleData::timeScale = 1;
     engine::Time::SetTimeScale(1);

@@ -528,7 +528,7 @@ TEST_F(BattleDataTest, ACloudCellUncoversItsFourByFourTiles) {
 TEST_F(BattleDataTest, TheLinksStillUnsetAreNamedInOneLineByOwner) {
     BattleLinks::setFPSText = [](const std::string&) {};
     BattleLinks::drawGlobalMap = [] {};
-    BattleLinks::disableBugWaves = [] {};
+    BattleLinks::disablePowers = [] {};
     engine::Log::Capture log;
     BattleLinks::LogUnsetEntries();
     ASSERT_EQ(log.Lines().size(), 1u);
@@ -540,7 +540,7 @@ TEST_F(BattleDataTest, TheLinksStillUnsetAreNamedInOneLineByOwner) {
     // Installed entries are not named; each owner is named once, before its entries.
     EXPECT_EQ(line.find("setFPSText"), std::string::npos);
     EXPECT_EQ(line.find("drawGlobalMap"), std::string::npos);
-    EXPECT_EQ(line.find("disableBugWaves"), std::string::npos);
+    EXPECT_EQ(line.find("disablePowers"), std::string::npos);
     EXPECT_NE(line.find("TopPanel (battle HUD): setTopPanelResourceText, showUpgradeButtonText"),
               std::string::npos);
     EXPECT_EQ(line.find("TopPanel (battle HUD)"), line.rfind("TopPanel (battle HUD)"));

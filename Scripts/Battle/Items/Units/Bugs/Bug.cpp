@@ -1,5 +1,6 @@
 #include "Battle/Items/Units/Bugs/Bug.h"
 
+#include "Battle/AI/BugWaveGenerator.h"
 #include "Data/BattleLinks.h"
 #include "Data/BattleData.h"
 #include "SoundAndMusic/SoundAndMusic.h"
@@ -28,8 +29,8 @@ void Bug::FindWaypointAndSetWaypointInstruction() {
 void Bug::DoThisWhenHealthIsZero() {
     if (IsDead()) return;
     if (SoundAndMusic* s = SoundAndMusic::Instance(); s && s->BugDeath) s->BugDeath->PlayAttachedSound(1, 1);
-    if (unitData && BattleLinks::recordAgeOfDeadBug)
-        BattleLinks::recordAgeOfDeadBug(unitData->currentTimeOfExistanceInSeconds);
+    if (BugWaveGenerator* waves = BugWaveGenerator::Instance(); waves && unitData)
+        waves->RecordAgeOfDeadBug(unitData->currentTimeOfExistanceInSeconds);
     // Off the list first, so that the victory check no longer counts this bug.
     if (unitData) BattleData::RemoveFromListOfUnitsOfThisFaction(gameObject(), unitData->faction);
     if (BattleLinks::checkIfTheBattleIsWon) BattleLinks::checkIfTheBattleIsWon();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/Items/Units/Ants/AttackerAnt.h"
 #include "Battle/Items/Units/Ants/AttackerAnt1.h"
 #include "Battle/Items/Units/Ants/AttackerAnt2.h"
@@ -225,9 +226,10 @@ TEST_F(FightersTest, BugsHeadForTheClosestHumanBaseOrTheFieldCentre) {
 }
 
 TEST_F(FightersTest, ABugsDeathIsMeasuredAndMayWinTheBattleAndTheMediumOneBursts) {
-    std::vector<float> ages;
     bool bugStillListed = true;
-    BattleLinks::recordAgeOfDeadBug = [&](float age) { ages.push_back(age); };
+    BugWaveGenerator* waves = BugWaveGenerator::Instance();
+    waves->data = std::make_shared<BugWaveGeneratorData>();
+    waves->data->timeItTookToDestroyAllPreviousBugs = 10;
     auto* bug = Spawn<BugMedium>(Faction::BUG, UnitType::BUG_MEDIUM, {0, 0, 0});
     const Ref self(bug->gameObject());
     BattleLinks::checkIfTheBattleIsWon = [&] {
@@ -240,7 +242,7 @@ TEST_F(FightersTest, ABugsDeathIsMeasuredAndMayWinTheBattleAndTheMediumOneBursts
     bug->unitData->currentTimeOfExistanceInSeconds = 42;
     bug->TryToTakeDamageAndReturnTrueIfDied(100000, near->gameObject(), {0, 0}, 0);
     bug->DoThisWhenHealthIsZero();  // a second death in the same frame changes nothing
-    EXPECT_EQ(ages, std::vector<float>{42});
+    EXPECT_FLOAT_EQ(waves->data->timeItTookToDestroyAllPreviousBugs, 42);
     EXPECT_FALSE(bugStillListed);
     EXPECT_EQ(Health(near), 100 - 5);  // strength 10, half-way out of radius 6
     EXPECT_EQ(Health(far), 100);

@@ -1,0 +1,23 @@
+#include "Battle/Items/Container/SpeedTimeContainer.h"
+
+#include "Data/BattleData.h"
+#include "Data/BattleLinks.h"
+#include "SoundAndMusic/SoundAndMusic.h"
+
+void SpeedTimeContainer::AddToListOfContainersAndRegister() {
+    AddToThisList(BattleData::listOfSpeedTimeContainers);
+}
+
+void SpeedTimeContainer::RemoveFromListOfContainers() {
+    RemoveFromThisList(BattleData::listOfSpeedTimeContainers);
+}
+
+void SpeedTimeContainer::PlayContainerOpenSound() {
+    PlayThisSound(&SoundAndMusic::X2_speed);
+}
+
+void SpeedTimeContainer::GiveContainerBonus() {
+    BattleData::timeSpeedContainerIsWorkding = true;
+    BattleData::timeSpeedContainerTimer += secondsOfDoubleSpeed;  // the battle state counts it down
+    if (BattleLinks::pressSpeedX2Button) BattleLinks::pressSpeedX2Button();
+}
