@@ -5,6 +5,7 @@
 #include "EffectTemplates.h"
 #include "FieldResourceTemplates.h"
 #include "HudTemplates.h"
+#include "TurretTemplates.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 
 namespace scene {
@@ -17,6 +18,7 @@ void RegisterTemplates() {
     RegisterFieldResourceTemplates();
     RegisterBattleTemplates();
     RegisterHudTemplates();
+    RegisterTurretTemplates();
 }
 
 }  // namespace scene

@@ -189,15 +189,6 @@ struct BattleLinks {
     static inline PendingLink<void(float ageInSeconds)> recordAgeOfDeadBug{"recordAgeOfDeadBug",
                                                                           "BugWaveGenerator (bug waves)"};
 
-    // --- turrets and artifacts ----------------------------------------------------------------------
-    static inline PendingLink<void(BaseScript*)> updateTurretParameters{"updateTurretParameters",
-                                                                        "Turret (turrets)"};
-    // Range of the turret on the base; unset or negative: none.
-    static inline PendingLink<float(BaseScript*)> turretRange{"turretRange", "Turret (turrets)"};
-    static inline PendingLink<float()> lightningFieldRange{"lightningFieldRange", "LightningField (turrets)"};
-    static inline PendingLink<void(BaseScript*)> applyArtifactsOfBase{"applyArtifactsOfBase",
-                                                                      "ArtifactStaticData (artifacts)"};
-
     // --- end of battle ------------------------------------------------------------------------------
     static inline PendingLink<void()> showGameOverScreen{"showGameOverScreen",
                                                          "GameOverScript (end of battle)"};

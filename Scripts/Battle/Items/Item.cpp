@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Battle/Items/Buildings/Base/BaseScript.h"
+#include "Battle/Artifacts/ArtifactStaticData.h"
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
@@ -29,17 +29,6 @@ Item* ItemOf(const engine::Ref<engine::GameObject>& ref) {
 float PlaneDistance(Vec3 a, Vec3 b) {
     const float dx = a.x - b.x, dy = a.y - b.y;
     return std::sqrt(dx * dx + dy * dy);
-}
-
-// The first base on the field, of any faction, holding the artifact in a used slot.
-engine::Ref<engine::GameObject> BaseWithThisArtifact(ArtifactType artifactType) {
-    for (const auto& b : BattleData::GetBuildingList()) {
-        engine::GameObject* g = b.get();
-        if (!g) continue;
-        auto* base = g->GetComponent<BaseScript>();
-        if (base && base->baseData && base->baseData->HoldsThisArtifactInAUsedSlot(artifactType)) return b;
-    }
-    return {};
 }
 
 engine::GameObject* Holder(engine::Ref<engine::GameObject> NamesHolder::*field) {
@@ -350,12 +339,12 @@ Item::ObjectRef Item::GetClosestItemObjectFromThisListThatIsWithinThisDistance(
 }
 
 Item::ObjectRef Item::GetClosestItemObjectFromThisListIfArtifacts(ObjectList& listOfObjects) {
-    if (ObjectRef megaphone = BaseWithThisArtifact(ArtifactType::MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE);
+    if (ObjectRef megaphone = ArtifactStaticData::GetBuildingObjectWithThisArtifact(ArtifactType::MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE);
         megaphone.get())
         return megaphone;
     if (listOfObjects.empty()) return {};
     if (listOfObjects.size() > 1) {
-        if (ObjectRef cammo = BaseWithThisArtifact(ArtifactType::CAMMO_TO_HIDE_BASE); cammo.get()) {
+        if (ObjectRef cammo = ArtifactStaticData::GetBuildingObjectWithThisArtifact(ArtifactType::CAMMO_TO_HIDE_BASE); cammo.get()) {
             auto it = std::find(listOfObjects.begin(), listOfObjects.end(), cammo);
             if (it != listOfObjects.end()) listOfObjects.erase(it);
         }
