@@ -167,9 +167,16 @@ void Turret::PingForEnemies() {
     ClosestUnitsFinder* finder = base ? base->closestUnits.get() : nullptr;
     if (!finder) return;
     const Faction faction = base->baseData->faction;
-    // The finder reaches farther than any turret: the target check drops what is out of range.
-    targetEnemy = finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(faction);
-    if (!targetEnemy.get()) targetEnemy = finder->GetCivilianUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(faction);
+    // The finder reaches farther than the turret. An answer out of range is not taken: dropped by
+    // the next check and taken again by the next ping, with the barrel still on it, a lone enemy
+    // beyond the range would be shot at every reload.
+    auto inRange = [this](ObjectRef candidate) {
+        engine::GameObject* g = candidate.get();
+        return g && PlaneDistanceTo(g) < range ? candidate : ObjectRef();
+    };
+    targetEnemy = inRange(finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(faction));
+    if (!targetEnemy.get())
+        targetEnemy = inRange(finder->GetCivilianUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(faction));
     if (targetEnemy.get()) turretState = TurretState::FOLLOWING_ENEMY;
 }
 
@@ -211,9 +218,12 @@ Unit* Turret::LivingTargetUnit() const {
 
 Vec2 Turret::TurnTowardThisDirection(Vec2 c, Vec2 g, float rate, float dt) {
     const float cross = c.x * g.y - c.y * g.x;
-    if (std::fabs(cross) > 0.05f) {
-        // Along the barrel's perpendicular, on the goal's side.
-        const Vec2 side = cross > 0 ? Vec2{-c.y, c.x} : Vec2{c.y, -c.x};
+    // A goal behind the barrel turns it too: a step straight toward it would only shorten the
+    // barrel, and the normalising would undo the step, so a turret could never face an enemy
+    // straight behind it.
+    if (std::fabs(cross) > 0.05f || Vec2::Dot(c, g) < 0) {
+        // Along the barrel's perpendicular, on the goal's side (anticlockwise when exactly behind).
+        const Vec2 side = cross >= 0 ? Vec2{-c.y, c.x} : Vec2{c.y, -c.x};
         c += side * (dt * rate);
     } else {
         c += g * (dt * rate);

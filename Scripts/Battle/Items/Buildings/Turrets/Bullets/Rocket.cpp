@@ -21,7 +21,10 @@ void Rocket::InitiateWhenDataIsFilled() {
             trail->customSimulationSpace = holder;
         }
     itemColor = ColorStaticData::GetColorFromString("#f26438");
-    if (engine::GameObject* target = targetObject.get()) targetLocalPosition = target->transform().localPosition();
+    if (engine::GameObject* target = targetObject.get()) {
+        targetLocalPosition = target->transform().localPosition();
+        if (const Item* item = target->GetComponent<Item>()) targetRecord = item->itemData;
+    }
 }
 
 void Rocket::Update() {
@@ -29,7 +32,10 @@ void Rocket::Update() {
     if (!isInitiated || exploded || gameObject()->IsDestroyed()) return;
     engine::GameObject* target = targetObject.get();
     if (!target) {
-        FlyToThisPoint(targetLocalPosition);
+        if (targetRecord && targetRecord->currentHealth <= 0)
+            Explode();
+        else
+            FlyToThisPoint(targetLocalPosition);
         return;
     }
     const Item* item = target->GetComponent<Item>();

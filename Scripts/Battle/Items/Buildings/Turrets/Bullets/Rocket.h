@@ -22,4 +22,7 @@ public:
 
 private:
     bool exploded = false;
+    // A unit that dies is removed from the field at once; its record outlives it and tells a death
+    // (burst now) from a removal (fly on to where it stood).
+    std::shared_ptr<ItemData> targetRecord;
 };
