@@ -1,6 +1,7 @@
 #include "TurretTemplates.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "Battle/Items/Buildings/Turrets/Bullets/Bullet.h"
@@ -22,7 +23,9 @@ namespace {
 
 std::shared_ptr<const Sprite> Art(const std::string& path) {
     auto s = Assets::LoadSprite(path);
-    if (!s) Log::Write("WARNING! turret art \"" + path + "\" is missing; drawn without it");
+    static std::set<std::string> reported;  // once per path: bullets are made by the hundred
+    if (!s && reported.insert(path).second)
+        Log::Write("WARNING! turret art \"" + path + "\" is missing; drawn without it");
     return s;
 }
 
