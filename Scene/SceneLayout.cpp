@@ -5,8 +5,8 @@
 #include "EffectTemplates.h"
 #include "FieldResourceTemplates.h"
 #include "HudTemplates.h"
-#include "TurretTemplates.h"
 #include "Menu/LanguageScreen/TranslationData.h"
+#include "TurretTemplates.h"
 
 namespace scene {
 

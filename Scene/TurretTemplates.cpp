@@ -96,7 +96,8 @@ GameObject* BuildRocket(GameObject* parent) {
     trail->sizeAtEnd = 2.2f;
     trail->startColor = {0.95f, 0.62f, 0.35f, 0.8f};
     trail->colorOverLifetimeEnabled = true;
-    trail->colorOverLifetime.colorKeys = {{0, {1, 0.75f, 0.4f, 1}}, {0.4f, {0.55f, 0.55f, 0.55f, 1}}, {1, {0.4f, 0.4f, 0.4f, 1}}};
+    trail->colorOverLifetime.colorKeys = {
+        {0, {1, 0.75f, 0.4f, 1}}, {0.4f, {0.55f, 0.55f, 0.55f, 1}}, {1, {0.4f, 0.4f, 0.4f, 1}}};
     trail->colorOverLifetime.alphaKeys = {{0, 0.85f}, {1, 0}};
     trail->maxParticles = 60;
     return root;
@@ -107,10 +108,12 @@ GameObject* BuildRocket(GameObject* parent) {
 void RegisterTurretTemplates() {
     Templates::Register(P::turretReloadProgressBarPrefab, BuildReloadBar);
     Templates::Register(P::buildingRangeCirclePrefab, BuildRangeCircle);
-    Templates::Register(P::cannonBulletPrefab,
-                        [](GameObject* p) { return BuildBullet(p, "CannonBullet", "Textures/Bullets/CannonShot"); });
-    Templates::Register(P::acidBulletPrefab,
-                        [](GameObject* p) { return BuildBullet(p, "AcidBullet", "Textures/Bullets/AcidShot"); });
+    Templates::Register(P::cannonBulletPrefab, [](GameObject* p) {
+        return BuildBullet(p, "CannonBullet", "Textures/Bullets/CannonShot");
+    });
+    Templates::Register(P::acidBulletPrefab, [](GameObject* p) {
+        return BuildBullet(p, "AcidBullet", "Textures/Bullets/AcidShot");
+    });
     Templates::Register(P::rocketPrefab, BuildRocket);
 }
 

@@ -1,11 +1,10 @@
 // A turret-defence level played headless with armed bases: the bugs that come are shot.
 #include <cmath>
 #include <cstdio>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "BattleRun.h"
 #include "Battle/Artifacts/ArtifactStaticData.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Buildings/Turrets/LightningField.h"
@@ -15,6 +14,7 @@
 #include "Battle/Items/Units/Bugs/SpiderPatrolling.h"
 #include "Battle/Items/Units/Generic/UnitCreator.h"
 #include "Battle/Items/Units/MovementAndSprites/Movement/AntMovement.h"
+#include "BattleRun.h"
 #include "Data/BattleData.h"
 #include "Data/PrefabsAndTextures.h"
 #include "SceneLayout.h"
@@ -59,7 +59,8 @@ TEST_F(TurretDefenceRunTest, ArmedBasesShootTheBugsThatComeForThem) {
     ASSERT_EQ(BattleData::battleType, BattleType::TURRET_DEFENCE);
 
     std::vector<engine::Ref<BaseScript>> bases;
-    for (const auto& b : BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, Faction::ANT))
+    for (const auto& b :
+         BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, Faction::ANT))
         bases.push_back(b.get()->GetComponent<BaseScript>());
     ASSERT_EQ(bases.size(), 2u);
     engine::Vec3 spawn{0, 0, 0};
@@ -111,7 +112,8 @@ TEST_F(TurretDefenceRunTest, ArmedBasesShootTheBugsThatComeForThem) {
     for (const auto& wave : waves) {
         // The last wave gets its time: a medium bug at the rocket base takes a while.
         const int seconds = &wave == &waves.back() ? 150 : 60;
-        for (UnitType t : wave) sent += UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::BUG, t, spawn) != nullptr;
+        for (UnitType t : wave)
+            sent += UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::BUG, t, spawn) != nullptr;
         const float start = BattleData::timeSinceRoundStart;
         float cleared = -1;
         for (int f = 0; f < seconds * 60; ++f) {
@@ -128,8 +130,9 @@ TEST_F(TurretDefenceRunTest, ArmedBasesShootTheBugsThatComeForThem) {
     int health[2] = {0, 0};
     for (int i = 0; i < 2; ++i)
         if (BaseScript* b = bases[static_cast<std::size_t>(i)].get()) health[i] = b->itemData->currentHealth;
-    std::printf("turret defence run: %d bugs sent, %d left; cannon shots %d, rocket shots %d; waves cleared after",
-                sent, BugsOnTheField(), shots[0], shots[1]);
+    std::printf(
+        "turret defence run: %d bugs sent, %d left; cannon shots %d, rocket shots %d; waves cleared after",
+        sent, BugsOnTheField(), shots[0], shots[1]);
     for (float s : waveCleared) std::printf(" %.1f s", s);
     std::printf("; base health %d and %d of 150\n", health[0], health[1]);
 

@@ -12,8 +12,8 @@
 using engine::Log;
 
 namespace {
-constexpr ArtifactType artifactsWithScripts[] = {ArtifactType::TURRET_CANNON, ArtifactType::TURRET_ROCKET_LAUNCHER,
-                                                 ArtifactType::LIGHTNING_FIELD};
+constexpr ArtifactType artifactsWithScripts[] = {
+    ArtifactType::TURRET_CANNON, ArtifactType::TURRET_ROCKET_LAUNCHER, ArtifactType::LIGHTNING_FIELD};
 
 Turret* TurretOf(const BaseScript* base) {
     return base ? base->gameObject()->GetComponent<Turret>() : nullptr;
@@ -22,7 +22,8 @@ Turret* TurretOf(const BaseScript* base) {
 
 // --- queries ---------------------------------------------------------------------------------------
 
-bool ArtifactStaticData::TrueIfThisBaseHasThisArtifact(const BaseScript* baseScript, ArtifactType artifactType) {
+bool ArtifactStaticData::TrueIfThisBaseHasThisArtifact(const BaseScript* baseScript,
+                                                       ArtifactType artifactType) {
     if (!baseScript || !baseScript->baseData) {
         Log::Write("ERROR! base script is null");
         return false;
@@ -52,7 +53,8 @@ BaseScript* ArtifactStaticData::GetBaseWithThisArtifact(ArtifactType artifactTyp
     return nullptr;
 }
 
-ArtifactStaticData::ObjectRef ArtifactStaticData::GetBuildingObjectWithThisArtifact(ArtifactType artifactType) {
+ArtifactStaticData::ObjectRef ArtifactStaticData::GetBuildingObjectWithThisArtifact(
+    ArtifactType artifactType) {
     BaseScript* base = GetBaseWithThisArtifact(artifactType);
     return base ? ObjectRef(base->gameObject()) : ObjectRef();
 }
@@ -69,7 +71,8 @@ bool ArtifactStaticData::ThisArtifactIsCurrentlyUsed(ArtifactType artifactType) 
 }
 
 bool ArtifactStaticData::ThisArtifactTypeIsATurret(ArtifactType artifactType) {
-    return artifactType == ArtifactType::TURRET_CANNON || artifactType == ArtifactType::TURRET_ROCKET_LAUNCHER;
+    return artifactType == ArtifactType::TURRET_CANNON ||
+           artifactType == ArtifactType::TURRET_ROCKET_LAUNCHER;
 }
 
 bool ArtifactStaticData::ThisArtifactNeedsScriptToWork(ArtifactType artifactType) {
@@ -89,10 +92,14 @@ bool ArtifactStaticData::ThisArtifactHasScriptInstalledInThisBaseOrItDoesNotRequ
     if (!baseScript) return false;
     const engine::GameObject* g = baseScript->gameObject();
     switch (artifactType) {
-        case ArtifactType::TURRET_ROCKET_LAUNCHER: return g->GetComponent<RocketLauncherTurret>() != nullptr;
-        case ArtifactType::TURRET_CANNON: return g->GetComponent<CannonTurret>() != nullptr;
-        case ArtifactType::LIGHTNING_FIELD: return g->GetComponent<LightningField>() != nullptr;
-        default: return false;
+        case ArtifactType::TURRET_ROCKET_LAUNCHER:
+            return g->GetComponent<RocketLauncherTurret>() != nullptr;
+        case ArtifactType::TURRET_CANNON:
+            return g->GetComponent<CannonTurret>() != nullptr;
+        case ArtifactType::LIGHTNING_FIELD:
+            return g->GetComponent<LightningField>() != nullptr;
+        default:
+            return false;
     }
 }
 
@@ -100,11 +107,13 @@ std::vector<ArtifactType> ArtifactStaticData::GetListOfArtifactsWithInstalledScr
     const BaseScript* baseScript) {
     std::vector<ArtifactType> installed;
     for (ArtifactType a : artifactsWithScripts)
-        if (ThisArtifactHasScriptInstalledInThisBaseOrItDoesNotRequireScript(a, baseScript)) installed.push_back(a);
+        if (ThisArtifactHasScriptInstalledInThisBaseOrItDoesNotRequireScript(a, baseScript))
+            installed.push_back(a);
     return installed;
 }
 
-void ArtifactStaticData::AddOrRemoveArtifactScriptsAndSpritesAccordingToBaseAftifactArray(BaseScript* baseScript) {
+void ArtifactStaticData::AddOrRemoveArtifactScriptsAndSpritesAccordingToBaseAftifactArray(
+    BaseScript* baseScript) {
     if (!baseScript || !baseScript->baseData) {
         Log::Write("ERROR! base script is null");
         return;
@@ -112,7 +121,8 @@ void ArtifactStaticData::AddOrRemoveArtifactScriptsAndSpritesAccordingToBaseAfti
     const std::vector<ArtifactType> installed = GetListOfArtifactsWithInstalledScriptsInThisBase(baseScript);
     std::vector<ArtifactType> wanted;
     const BaseData& d = *baseScript->baseData;
-    const int used = std::min<int>(d.maxNumberOfButtons, static_cast<int>(d.arrayOfChosenArtifactTypes.size()));
+    const int used =
+        std::min<int>(d.maxNumberOfButtons, static_cast<int>(d.arrayOfChosenArtifactTypes.size()));
     for (int i = 0; i < used; ++i) {
         const ArtifactType a = d.arrayOfChosenArtifactTypes[static_cast<std::size_t>(i)];
         if (ThisArtifactNeedsScriptToWork(a)) wanted.push_back(a);
@@ -150,11 +160,13 @@ void ArtifactStaticData::RemoveScriptForThisArtifact(ArtifactType artifactTypeWi
     }
 }
 
-void ArtifactStaticData::AddTurretScriptForThisBaseAndInitiateIt(BaseScript* base1, ArtifactType turretArtifactType) {
+void ArtifactStaticData::AddTurretScriptForThisBaseAndInitiateIt(BaseScript* base1,
+                                                                 ArtifactType turretArtifactType) {
     if (!base1 || !base1->baseData) return;
     // A base has one top to turn: a second turret would fight the first for it.
     if (TurretOf(base1)) {
-        Log::Write("ERROR! the base already carries a turret; " + ToString(turretArtifactType) + " not added");
+        Log::Write("ERROR! the base already carries a turret; " + ToString(turretArtifactType) +
+                   " not added");
         return;
     }
     base1->baseData->turretType = turretArtifactType;

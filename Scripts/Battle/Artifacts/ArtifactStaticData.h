@@ -31,11 +31,13 @@ public:
     // after every change of a slot.
     static void AddOrRemoveArtifactScriptsAndSpritesAccordingToBaseAftifactArray(BaseScript* baseScript);
     // The behaviour-carrying artifacts whose behaviour is on the base, in enumeration order.
-    static std::vector<ArtifactType> GetListOfArtifactsWithInstalledScriptsInThisBase(const BaseScript* baseScript);
-    static bool ThisArtifactHasScriptInstalledInThisBaseOrItDoesNotRequireScript(ArtifactType artifactType,
-                                                                                 const BaseScript* baseScript);
+    static std::vector<ArtifactType> GetListOfArtifactsWithInstalledScriptsInThisBase(
+        const BaseScript* baseScript);
+    static bool ThisArtifactHasScriptInstalledInThisBaseOrItDoesNotRequireScript(
+        ArtifactType artifactType, const BaseScript* baseScript);
     static void AddScriptForThisArtifact(ArtifactType artifactType, BaseScript* baseScript);
-    static void RemoveScriptForThisArtifact(ArtifactType artifactTypeWithExistingScript, BaseScript* baseScript);
+    static void RemoveScriptForThisArtifact(ArtifactType artifactTypeWithExistingScript,
+                                            BaseScript* baseScript);
     static void AddTurretScriptForThisBaseAndInitiateIt(BaseScript* base1, ArtifactType turretArtifactType);
     static void RemoveTurretFromThisBase(BaseScript* baseScript);
 

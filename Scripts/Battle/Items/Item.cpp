@@ -339,12 +339,15 @@ Item::ObjectRef Item::GetClosestItemObjectFromThisListThatIsWithinThisDistance(
 }
 
 Item::ObjectRef Item::GetClosestItemObjectFromThisListIfArtifacts(ObjectList& listOfObjects) {
-    if (ObjectRef megaphone = ArtifactStaticData::GetBuildingObjectWithThisArtifact(ArtifactType::MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE);
+    if (ObjectRef megaphone = ArtifactStaticData::GetBuildingObjectWithThisArtifact(
+            ArtifactType::MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE);
         megaphone.get())
         return megaphone;
     if (listOfObjects.empty()) return {};
     if (listOfObjects.size() > 1) {
-        if (ObjectRef cammo = ArtifactStaticData::GetBuildingObjectWithThisArtifact(ArtifactType::CAMMO_TO_HIDE_BASE); cammo.get()) {
+        if (ObjectRef cammo =
+                ArtifactStaticData::GetBuildingObjectWithThisArtifact(ArtifactType::CAMMO_TO_HIDE_BASE);
+            cammo.get()) {
             auto it = std::find(listOfObjects.begin(), listOfObjects.end(), cammo);
             if (it != listOfObjects.end()) listOfObjects.erase(it);
         }

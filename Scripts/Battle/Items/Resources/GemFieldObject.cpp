@@ -18,7 +18,8 @@ void GemFieldObject::ClickOnResource() {
     const int bonus =
         ArtifactStaticData::ThisArtifactIsCurrentlyUsed(ArtifactType::GEM_MULTIPLIER) ? amount * 6 / 10 : 0;
     const ResourceType creditedAs =
-        ArtifactStaticData::ThisArtifactIsCurrentlyUsed(ArtifactType::GEM_TO_ENERGY) ? ResourceType::ENERGY : ResourceType::GEM;
+        ArtifactStaticData::ThisArtifactIsCurrentlyUsed(ArtifactType::GEM_TO_ENERGY) ? ResourceType::ENERGY
+                                                                                     : ResourceType::GEM;
     SoundAndMusic* sounds = SoundAndMusic::Instance();
     CollectForHuman(amount, bonus, creditedAs, sounds ? sounds->GemCollection : nullptr, 1.f, 1.f);
 }

@@ -18,7 +18,8 @@ TEST_F(ArtifactStaticDataTest, OnlyTheUsedSlotsCountAndTheHumansBasesMakeAnArtif
     EXPECT_TRUE(ArtifactStaticData::TrueIfThisBaseHasThisArtifact(ants, ArtifactType::GEM_MULTIPLIER));
     EXPECT_FALSE(ArtifactStaticData::TrueIfThisBaseHasThisArtifact(ants, ArtifactType::WRENCH));
     EXPECT_TRUE(ArtifactStaticData::ThisArtifactIsCurrentlyUsed(ArtifactType::GEM_MULTIPLIER));
-    EXPECT_FALSE(ArtifactStaticData::ThisArtifactIsCurrentlyUsed(ArtifactType::GEM_TO_ENERGY));  // not the human's
+    EXPECT_FALSE(
+        ArtifactStaticData::ThisArtifactIsCurrentlyUsed(ArtifactType::GEM_TO_ENERGY));  // not the human's
     EXPECT_FALSE(ArtifactStaticData::ThisArtifactIsCurrentlyUsed(ArtifactType::WRENCH));
     // Any faction, in the order of the building list.
     EXPECT_EQ(ArtifactStaticData::GetBaseWithThisArtifact(ArtifactType::GEM_TO_ENERGY), robots);

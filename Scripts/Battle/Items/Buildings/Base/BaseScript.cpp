@@ -478,20 +478,22 @@ void BaseScript::CheckForArtifactsIfTimer() {
     const float now = BattleData::timeSinceRoundStart;
     if (now < timeToCheckForArtifacts) return;
     timeToCheckForArtifacts = now + 1.f;
-    artifactThatMakesProductionFasterIsInstalled =
-        ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::PROCESSOR_TO_MAKE_PRODUCTION_FASTER);
+    artifactThatMakesProductionFasterIsInstalled = ArtifactStaticData::TrueIfThisBaseHasThisArtifact(
+        this, ArtifactType::PROCESSOR_TO_MAKE_PRODUCTION_FASTER);
 }
 
 void BaseScript::GiveResourcesIfArtifactAndTimer() {
     const float now = BattleData::timeSinceRoundStart;
     const int amount = ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::WRENCH) ? 2 : 1;
     const Faction human = BattleData::humanPlayerFaction;
-    if (ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::ENERGY_REACTOR) && now >= timerForEnergyReactorArtifact) {
+    if (ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::ENERGY_REACTOR) &&
+        now >= timerForEnergyReactorArtifact) {
         timerForEnergyReactorArtifact = now + 2.f;
         BattleData::ChangeResourceByThisAmount(amount, ResourceType::ENERGY, human);
         ShowReceivedResource(ResourceType::ENERGY, amount);
     }
-    if (ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::SECOND_RESOURCE_DRILL) && now >= timerForSecondResourceArtifact) {
+    if (ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::SECOND_RESOURCE_DRILL) &&
+        now >= timerForSecondResourceArtifact) {
         timerForSecondResourceArtifact = now + 8.f;
         BattleData::ChangeResourceByThisAmount(amount, SecondResourceOf(human), human);
         ShowReceivedResource(SecondResourceOf(human), amount);
@@ -592,7 +594,8 @@ void BaseScript::DoThisWhenHealthIsZero() {
 }
 
 void BaseScript::Explode() {
-    if (!ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::BOMB_THAT_EXPLODES_WHEN_THE_BASE_IS_CAPTURED)) {
+    if (!ArtifactStaticData::TrueIfThisBaseHasThisArtifact(
+            this, ArtifactType::BOMB_THAT_EXPLODES_WHEN_THE_BASE_IS_CAPTURED)) {
         Building::Explode();
         return;
     }
@@ -603,7 +606,8 @@ void BaseScript::Explode() {
     } else {
         Play(&SoundAndMusic::Explosion, 0.5f);
     }
-    const float strength = ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::WRENCH) ? 40.f : 20.f;
+    const float strength =
+        ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::WRENCH) ? 40.f : 20.f;
     for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG})
         if (f != baseData->faction)
             DealExplosionDamageToMembersOfThisList(BattleData::GetListOfUnitsOfThisFaction(f), strength, 0.2f, 6, 0.8f);

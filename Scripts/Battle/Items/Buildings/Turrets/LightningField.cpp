@@ -74,7 +74,8 @@ void LightningField::TryToDealLightningDamageToThisUnit(Unit* unit) {
                                                    keep * static_cast<float>(unit->itemData->maxHealth)));
     if (damage <= 0) return;
     unit->TryToTakeDamageAndReturnTrueIfDied(damage, nullptr, {0, 0}, 0);
-    UnitSprites* sprites = unit->unitSprites ? unit->unitSprites : unit->gameObject()->GetComponentInChildren<UnitSprites>();
+    UnitSprites* sprites =
+        unit->unitSprites ? unit->unitSprites : unit->gameObject()->GetComponentInChildren<UnitSprites>();
     if (sprites) sprites->ShowDamageAnimation();
     if (LightningController* lightning = LightningController::Instance())
         lightning->FireLightningsFromHereToHere(base->gameObject()->transform().position(),

@@ -59,7 +59,8 @@ void Turret::ShowTurretSprite() {
     engine::SpriteRenderer* top = base ? base->topSpriteRenderer.get() : nullptr;
     if (!top || !catalogue) return;
     // Without its picture (the catalogue logs it) the base keeps its own top rather than none.
-    if (auto sprite = catalogue->GetTurretSprite(turretArtifactType, base->baseData->faction)) top->sprite = sprite;
+    if (auto sprite = catalogue->GetTurretSprite(turretArtifactType, base->baseData->faction))
+        top->sprite = sprite;
 }
 
 void Turret::HideBaseNumberAfterTurretCreation() {
@@ -72,7 +73,8 @@ void Turret::HideBaseNumberAfterTurretCreation() {
 void Turret::CreateProgressBar() {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     const engine::Template* t =
-        catalogue ? catalogue->GetThisPrefab(PrefabsAndTextures::Paths::turretReloadProgressBarPrefab) : nullptr;
+        catalogue ? catalogue->GetThisPrefab(PrefabsAndTextures::Paths::turretReloadProgressBarPrefab)
+                  : nullptr;
     if (!t) return;
     engine::GameObject* bar = engine::Templates::Instantiate(t, gameObject());
     if (!bar) return;
@@ -93,7 +95,8 @@ void Turret::OnDestroy() {
 void Turret::UpdateTurretParameters() {
     range = GetTurretRange();
     shotsPerSecond = GetShotsPerSecond();
-    if (ArtifactStaticData::TrueIfThisBaseHasThisArtifact(parentBaseScript.get(), ArtifactType::WRENCH)) range += 5;
+    if (ArtifactStaticData::TrueIfThisBaseHasThisArtifact(parentBaseScript.get(), ArtifactType::WRENCH))
+        range += 5;
 }
 
 int Turret::GetDamagePerShotAccountingForArtifactsAndOtherParameters() {
@@ -102,7 +105,8 @@ int Turret::GetDamagePerShotAccountingForArtifactsAndOtherParameters() {
     if (const Unit* unit = target ? target->GetComponent<Unit>() : nullptr;
         unit && unit->itemData && unit->itemData->faction == Faction::BUG)
         damage *= 3;
-    if (ArtifactStaticData::TrueIfThisBaseHasThisArtifact(parentBaseScript.get(), ArtifactType::WRENCH)) damage *= 2;
+    if (ArtifactStaticData::TrueIfThisBaseHasThisArtifact(parentBaseScript.get(), ArtifactType::WRENCH))
+        damage *= 2;
     return damage;
 }
 
@@ -110,7 +114,8 @@ void Turret::ShowRangeCircle() {
     if (!rangeCircleObject.get()) {
         PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
         const engine::Template* t =
-            catalogue ? catalogue->GetThisPrefab(PrefabsAndTextures::Paths::buildingRangeCirclePrefab) : nullptr;
+            catalogue ? catalogue->GetThisPrefab(PrefabsAndTextures::Paths::buildingRangeCirclePrefab)
+                      : nullptr;
         if (!t) return;
         rangeCircleObject = engine::Templates::Instantiate(t, gameObject());
         if (!rangeCircleObject.get()) return;
@@ -136,7 +141,8 @@ void Turret::Update() {
     switch (turretState) {
         case TurretState::ROTATING_TO_RANDOM_DIRECTION:
             PingForEnemies();
-            if (turretState == TurretState::ROTATING_TO_RANDOM_DIRECTION) RotateToRandomDirectionDuringUpdate();
+            if (turretState == TurretState::ROTATING_TO_RANDOM_DIRECTION)
+                RotateToRandomDirectionDuringUpdate();
             break;
         case TurretState::WAITING:
             PingForEnemies();
@@ -174,9 +180,11 @@ void Turret::PingForEnemies() {
         engine::GameObject* g = candidate.get();
         return g && PlaneDistanceTo(g) < range ? candidate : ObjectRef();
     };
-    targetEnemy = inRange(finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(faction));
+    targetEnemy =
+        inRange(finder->GetMilitaryUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(faction));
     if (!targetEnemy.get())
-        targetEnemy = inRange(finder->GetCivilianUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(faction));
+        targetEnemy =
+            inRange(finder->GetCivilianUnitThatIsClosestToThisGameObjectAndIsEnemyToThisFaction(faction));
     if (targetEnemy.get()) turretState = TurretState::FOLLOWING_ENEMY;
 }
 
@@ -256,7 +264,8 @@ void Turret::RotateToEnemyDuringUpdate() {
     const Vec3 t = target->transform().localPosition();
     const Vec2 goal = (Vec2{t.x, t.y} - PlanePosition()).Normalized();
     if (goal.SqrMagnitude() == 0) return;  // standing on the turret: no direction to aim in
-    currentDirectionV2 = TurnTowardThisDirection(currentDirectionV2, goal, enemyTurnRate, engine::Time::deltaTime);
+    currentDirectionV2 =
+        TurnTowardThisDirection(currentDirectionV2, goal, enemyTurnRate, engine::Time::deltaTime);
     ShowBarrelDirection();
     // Firing does not test the range: a target that just left it still gets the loaded shot.
     if (Vec2::Dot(currentDirectionV2, goal) > facingDotProduct && shotsPerSecond > 0 &&
@@ -289,10 +298,11 @@ void Turret::FireBulletFromThisPrefab(const engine::Template* bulletPrefab, floa
     const float length = d.Magnitude();
     const float flightTime = length / Bullet::speedInTilesPerSecond;
     if (bulletPrefab) {
-        if (engine::GameObject* b =
-                engine::Templates::Instantiate(bulletPrefab, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder))) {
+        if (engine::GameObject* b = engine::Templates::Instantiate(
+                bulletPrefab, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder))) {
             b->transform().SetLocalPosition({from.x, from.y, 0});
-            b->transform().SetLocalEulerAngles({0, 0, -HelperMethods::TransformDirectionToDegreesClockWise(d)});
+            b->transform().SetLocalEulerAngles(
+                {0, 0, -HelperMethods::TransformDirectionToDegreesClockWise(d)});
             if (auto* bullet = b->GetComponent<Bullet>()) bullet->InitiateBullet({t.x, t.y, 0}, flightTime);
         }
     }

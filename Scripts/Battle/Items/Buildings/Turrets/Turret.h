@@ -61,7 +61,8 @@ public:
     void SwitchToWaiting();
 
     // Turns the unit vector `current` toward `goal` by one frame at `rate` (about radians per second).
-    static engine::Vec2 TurnTowardThisDirection(engine::Vec2 current, engine::Vec2 goal, float rate, float dt);
+    static engine::Vec2 TurnTowardThisDirection(engine::Vec2 current, engine::Vec2 goal, float rate,
+                                                float dt);
 
 protected:
     // Lets the base's own step do the record's timers; a second step would age the shared record twice.

@@ -193,7 +193,8 @@ void ResourceCollectorUnit::SwitchStateWhenBringingResourceToBase() {
     if (amount > 0) {
         amount += GetBonusResourceForThisDelivery();
         if (home->baseData &&
-            ArtifactStaticData::TrueIfThisBaseHasThisArtifact(home, ArtifactType::INSTRUCTIONS_TO_GIVE_MORE_RESOURCE) &&
+            ArtifactStaticData::TrueIfThisBaseHasThisArtifact(
+                home, ArtifactType::INSTRUCTIONS_TO_GIVE_MORE_RESOURCE) &&
             home->thereAreNoMilitaryUnitsNearBase)
             amount += 1;
         BattleData::ChangeResourceByThisAmount(amount, kind, faction);

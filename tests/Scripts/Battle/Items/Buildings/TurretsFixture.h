@@ -21,10 +21,12 @@ protected:
         scene::RegisterEffectTemplates();
         // Base tops and turret tops that can be told apart.
         for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG})
-            engine::Assets::RegisterTexture(PrefabsAndTextures::Paths::BaseSprite(f, "TOP"), engine::Image(2, 2));
+            engine::Assets::RegisterTexture(PrefabsAndTextures::Paths::BaseSprite(f, "TOP"),
+                                            engine::Image(2, 2));
         for (ArtifactType a : {ArtifactType::TURRET_CANNON, ArtifactType::TURRET_ROCKET_LAUNCHER})
             for (Faction f : {Faction::ANT, Faction::ROBOT})
-                engine::Assets::RegisterTexture(PrefabsAndTextures::Paths::TurretSprite(a, f), engine::Image(3, 3));
+                engine::Assets::RegisterTexture(PrefabsAndTextures::Paths::TurretSprite(a, f),
+                                                engine::Image(3, 3));
     }
 
     // An empty field again, for the next case of a table.

@@ -26,14 +26,17 @@ protected:
     };
     static int Bullets() {
         int n = 0;
-        for (engine::Transform* c : NamesHolder::Get(&NamesHolder::battleScreenMiscHolder)->transform().children())
+        for (engine::Transform* c :
+             NamesHolder::Get(&NamesHolder::battleScreenMiscHolder)->transform().children())
             n += c->gameObject()->GetComponent<Bullet>() != nullptr;
         return n;
     }
     static std::vector<Rocket*> Rockets() {
         std::vector<Rocket*> out;
-        for (engine::Transform* c : NamesHolder::Get(&NamesHolder::battleScreenMiscHolder)->transform().children())
-            if (auto* r = c->gameObject()->GetComponent<Rocket>(); r && !c->gameObject()->IsDestroyed()) out.push_back(r);
+        for (engine::Transform* c :
+             NamesHolder::Get(&NamesHolder::battleScreenMiscHolder)->transform().children())
+            if (auto* r = c->gameObject()->GetComponent<Rocket>(); r && !c->gameObject()->IsDestroyed())
+                out.push_back(r);
         return out;
     }
     static float BarrelDegreesClockwise(const BaseScript* base) {
@@ -49,7 +52,7 @@ TEST_F(TurretsTest, TheBarrelTurnsAboutOneOrTwoRadiansASecondOnTheGoalsSide) {
         Vec2 goal;
         float rate;
         float expectedRadians;  // turned from +y after one second
-    } cases[] = {{{1, 0}, 1, -1},       {{-1, 0}, 1, 1},       {{1, 0}, 2, -2},
+    } cases[] = {{{1, 0}, 1, -1},         {{-1, 0}, 1, 1},      {{1, 0}, 2, -2},
                  {{0.04f, 1}, 1, -0.04f}, {{0.01f, -1}, 2, -2}, {{0, -1}, 2, 2}};  // behind: turns too
     for (const Case& c : cases) {
         Vec2 v{0, 1};
@@ -58,7 +61,8 @@ TEST_F(TurretsTest, TheBarrelTurnsAboutOneOrTwoRadiansASecondOnTheGoalsSide) {
         const float turned = std::atan2(-v.x, v.y);
         // Within a step of the goal the barrel moves straight onto it.
         const float goalAngle = std::atan2(-g.x, g.y);
-        const float expected = std::fabs(goalAngle) < std::fabs(c.expectedRadians) ? goalAngle : c.expectedRadians;
+        const float expected =
+            std::fabs(goalAngle) < std::fabs(c.expectedRadians) ? goalAngle : c.expectedRadians;
         EXPECT_NEAR(turned, expected, 0.03f) << c.goal.x << "," << c.goal.y << " rate " << c.rate;
         EXPECT_NEAR(v.Magnitude(), 1, 1e-5f);
     }
@@ -71,7 +75,8 @@ TEST_F(TurretsTest, WithoutEnemiesTheTurretSweepsWaitsAndSweepsAgain) {
     t->randomDirectionV2 = {1, 0};  // a quarter turn clockwise: about 1.57 s at 1 rad/s
     Seconds(1.2f);
     EXPECT_EQ(t->turretState, TurretState::ROTATING_TO_RANDOM_DIRECTION);
-    EXPECT_NEAR(BarrelDegreesClockwise(base), HelperMethods::TransformDirectionToDegreesClockWise(t->currentDirectionV2), 0.01f);
+    EXPECT_NEAR(BarrelDegreesClockwise(base),
+                HelperMethods::TransformDirectionToDegreesClockWise(t->currentDirectionV2), 0.01f);
     Seconds(0.4f);  // within 18 degrees of the goal: done
     EXPECT_EQ(t->turretState, TurretState::WAITING);
     EXPECT_GT(Vec2::Dot(t->currentDirectionV2, {1, 0}), 0.95f);
@@ -130,7 +135,8 @@ TEST_F(TurretsTest, WrenchAndBugsChangeRangeAndDamageAndTheBarShowsTheReload) {
         if (c.wrench) PlaceInSlot(base, 1, ArtifactType::WRENCH);
         Seconds(1.1f);  // the once-a-second parameter update sees the wrench
         Turret* t = TurretOn(base);
-        Unit* u = Enemy(c.target, c.target == Faction::BUG ? UnitType::BUG_SMALL : UnitType::ROBOT_LOADER, {3, 3, 0});
+        Unit* u = Enemy(c.target, c.target == Faction::BUG ? UnitType::BUG_SMALL : UnitType::ROBOT_LOADER,
+                        {3, 3, 0});
         t->targetEnemy = u->gameObject();
         EXPECT_EQ(t->range, c.range);
         EXPECT_EQ(t->shotsPerSecond, c.shotsPerSecond);
@@ -152,7 +158,8 @@ TEST_F(TurretsTest, TheReloadBarFillsFromTheLeftAndHidesOnceLoaded) {
         float recharge;
         bool shown;
         float width;
-    } cases[] = {{0, true, 0}, {1, true, 0.475f}, {2, true, 0.95f}, {3.9f, true, 1.8525f}, {4, false, 0}, {9, false, 0}};
+    } cases[] = {{0, true, 0},          {1, true, 0.475f}, {2, true, 0.95f},
+                 {3.9f, true, 1.8525f}, {4, false, 0},     {9, false, 0}};
     for (const Case& c : cases) {
         t->rechargeTimer = c.recharge;
         bar->Update();
@@ -208,9 +215,15 @@ TEST_F(TurretsTest, RocketsHomeOnTheLivingTargetFlyToWhereARemovedOneStoodAndBur
         const Vec3 midway = Pos(rocket);
         EXPECT_NEAR(midway.x, 2.5f, 0.1f);
         switch (fate) {
-            case Fate::LIVES: target->gameObject()->transform().SetLocalPosition({2.5f, 6, 0}); break;
-            case Fate::REMOVED: engine::Destroy(target->gameObject()); break;
-            case Fate::DIES: target->TryToTakeDamageAndReturnTrueIfDied(100000, nullptr, {0, 0}, 0); break;
+            case Fate::LIVES:
+                target->gameObject()->transform().SetLocalPosition({2.5f, 6, 0});
+                break;
+            case Fate::REMOVED:
+                engine::Destroy(target->gameObject());
+                break;
+            case Fate::DIES:
+                target->TryToTakeDamageAndReturnTrueIfDied(100000, nullptr, {0, 0}, 0);
+                break;
         }
         // Where the rocket burst: the last place it was seen.
         Vec3 burst = midway;
@@ -224,8 +237,12 @@ TEST_F(TurretsTest, RocketsHomeOnTheLivingTargetFlyToWhereARemovedOneStoodAndBur
                 EXPECT_LT(std::hypot(burst.x - 2.5f, burst.y - 6), 1.1f);
                 EXPECT_LT(Health(target), 500);
                 break;
-            case Fate::REMOVED: EXPECT_LT(std::hypot(burst.x - 8, burst.y), 1.1f); break;
-            case Fate::DIES: EXPECT_NEAR(burst.x, midway.x, 0.1f); break;
+            case Fate::REMOVED:
+                EXPECT_LT(std::hypot(burst.x - 8, burst.y), 1.1f);
+                break;
+            case Fate::DIES:
+                EXPECT_NEAR(burst.x, midway.x, 0.1f);
+                break;
         }
         EXPECT_EQ(Health(bystander), 500);  // 6 tiles or more from every burst
         FreshBattle();
@@ -242,14 +259,15 @@ TEST_F(TurretsTest, TheLightningFieldTrimsEnemiesInReachToEightyPercentOnceASeco
         bool visible;
         int expectedPercent;
     } cases[] = {
-        {Faction::ROBOT, {5, 0, 0}, 85, true, 80},   {Faction::ROBOT, {0, 14, 0}, 100, true, 80},
-        {Faction::BUG, {-3, 3, 0}, 75, true, 75},    {Faction::BUG, {-3, -3, 0}, 81, true, 80},
-        {Faction::ANT, {3, 0, 0}, 100, true, 100},   {Faction::ROBOT, {0, -5, 0}, 100, false, 100},
+        {Faction::ROBOT, {5, 0, 0}, 85, true, 80},       {Faction::ROBOT, {0, 14, 0}, 100, true, 80},
+        {Faction::BUG, {-3, 3, 0}, 75, true, 75},        {Faction::BUG, {-3, -3, 0}, 81, true, 80},
+        {Faction::ANT, {3, 0, 0}, 100, true, 100},       {Faction::ROBOT, {0, -5, 0}, 100, false, 100},
         {Faction::ROBOT, {15.5f, 0, 0}, 100, true, 100},
     };
     std::vector<Unit*> units;
     for (const Case& c : cases) {
-        Unit* u = Enemy(c.faction, c.faction == Faction::BUG ? UnitType::BUG_SMALL : UnitType::ROBOT_LOADER, c.at);
+        Unit* u =
+            Enemy(c.faction, c.faction == Faction::BUG ? UnitType::BUG_SMALL : UnitType::ROBOT_LOADER, c.at);
         u->itemData->maxHealth = 200;
         u->itemData->currentHealth = static_cast<int>(2 * c.healthPercent);
         u->itemData->isCurrentlyVisibleByPlayer = c.visible;
@@ -260,7 +278,8 @@ TEST_F(TurretsTest, TheLightningFieldTrimsEnemiesInReachToEightyPercentOnceASeco
     engine::Log::Capture cap;
     Seconds(0.5f);
     int bolts = 0;  // they fade within a second
-    for (engine::Transform* c : NamesHolder::Get(&NamesHolder::battleScreenMiscHolder)->transform().children())
+    for (engine::Transform* c :
+         NamesHolder::Get(&NamesHolder::battleScreenMiscHolder)->transform().children())
         bolts += c->gameObject()->GetComponent<Lightning>() != nullptr;
     EXPECT_EQ(bolts, 3);
     Seconds(0.6f);

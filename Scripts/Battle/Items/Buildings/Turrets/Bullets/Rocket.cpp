@@ -63,9 +63,10 @@ void Rocket::Explode() {
     exploded = true;
     if (TrueIfItemIsInFocus()) {
         if (Graphics1* g = Graphics1::Instance())
-            g->ShowExplosionEffectBigWithoutSoundAndWithoutCameraEffect(gameObject()->transform().localPosition(),
-                                                                        itemColor);
-        if (SoundAndMusic* s = SoundAndMusic::Instance(); s && s->Explosion) s->Explosion->PlayAttachedSound(0.8f, 1);
+            g->ShowExplosionEffectBigWithoutSoundAndWithoutCameraEffect(
+                gameObject()->transform().localPosition(), itemColor);
+        if (SoundAndMusic* s = SoundAndMusic::Instance(); s && s->Explosion)
+            s->Explosion->PlayAttachedSound(0.8f, 1);
     }
     if (itemData)
         DealExplosionDamageToMembersOfThisList(BattleData::GetListOfEnemyUnits(itemData->faction),
