@@ -116,6 +116,40 @@ TEST_F(ArtifactStaticDataTest, TheLightningFieldStaysOneFieldWithOneGlowWhatever
         EXPECT_NE(c->gameObject()->name(), "LightningFieldGlow");
 }
 
+TEST_F(ArtifactStaticDataTest, TheSelectedBaseShowsTheRangeOfItsTurretOrOfItsLightningField) {
+    struct Case {
+        ArtifactType artifact;
+        bool wrench;
+        float range;  // none: no circle
+    } cases[] = {{ArtifactType::TURRET_CANNON, false, 12},          {ArtifactType::TURRET_CANNON, true, 17},
+                 {ArtifactType::TURRET_ROCKET_LAUNCHER, false, 10}, {ArtifactType::LIGHTNING_FIELD, false, 15},
+                 {ArtifactType::ENERGY_REACTOR, false, 0}};
+    for (const Case& c : cases) {
+        BaseScript* base = HumanBase();
+        const int uniqueNumbers = BattleData::counterToAssignEachItemUniqueNumber;
+        PlaceInSlot(base, 0, c.artifact);
+        if (c.wrench) PlaceInSlot(base, 1, ArtifactType::WRENCH);
+        EXPECT_EQ(BattleData::counterToAssignEachItemUniqueNumber, uniqueNumbers);  // a turret is no new item
+        Seconds(1.1f);
+        base->ShowRangeCircleIfThereIsAnArtifactWIthRange();
+        engine::GameObject* circle = base->rangeCircleObject.get();
+        EXPECT_EQ(circle != nullptr, c.range > 0) << ToString(c.artifact);
+        if (circle) {
+            EXPECT_EQ(circle->transform().localScale(), engine::Vec3(c.range, c.range, 1)) << ToString(c.artifact);
+            EXPECT_EQ(circle->transform().localPosition(), engine::Vec3(0, 0, 0.99f));
+            EXPECT_TRUE(circle->activeSelf());
+        }
+        FreshBattle();
+    }
+    // A base whose record names a turret it does not carry says so.
+    BaseScript* base = HumanBase();
+    base->baseData->turretType = ArtifactType::TURRET_CANNON;
+    engine::Log::Capture cap;
+    base->ShowRangeCircleIfThereIsAnArtifactWIthRange();
+    EXPECT_TRUE(cap.Contains("ERROR! no turret script found"));
+    EXPECT_EQ(base->rangeCircleObject.get(), nullptr);
+}
+
 TEST_F(ArtifactStaticDataTest, ABaseMadeWithArtifactsInItsRecordGetsTheirBehavioursAtInitiation) {
     // As a restored base: its record already names the artifacts when it initiates.
     auto* g = engine::Templates::Instantiate(PrefabsAndTextures::Paths::BuildingPrefab(BuildingType::BASE));

@@ -41,7 +41,7 @@ float LightningField::GetReachOfThisBase(const BaseScript* base) {
 }
 
 void LightningField::Update() {
-    if (!parentBase.get()) return;
+    if (!parentBase.get() || !BattleData::battleIsActive) return;
     const double now = engine::Time::time;
     if (now <= timeToCheckForNewTargets) return;
     timeToCheckForNewTargets = static_cast<float>(now + 1.0);

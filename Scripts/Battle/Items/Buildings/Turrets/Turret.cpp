@@ -20,6 +20,13 @@ using engine::Vec3;
 
 // --- initiation ------------------------------------------------------------------------------------
 
+void Turret::CreateItemDataAndSetItToDefaultValues() {
+    if (const BaseScript* base = gameObject()->GetComponent<BaseScript>(); base && base->baseData)
+        itemData = base->baseData;
+    else
+        Item::CreateItemDataAndSetItToDefaultValues();
+}
+
 void Turret::InitiateTurretForThisBase(engine::GameObject* baseObject) {
     if (!baseObject) {
         Log::Write("ERROR! base object is null");

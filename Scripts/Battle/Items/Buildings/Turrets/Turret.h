@@ -37,6 +37,8 @@ public:
     static constexpr float facingDotProduct = 0.95f;
 
     // --- Item overrides -----------------------------------------------------------------------------
+    // The base's record when the turret joins a base: the turret is no new item on the field.
+    void CreateItemDataAndSetItToDefaultValues() override;
     void Update() override;
     // The base stays where it stands and keeps its own scale: the turret only borrows its record.
     void AssignParentObjectAtStart() override {}
