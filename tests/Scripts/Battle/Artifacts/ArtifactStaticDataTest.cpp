@@ -121,8 +121,10 @@ TEST_F(ArtifactStaticDataTest, TheSelectedBaseShowsTheRangeOfItsTurretOrOfItsLig
         ArtifactType artifact;
         bool wrench;
         float range;  // none: no circle
-    } cases[] = {{ArtifactType::TURRET_CANNON, false, 12},          {ArtifactType::TURRET_CANNON, true, 17},
-                 {ArtifactType::TURRET_ROCKET_LAUNCHER, false, 10}, {ArtifactType::LIGHTNING_FIELD, false, 15},
+    } cases[] = {{ArtifactType::TURRET_CANNON, false, 12},
+                 {ArtifactType::TURRET_CANNON, true, 17},
+                 {ArtifactType::TURRET_ROCKET_LAUNCHER, false, 10},
+                 {ArtifactType::LIGHTNING_FIELD, false, 15},
                  {ArtifactType::ENERGY_REACTOR, false, 0}};
     for (const Case& c : cases) {
         BaseScript* base = HumanBase();
@@ -135,7 +137,8 @@ TEST_F(ArtifactStaticDataTest, TheSelectedBaseShowsTheRangeOfItsTurretOrOfItsLig
         engine::GameObject* circle = base->rangeCircleObject.get();
         EXPECT_EQ(circle != nullptr, c.range > 0) << ToString(c.artifact);
         if (circle) {
-            EXPECT_EQ(circle->transform().localScale(), engine::Vec3(c.range, c.range, 1)) << ToString(c.artifact);
+            EXPECT_EQ(circle->transform().localScale(), engine::Vec3(c.range, c.range, 1))
+                << ToString(c.artifact);
             EXPECT_EQ(circle->transform().localPosition(), engine::Vec3(0, 0, 0.99f));
             EXPECT_TRUE(circle->activeSelf());
         }
