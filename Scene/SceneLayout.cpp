@@ -7,6 +7,7 @@
 #include "FieldResourceTemplates.h"
 #include "HudTemplates.h"
 #include "Menu/LanguageScreen/TranslationData.h"
+#include "TurretTemplates.h"
 
 namespace scene {
 
@@ -19,6 +20,7 @@ void RegisterTemplates() {
     RegisterBattleTemplates();
     RegisterHudTemplates();
     RegisterContainerTemplates();
+    RegisterTurretTemplates();
 }
 
 }  // namespace scene

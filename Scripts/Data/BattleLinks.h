@@ -145,19 +145,6 @@ struct BattleLinks {
                                                                       powers};
 
 
-    // --- turrets and artifacts ----------------------------------------------------------------------
-    static inline PendingLink<void(BaseScript*)> updateTurretParameters{"updateTurretParameters",
-                                                                        "Turret (turrets)"};
-    // Range of the turret on the base; unset or negative: none.
-    static inline PendingLink<float(BaseScript*)> turretRange{"turretRange", "Turret (turrets)"};
-    static inline PendingLink<float()> lightningFieldRange{"lightningFieldRange", "LightningField (turrets)"};
-    static inline PendingLink<void(BaseScript*)> applyArtifactsOfBase{"applyArtifactsOfBase",
-                                                                      "ArtifactStaticData (artifacts)"};
-    // GetBaseWithThisArtifact: the first base of any faction carrying the artifact in one of its slots;
-    // unset: none.
-    static inline PendingLink<BaseScript*(ArtifactType)> getBaseWithThisArtifact{
-        "getBaseWithThisArtifact", "ArtifactStaticData (artifacts)"};
-
     // --- end of battle ------------------------------------------------------------------------------
     static inline PendingLink<void()> showGameOverScreen{"showGameOverScreen",
                                                          "GameOverScript (end of battle)"};

@@ -1,5 +1,7 @@
 #include "Battle/AI/EnemyUnitSender.h"
 
+#include "Battle/Artifacts/ArtifactStaticData.h"
+
 #include <algorithm>
 
 #include "Battle/AI/CurrentGameSituation.h"
@@ -63,8 +65,7 @@ int TimesThePlayerLostThisLevel() {
 }  // namespace
 
 BaseScript* EnemyUnitSender::GetBaseWithThisArtifact(ArtifactType artifactType) {
-    return BattleLinks::getBaseWithThisArtifact ? BattleLinks::getBaseWithThisArtifact(artifactType)
-                                                : nullptr;
+    return ArtifactStaticData::GetBaseWithThisArtifact(artifactType);
 }
 
 void EnemyUnitSender::DesideWhetherToAttackAndSendUnits() {

@@ -7,6 +7,7 @@
 #include "Battle/UI/ItemNameAndHealthPanel.h"
 #include "Battle/UI/DamageText2.h"
 #include "Battle/Items/Buildings/Base/BaseData.h"
+#include "Battle/Artifacts/ArtifactStaticData.h"
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
@@ -33,17 +34,6 @@ Item* ItemOf(const engine::Ref<engine::GameObject>& ref) {
 float PlaneDistance(Vec3 a, Vec3 b) {
     const float dx = a.x - b.x, dy = a.y - b.y;
     return std::sqrt(dx * dx + dy * dy);
-}
-
-// The first base on the field, of any faction, holding the artifact in a used slot. A base's item record
-// is its BaseData, so the base's own class (which builds on this one) is not needed here.
-engine::Ref<engine::GameObject> BaseWithThisArtifact(ArtifactType artifactType) {
-    for (const auto& b : BattleData::GetBuildingList()) {
-        const Item* item = ItemOf(b);
-        const auto* base = item ? dynamic_cast<const BaseData*>(item->itemData.get()) : nullptr;
-        if (base && base->HoldsThisArtifactInAUsedSlot(artifactType)) return b;
-    }
-    return {};
 }
 
 engine::GameObject* Holder(engine::Ref<engine::GameObject> NamesHolder::*field) {
@@ -355,12 +345,15 @@ Item::ObjectRef Item::GetClosestItemObjectFromThisListThatIsWithinThisDistance(
 }
 
 Item::ObjectRef Item::GetClosestItemObjectFromThisListIfArtifacts(ObjectList& listOfObjects) {
-    if (ObjectRef megaphone = BaseWithThisArtifact(ArtifactType::MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE);
+    if (ObjectRef megaphone = ArtifactStaticData::GetBuildingObjectWithThisArtifact(
+            ArtifactType::MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE);
         megaphone.get())
         return megaphone;
     if (listOfObjects.empty()) return {};
     if (listOfObjects.size() > 1) {
-        if (ObjectRef cammo = BaseWithThisArtifact(ArtifactType::CAMMO_TO_HIDE_BASE); cammo.get()) {
+        if (ObjectRef cammo =
+                ArtifactStaticData::GetBuildingObjectWithThisArtifact(ArtifactType::CAMMO_TO_HIDE_BASE);
+            cammo.get()) {
             auto it = std::find(listOfObjects.begin(), listOfObjects.end(), cammo);
             if (it != listOfObjects.end()) listOfObjects.erase(it);
         }

@@ -1,19 +1,7 @@
 #include "Battle/Items/Resources/GemFieldObject.h"
 
-#include "Battle/Items/Buildings/Base/BaseScript.h"
-#include "Data/BattleData.h"
+#include "Battle/Artifacts/ArtifactStaticData.h"
 #include "SoundAndMusic/SoundAndMusic.h"
-
-bool GemFieldObject::HumanBaseHoldsThisArtifact(ArtifactType artifactType) {
-    for (const auto& b : BattleData::GetBuildingList()) {
-        engine::GameObject* g = b.get();
-        BaseScript* base = g ? g->GetComponent<BaseScript>() : nullptr;
-        if (!base || !base->baseData) continue;
-        if (base->baseData->faction != BattleData::humanPlayerFaction) continue;
-        if (base->baseData->HoldsThisArtifactInAUsedSlot(artifactType)) return true;
-    }
-    return false;
-}
 
 void GemFieldObject::InitiateWhenDataIsFilled() {
     thisResourceType = ResourceType::GEM;
@@ -28,9 +16,10 @@ void GemFieldObject::ClickOnResource() {
     if (!itemData) return;
     const int amount = itemData->currentHealth;
     const int bonus =
-        HumanBaseHoldsThisArtifact(ArtifactType::GEM_MULTIPLIER) ? amount * 6 / 10 : 0;
+        ArtifactStaticData::ThisArtifactIsCurrentlyUsed(ArtifactType::GEM_MULTIPLIER) ? amount * 6 / 10 : 0;
     const ResourceType creditedAs =
-        HumanBaseHoldsThisArtifact(ArtifactType::GEM_TO_ENERGY) ? ResourceType::ENERGY : ResourceType::GEM;
+        ArtifactStaticData::ThisArtifactIsCurrentlyUsed(ArtifactType::GEM_TO_ENERGY) ? ResourceType::ENERGY
+                                                                                     : ResourceType::GEM;
     SoundAndMusic* sounds = SoundAndMusic::Instance();
     CollectForHuman(amount, bonus, creditedAs, sounds ? sounds->GemCollection : nullptr, 1.f, 1.f);
 }

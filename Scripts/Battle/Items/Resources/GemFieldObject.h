@@ -6,8 +6,6 @@
 class GemFieldObject : public ManuallyPickableResource {
 public:
     static int SpriteNumberForThisValue(int value) { return value < 10 ? 9 : value < 20 ? 10 : 11; }
-    // True while any base of the human holds the artifact in a used slot.
-    static bool HumanBaseHoldsThisArtifact(ArtifactType artifactType);
 
     void InitiateWhenDataIsFilled() override;
     void ShowCorrectSprite() override;

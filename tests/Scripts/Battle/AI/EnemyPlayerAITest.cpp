@@ -30,14 +30,6 @@ class EnemyPlayerAITest : public BuildingsFixture {
 protected:
     void SetUp() override {
         BuildingsFixture::SetUp();
-        // Artifacts are not built yet: the lookup reads the bases' used slots.
-        BattleLinks::getBaseWithThisArtifact = [](ArtifactType a) -> BaseScript* {
-            for (const auto& ref : BattleData::GetListOfBuildingsOfThisType(BuildingType::BASE))
-                if (auto* b = ref.get()->GetComponent<BaseScript>();
-                    b && b->baseData->HoldsThisArtifactInAUsedSlot(a))
-                    return b;
-            return nullptr;
-        };
     }
     static CurrentGameSituation& S() { return *BattleData::currentGameSituation; }
     static void Counts(std::map<P, int32_t>& map, int collectors, int second, int fighters) {

@@ -8,6 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Battle/AI/CurrentGameSituation.h"
+#include "Battle/Artifacts/ArtifactStaticData.h"
+#include "Battle/Items/Buildings/Turrets/LightningField.h"
+#include "Battle/Items/Buildings/Turrets/Turret.h"
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "Data/BaseStaticData.h"
 #include "Data/BattleData.h"
@@ -71,7 +75,7 @@ void BaseScript::InitiateWhenDataIsFilled() {
     if (!closestUnits.get()) closestUnits = gameObject()->AddComponent<ClosestUnitsFinder>();
     closestResources->Initiate();
     closestUnits->Initiate(gameObject()->transform().localPosition());
-    if (BattleLinks::applyArtifactsOfBase) BattleLinks::applyArtifactsOfBase(this);
+    ArtifactStaticData::AddOrRemoveArtifactScriptsAndSpritesAccordingToBaseAftifactArray(this);
     numberOfUnitsRemovedFromQueueToAccountForCashback = 0;
 }
 
@@ -127,8 +131,8 @@ void BaseScript::UpdateBaseParametersAccordingToUpgradeLevels() {
         d.maxNumberOfButtons = slots;
         if (IsSelectedHumanBase()) ClearPanelAndCreateUnitOrArtifactButtons();
     }
-    if (d.turretType != ArtifactType::NULL_ && BattleLinks::updateTurretParameters)
-        BattleLinks::updateTurretParameters(this);
+    if (d.turretType != ArtifactType::NULL_)
+        if (Turret* turret = gameObject()->GetComponent<Turret>()) turret->UpdateTurretParameters();
 }
 
 // --- per frame -------------------------------------------------------------------------------------
@@ -391,14 +395,13 @@ void BaseScript::RefreshButtonProgressBarsIfPanelIsShownAndIfBelongsToPlayer() {
 void BaseScript::ShowRangeCircleIfThereIsAnArtifactWIthRange() {
     if (!IsHumans()) return;
     if (baseData->turretType != ArtifactType::NULL_) {
-        const float range = BattleLinks::turretRange ? BattleLinks::turretRange(this) : -1.f;
-        if (range < 0)
-            Log::Write("ERROR! no turret script found");
+        if (const Turret* turret = gameObject()->GetComponent<Turret>())
+            ShowRangeCircleWithThisRangeIfThereIsNoCircle(turret->range);
         else
-            ShowRangeCircleWithThisRangeIfThereIsNoCircle(range);
-    } else if (baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::LIGHTNING_FIELD) &&
-               BattleLinks::lightningFieldRange) {
-        ShowRangeCircleWithThisRangeIfThereIsNoCircle(BattleLinks::lightningFieldRange());
+            Log::Write("ERROR! no turret script found");
+    } else if (ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::LIGHTNING_FIELD)) {
+        // The circle shows how far the strikes really reach from this base.
+        ShowRangeCircleWithThisRangeIfThereIsNoCircle(LightningField::GetReachOfThisBase(this));
     }
 }
 
@@ -479,20 +482,22 @@ void BaseScript::CheckForArtifactsIfTimer() {
     const float now = BattleData::timeSinceRoundStart;
     if (now < timeToCheckForArtifacts) return;
     timeToCheckForArtifacts = now + 1.f;
-    artifactThatMakesProductionFasterIsInstalled =
-        baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::PROCESSOR_TO_MAKE_PRODUCTION_FASTER);
+    artifactThatMakesProductionFasterIsInstalled = ArtifactStaticData::TrueIfThisBaseHasThisArtifact(
+        this, ArtifactType::PROCESSOR_TO_MAKE_PRODUCTION_FASTER);
 }
 
 void BaseScript::GiveResourcesIfArtifactAndTimer() {
     const float now = BattleData::timeSinceRoundStart;
-    const int amount = baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::WRENCH) ? 2 : 1;
+    const int amount = ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::WRENCH) ? 2 : 1;
     const Faction human = BattleData::humanPlayerFaction;
-    if (baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::ENERGY_REACTOR) && now >= timerForEnergyReactorArtifact) {
+    if (ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::ENERGY_REACTOR) &&
+        now >= timerForEnergyReactorArtifact) {
         timerForEnergyReactorArtifact = now + 2.f;
         BattleData::ChangeResourceByThisAmount(amount, ResourceType::ENERGY, human);
         ShowReceivedResource(ResourceType::ENERGY, amount);
     }
-    if (baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::SECOND_RESOURCE_DRILL) && now >= timerForSecondResourceArtifact) {
+    if (ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::SECOND_RESOURCE_DRILL) &&
+        now >= timerForSecondResourceArtifact) {
         timerForSecondResourceArtifact = now + 8.f;
         BattleData::ChangeResourceByThisAmount(amount, SecondResourceOf(human), human);
         ShowReceivedResource(SecondResourceOf(human), amount);
@@ -593,7 +598,8 @@ void BaseScript::DoThisWhenHealthIsZero() {
 }
 
 void BaseScript::Explode() {
-    if (!baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::BOMB_THAT_EXPLODES_WHEN_THE_BASE_IS_CAPTURED)) {
+    if (!ArtifactStaticData::TrueIfThisBaseHasThisArtifact(
+            this, ArtifactType::BOMB_THAT_EXPLODES_WHEN_THE_BASE_IS_CAPTURED)) {
         Building::Explode();
         return;
     }
@@ -604,7 +610,8 @@ void BaseScript::Explode() {
     } else {
         Play(&SoundAndMusic::Explosion, 0.5f);
     }
-    const float strength = baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::WRENCH) ? 40.f : 20.f;
+    const float strength =
+        ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::WRENCH) ? 40.f : 20.f;
     for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG})
         if (f != baseData->faction)
             DealExplosionDamageToMembersOfThisList(BattleData::GetListOfUnitsOfThisFaction(f), strength, 0.2f, 6, 0.8f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Battle/Artifacts/ArtifactStaticData.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Resources/FieldResources.h"
 #include "Battle/Items/Units/Generic/ClosestResourcesFinder.h"
@@ -192,7 +193,8 @@ void ResourceCollectorUnit::SwitchStateWhenBringingResourceToBase() {
     if (amount > 0) {
         amount += GetBonusResourceForThisDelivery();
         if (home->baseData &&
-            home->baseData->HoldsThisArtifactInAUsedSlot(ArtifactType::INSTRUCTIONS_TO_GIVE_MORE_RESOURCE) &&
+            ArtifactStaticData::TrueIfThisBaseHasThisArtifact(
+                home, ArtifactType::INSTRUCTIONS_TO_GIVE_MORE_RESOURCE) &&
             home->thereAreNoMilitaryUnitsNearBase)
             amount += 1;
         BattleData::ChangeResourceByThisAmount(amount, kind, faction);
