@@ -34,7 +34,7 @@ test-asan:
 	@$(MAKE) --no-print-directory test PRESET=asan-ubsan
 
 demo: build
-	@$(QUORVEX) --headless --frames 600
+	@$(QUORVEX) --headless --battle 0 --seed 1 --frames 36000
 
 screenshot: build
 	@$(QUORVEX) --headless --frames 60 --window 1080x1920 --screenshot shot.png && echo "wrote shot.png"

@@ -653,28 +653,37 @@ std::vector<Sprite> UnitSprites() {
     static const std::pair<AntKind, const char*> ants[] = {
         {LOADER, "ANT_LOADER"},     {WATER, "ANT_WATER"},       {REPAIR, "ANT_REPAIR"},
         {DEFENDER, "ANT_DEFENDER"}, {ATTACKER, "ANT_ATTACKER"}, {TROOPER, "ANT_TROOPER"}};
-    for (auto [kind, name] : ants)
+    // The pairs are read into plain locals: clang cannot capture structured bindings yet.
+    for (const auto& entry : ants) {
+        const AntKind kind = entry.first;
+        const char* name = entry.second;
         for (int m = 0; m < (kind == TROOPER ? 1 : 3); ++m) {
             auto frames = AntSheet([kind, m](Pen& p, const Look& l) { Ant(p, kind, m, l); });
             out.push_back(
                 {Fmt("Textures/Units/ANT/%s_%d", name, m), SheetSvg(frames, kPx, 6), Meta(kPx, 18, kPx)});
         }
+    }
     static const std::pair<RobotKind, const char*> robots[] = {{R_LOADER, "ROBOT_LOADER"},
                                                                {R_MINER, "ROBOT_MINER"},
                                                                {R_DEFENDER, "ROBOT_DEFENDER"},
                                                                {R_ATTACKER, "ROBOT_ATTACKER"},
                                                                {R_PATROL, "ROBOT_PATROLLING"}};
-    for (auto [kind, name] : robots)
+    for (const auto& entry : robots) {
+        const RobotKind kind = entry.first;
+        const char* name = entry.second;
         for (int m = 0; m < 3; ++m) {
             auto frames = RobotSheet([kind, m](Pen& p, const Look& l) { Robot(p, kind, m, l); });
             out.push_back(
                 {Fmt("Textures/Units/ROBOT/%s_%d", name, m), SheetSvg(frames, kPx, 4), Meta(kPx, 16, kPx)});
         }
+    }
     // Bug blocks run from level 4 at the top to level 0 at the bottom. The large bug is also the
     // boss at twice its size, so it gets bigger frames.
     static const std::pair<BugKind, const char*> bugs[] = {
         {SMALL, "BUG_SMALL"}, {MEDIUM, "BUG_MEDIUM"}, {LARGE, "BUG_LARGE"}};
-    for (auto [kind, name] : bugs) {
+    for (const auto& entry : bugs) {
+        const BugKind kind = entry.first;
+        const char* name = entry.second;
         int px = kind == LARGE ? 128 : kPx;
         std::vector<Frame> frames;
         for (int level = 4; level >= 0; --level) {
