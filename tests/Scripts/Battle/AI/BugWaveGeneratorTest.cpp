@@ -320,10 +320,10 @@ TEST_F(BugWaveGeneratorTest, TheTargetIsTheMegaphoneBaseOrAnyButTheCamouflagedOn
     EXPECT_EQ(waves->GetTargetBase(), loud->gameObject());
 
     // The camouflage hides only a base that has company.
+    BattleData::RevomeFromBuildingList(plain->gameObject());
     engine::Destroy(plain->gameObject());
     engine::Destroy(loud->gameObject());
     engine::World::FlushDestroyed();
-    BattleData::RevomeFromBuildingList(plain->gameObject());
     EXPECT_EQ(waves->GetTargetBase(), hidden->gameObject());
 }
 

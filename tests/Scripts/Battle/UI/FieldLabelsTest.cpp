@@ -105,6 +105,7 @@ TEST_F(FieldLabelsTest, EdgeSignShowsOnlyForBasesOutOfViewAndFlashesOnce) {
     auto* sign = Instantiate<SignToBase>(PrefabsAndTextures::Paths::signToBasePrefab);
     ASSERT_NE(sign, nullptr);
     sign->Initiate(base->gameObject());
+    const engine::Ref<SignToBase> signRef(sign);
     Frames(1);
     const float side = ScreenParameters::distanceFromTheCenterOfTheScreenToTheRightOrLeftBorder();
     EXPECT_TRUE(sign->componentsHolder.get()->activeSelf());
@@ -128,7 +129,7 @@ TEST_F(FieldLabelsTest, EdgeSignShowsOnlyForBasesOutOfViewAndFlashesOnce) {
     EXPECT_FALSE(sign->componentsHolder.get()->activeSelf()) << "hidden while the base is in view";
     engine::Destroy(base->gameObject());
     Frames(2);
-    EXPECT_EQ(engine::Ref<SignToBase>(sign).get(), nullptr);
+    EXPECT_EQ(signRef.get(), nullptr);
 }
 
 TEST_F(FieldLabelsTest, NameLabelReportsBadTargets) {

@@ -430,8 +430,9 @@ TEST_F(FightersTest, TheAntMutationsLiveByTheirOwnRules) {
     Frames(2);
     EXPECT_FALSE(loyal->IsDead());
     loyal->targetEnemyBuilding = nullptr;
+    const engine::Ref<AttackerAnt1> loyalRef(loyal);
     Frames(1);
-    EXPECT_TRUE(loyal->IsDead());
+    EXPECT_TRUE(!loyalRef.get() || loyalRef->IsDead()) << "dies with its target gone";
 
     // Attacker 2: big and doubly healthy for 120 s; losing the bonus can kill it.
     auto* young = Spawn<AttackerAnt2>(Faction::ANT, UnitType::ANT_ATTACKER, {0, 0, 0}, 2);
