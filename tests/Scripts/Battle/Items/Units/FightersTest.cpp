@@ -448,9 +448,10 @@ TEST_F(FightersTest, TheAntMutationsLiveByTheirOwnRules) {
     EXPECT_EQ(young->unitData->maxHealth, table);
     EXPECT_EQ(young->unitData->currentHealth, table);
     EXPECT_FLOAT_EQ(young->gameObject()->transform().localScale().x, 0.9f);
+    const engine::Ref<AttackerAnt2> woundedRef(wounded);
     Frames(1);
     EXPECT_FALSE(young->IsDead());
-    EXPECT_TRUE(wounded->IsDead());
+    EXPECT_TRUE(!woundedRef.get() || woundedRef->IsDead()) << "the lost bonus took its last health";
 
     // Defender 2: small, then for good half as healthy again after 120 s.
     const int defenderTable = UnitStaticData::unitHealthArray(ToIndex(UnitType::ANT_DEFENDER), 0);
