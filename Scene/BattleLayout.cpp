@@ -1,5 +1,7 @@
 #include "BattleLayout.h"
 
+#include "UnitControlPanelLayout.h"
+
 #include "Battle/BattleInputAndMapMovementAndZoom.h"
 #include "Battle/Items/Buildings/BuildingAutoSelectionManager.h"
 #include "Battle/Items/Resources/FieldResources.h"
@@ -72,6 +74,7 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
 
     // Panels hang from the camera, a fixed distance in front of the field.
     if (cameraObject) names->battleUIPanelsHolder = Child("BattleUIPanels", cameraObject, {0, 0, 100});
+    BuildUnitControlPanel(names);
     return screen;
 }
 
