@@ -1,5 +1,7 @@
 #include "BattleLayout.h"
 
+#include "UnitControlPanelLayout.h"
+
 #include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/BattleInputAndMapMovementAndZoom.h"
@@ -76,6 +78,7 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
 
     // Panels hang from the camera, a fixed distance in front of the field.
     if (cameraObject) names->battleUIPanelsHolder = Child("BattleUIPanels", cameraObject, {0, 0, 100});
+    BuildUnitControlPanel(names);
     return screen;
 }
 

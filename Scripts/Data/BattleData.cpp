@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Battle/AI/CurrentGameSituation.h"
+#include "Battle/BotManualControl/UnitControlPanel.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Buildings/Building.h"
 #include "Battle/Items/Item.h"
@@ -252,7 +253,7 @@ void BattleData::SetResourceToThisValue(int newValue, ResourceType resourceType,
         }
     }
     ShowMiscResourceValue(nullptr);
-    if (BattleLinks::updateUpgradeResourceIcons) BattleLinks::updateUpgradeResourceIcons();
+    if (UnitControlPanel* panel = UnitControlPanel::ScenePanel()) panel->UpdateUpgradeResourceIcons();
 }
 
 void BattleData::ShowMiscResourceValue(TopPanel* topPanel) {

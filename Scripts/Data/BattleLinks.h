@@ -121,16 +121,6 @@ struct BattleLinks {
     static inline PendingLink<void(engine::GameObject* button, float fraction)> showSlotProgressBar{
         "showSlotProgressBar", productionButton};
 
-    // --- UnitControlPanel (manual unit control) -----------------------------------------------------
-    static constexpr const char* unitControlPanel = "UnitControlPanel (manual unit control)";
-    static inline PendingLink<bool()> unitControlPanelIsShown{"unitControlPanelIsShown",
-                                                              unitControlPanel};  // unset: false
-    static inline PendingLink<void()> refreshUnitControlPanel{"refreshUnitControlPanel", unitControlPanel};
-    // As the panel's own close button does.
-    static inline PendingLink<void()> closeUnitControlPanel{"closeUnitControlPanel", unitControlPanel};
-    static inline PendingLink<void()> updateUpgradeResourceIcons{"updateUpgradeResourceIcons",
-                                                                 unitControlPanel};
-
     // --- PowersHolder (powers) ----------------------------------------------------------------------
     static constexpr const char* powers = "PowersHolder (powers)";
     static inline PendingLink<void()> startBattlePowersPanel{"startBattlePowersPanel", powers};

@@ -1,5 +1,6 @@
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 
+#include "Battle/BotManualControl/UnitControlPanel.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "Camera/CameraAspectScript.h"
 #include "Camera/ScreenParameters.h"
@@ -191,7 +192,10 @@ void MenuManager::BackOrEscapeButtonPress() {
     }
     if (!IsShown(names->battleScreen)) return;
     if (IsShown(names->battleScreenUnitContolPanel)) {
-        if (BattleLinks::closeUnitControlPanel) BattleLinks::closeUnitControlPanel();
+        if (UnitControlPanel* panel = names->battleScreenUnitContolPanelScript.get())
+            panel->ClickClose();
+        else
+            SetShown(names->battleScreenUnitContolPanel, false);
         return;
     }
     if (IsShown(names->battleScreenQuitToMenuPanel)) {

@@ -19,6 +19,7 @@
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "TestSupport.h"
+#include "Battle/BotManualControl/UnitControlPanel.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -201,14 +202,10 @@ TEST_F(NavigationTest, BackKeyOnEachScreen) {
     Names()->battleScreenUnitContolPanel = unitPanel;
     Names()->battleScreenQuitToMenuPanel = quitToMenu;
     MenuManager::Instance()->SwitchScreenToThis(battle, false);
+    Names()->battleScreenUnitContolPanelScript = unitPanel->AddComponent<UnitControlPanel>();
     unitPanel->SetActive(true);
-    int closed = 0;
-    BattleLinks::closeUnitControlPanel = [&] {
-        ++closed;
-        unitPanel->SetActive(false);
-    };
     Back();
-    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(unitPanel->activeSelf());
     EXPECT_FALSE(quitToMenu->activeSelf());
     Back();
     EXPECT_TRUE(quitToMenu->activeSelf());

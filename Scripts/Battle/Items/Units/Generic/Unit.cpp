@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Battle/BotManualControl/UnitControlPanel.h"
 #include "Battle/Items/Units/MovementAndSprites/Sprites/UnitSprites.h"
 #include "Battle/Items/Units/MovementAndSprites/Sprites/UnitDeadSprite.h"
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
@@ -201,10 +202,8 @@ void Unit::SetUnitStateToThis(UnitState state, const std::string& methodNameThat
     StopAllSequences();
     if (!unitData) return;
     unitData->SetUnitState(state);
-    if (BattleData::unitThatIsCurrentlyUnderManualControl == ObjectRef(gameObject()) &&
-        BattleLinks::unitControlPanelIsShown && BattleLinks::unitControlPanelIsShown() &&
-        BattleLinks::refreshUnitControlPanel)
-        BattleLinks::refreshUnitControlPanel();
+    if (BattleData::unitThatIsCurrentlyUnderManualControl.get() == gameObject() && UnitControlPanel::PanelIsShown())
+        UnitControlPanel::ScenePanel()->RefreshPanel();
     SetUnitSpecialStatusConditionModsTrueOrFalse();
     if (unitSprites) unitSprites->ShowCorrectSpriteDependingOnState();
     if (UnitMovement* m = Movement()) m->SetCorrectUnitSpeedDependingOnStateAndFrozenPercent();
@@ -436,17 +435,19 @@ void Unit::DoThisWhenHealthIsZero() {
     CreatePickableResourcesIfThisIsEnemyUnit();
     const ObjectRef self(gameObject());
     if (engine::GameObject* controlled = BattleData::unitThatIsCurrentlyUnderManualControl.get()) {
-        const bool panelShown =
-            BattleLinks::unitControlPanelIsShown && BattleLinks::unitControlPanelIsShown();
+        const bool panelShown = UnitControlPanel::PanelIsShown();
         if (controlled == gameObject()) {
-            if (panelShown && BattleLinks::closeUnitControlPanel) BattleLinks::closeUnitControlPanel();
+            // The control ends with the unit, panel or not: the input must not stay on a dead unit.
+            if (panelShown)
+                UnitControlPanel::ScenePanel()->ClickClose();
+            else
+                DeselectItem();
         } else if (Unit* leader = controlled->GetComponent<Unit>()) {
             auto& followers = leader->listOfUnitsThatFollowThisUnitThatIsUnderManualControl;
             auto it = std::find(followers.begin(), followers.end(), self);
             if (it != followers.end()) {
                 followers.erase(it);
-                if (panelShown && BattleLinks::refreshUnitControlPanel)
-                    BattleLinks::refreshUnitControlPanel();
+                if (panelShown) UnitControlPanel::ScenePanel()->RefreshPanel();
             }
         }
     }

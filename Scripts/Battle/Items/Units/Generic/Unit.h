@@ -53,6 +53,9 @@ public:
                                             engine::Vec2 impactForce1, float freezingPercent) override;
     void DoThisWhenHealthIsZero() override;
     bool ReturnTrueIfItemShouldBeVisibleByPlayer() override;
+    void SelectItemAfterTap() override;
+    void ShowNameAndHealthPanelAfterClickOnTheItem() override;
+    void DeselectItem() override;
 
     // --- virtual operations, in slot order ------------------------------------------------------------
     virtual void UpdateUnitLevelAndUnitParameters();
@@ -94,10 +97,9 @@ public:
     virtual engine::Vec3 FindWayPointDependingOnDistanceFromHomeBuilding_chaotic_1();
     virtual engine::Vec3 FindWayPointWhenRunningAwayFromTargetUnit();
     virtual engine::Vec3 FindWayPointDependingOnDistanceFromTargetBuilding_Defender();
-    // Manual orders are handled by the manual control layer.
-    virtual void ProcessClickAtThisPointWhenTheUnitIsUnderManualControl(engine::Vec3 localPosOfTapPoint) {
-        (void)localPosOfTapPoint;
-    }
+    // A tap on the field while this unit is steered: an enemy building, an own base, an enemy unit or
+    // a point, in that order of preference; the followers get the same order.
+    virtual void ProcessClickAtThisPointWhenTheUnitIsUnderManualControl(engine::Vec3 localPosOfTapPoint);
     // The four manual orders (the player's taps while steering, and doubled units walking beside).
     void GoToThisWaypointAfterClick(engine::Vec3 position);
     void AttackThisUnitAfterClick(ObjectRef targetUnit);
@@ -121,6 +123,18 @@ public:
     void CheckIfShouldChangeVisibilityStatus();
     void ShowAppearAnimation();
 
+    // --- manual control -------------------------------------------------------------------------------
+    // Stopping distances of the four orders.
+    static constexpr float manualOrderStopAtPoint = 0.3f;
+    static constexpr float manualOrderStopAtEnemyUnit = 1.1f;
+    static constexpr float manualOrderStopAtEnemyBuilding = 2.5f;
+    static constexpr float manualOrderStopAtOwnBase = 4.f;
+    // How near a tap must be to a building, or to an enemy unit, to mean it.
+    static constexpr float manualTapRadiusForBuildings = 2.f;
+    static constexpr float manualTapRadiusForUnits = 1.4f;
+    void SelectUnitAndShowUnitControlPanel();
+    void DeselectUnitAndHideUnitControlPanel();
+
     // A periodic check of the kinds: true when nextTime has passed on the battle clock, and then the
     // next run is set coefficientForPingTime x factor plus this unit's shift later.
     bool TrueIfTimeHasComeAndScheduleNextCheck(float& nextTime, float factor) const;
@@ -132,6 +146,11 @@ public:
 
 private:
     bool unitIsDead = false;
+    // The four tap handlers: the order for this unit and its group, and the marker's colour.
+    void SendGroupToAttackThisEnemyBuilding(ObjectRef building, ObjectRef marker);
+    void SendGroupBackToThisBase(ObjectRef base, ObjectRef marker);
+    void SendGroupToAttackThisEnemyUnit(ObjectRef enemy, ObjectRef marker);
+    void SendGroupToThisPoint(engine::Vec3 point, ObjectRef marker);
     // The movement component, found on first use.
     UnitMovement* Movement();
     engine::Sequence ChangeStateAfterDelaySequence(float delay);
