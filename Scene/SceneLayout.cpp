@@ -1,6 +1,7 @@
 #include "SceneLayout.h"
 
 #include "BattleTemplates.h"
+#include "BuildingPanelLayout.h"
 #include "CloudTemplates.h"
 #include "EffectTemplates.h"
 #include "FieldResourceTemplates.h"
@@ -17,6 +18,7 @@ void RegisterTemplates() {
     RegisterFieldResourceTemplates();
     RegisterBattleTemplates();
     RegisterHudTemplates();
+    RegisterBuildingPanelTemplates();
 }
 
 }  // namespace scene
