@@ -306,3 +306,24 @@ TEST_F(BuildingPanelTest, InfoPanelsDescribeOverThePausedGame) {
     EXPECT_FALSE(info->gameObject()->activeSelf());
     EXPECT_EQ(engine::Time::GetTimeScale(), 3);
 }
+
+TEST_F(BuildingPanelTest, TheUpgradeHintComesOnceWhenTheShownBaseIsHurtAndAnUpgradeIsAffordable) {
+    auto& flags = GameData::LoadedValues()->generalBoolArray;
+    ASSERT_GE(flags.size(), 3u);
+    flags[2] = false;
+    BattleData::timeScale = 2;
+    engine::Time::SetTimeScale(2);
+    SetStock(ResourceType::WATER, 10);
+    // A hit weighs the health it finds: the hit that brings the base to 100 of 150 is not yet seen.
+    base->TryToTakeDamageAndReturnTrueIfDied(50, nullptr, {0, 0}, 0);
+    EXPECT_FALSE(panel->upgradeBaseInfoPanel->activeSelf());
+    base->TryToTakeDamageAndReturnTrueIfDied(1, nullptr, {0, 0}, 0);
+    ASSERT_TRUE(panel->upgradeBaseInfoPanel->activeInHierarchy());
+    EXPECT_EQ(engine::Time::GetTimeScale(), 0);
+    EXPECT_TRUE(flags[2]);
+    Tap(Child(panel->upgradeBaseInfoPanel.get(), "OKButton"));
+    EXPECT_FALSE(panel->upgradeBaseInfoPanel->activeSelf());
+    EXPECT_EQ(engine::Time::GetTimeScale(), 2);
+    base->TryToTakeDamageAndReturnTrueIfDied(20, nullptr, {0, 0}, 0);
+    EXPECT_FALSE(panel->upgradeBaseInfoPanel->activeSelf());
+}
