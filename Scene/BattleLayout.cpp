@@ -10,6 +10,7 @@
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
+#include "BuildingPanelLayout.h"
 #include "Camera/CameraAspectScript.h"
 #include "Data/SaveLoad/GameData.h"
 #include "NamesHolder.h"
@@ -79,6 +80,7 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
     // Panels hang from the camera, a fixed distance in front of the field.
     if (cameraObject) names->battleUIPanelsHolder = Child("BattleUIPanels", cameraObject, {0, 0, 100});
     BuildUnitControlPanel(names);
+    BuildBuildingPanels(names);
     return screen;
 }
 

@@ -1,6 +1,7 @@
 #include "SceneLayout.h"
 
 #include "BattleTemplates.h"
+#include "BuildingPanelLayout.h"
 #include "CloudTemplates.h"
 #include "ContainerTemplates.h"
 #include "EffectTemplates.h"
@@ -21,6 +22,7 @@ void RegisterTemplates() {
     RegisterHudTemplates();
     RegisterContainerTemplates();
     RegisterTurretTemplates();
+    RegisterBuildingPanelTemplates();
 }
 
 }  // namespace scene

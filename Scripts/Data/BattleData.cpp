@@ -11,11 +11,12 @@
 #include "Battle/Items/Item.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
+#include "Battle/Menu/Buildings/BuildingUIPanel.h"
 #include "BattlePanel.h"
-#include "Data/SaveLoad/GameData.h"
 #include "Data/BattleLinks.h"
 #include "Data/FieldGeometry.h"
 #include "Data/PrefabsAndTextures.h"
+#include "Data/SaveLoad/GameData.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "NamesHolder.h"
 #include "engine/core/Log.h"
@@ -273,9 +274,9 @@ void BattleData::ShowMiscResourceValue(TopPanel* topPanel) {
 }
 
 void BattleData::RefreshBuildingControlPanel() {
-    engine::GameObject* building = selectedBuilding.get();
-    if (building && BattleLinks::refreshBuildingControlPanel)
-        BattleLinks::refreshBuildingControlPanel(building);
+    if (!selectedBuilding.get()) return;
+    if (BuildingUIPanel* panel = BuildingUIPanel::OfScene())
+        panel->RefreshUpgradeButtonAndRevomeUnitsButtonColorDependingOnResource();
 }
 
 void BattleData::RefreshButtonsOnBuildingsPanels() {

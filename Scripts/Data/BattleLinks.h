@@ -95,31 +95,10 @@ struct BattleLinks {
     // Empty queue, no message showing.
     static inline PendingLink<void()> resetMessageQueue{"resetMessageQueue", messages};
 
-    // --- BuildingUIPanel (building panel) -----------------------------------------------------------
-    static constexpr const char* buildingPanel = "BuildingUIPanel (building panel)";
-    // Recolours the upgrade and remove-unit buttons by affordability.
-    static inline PendingLink<void(engine::GameObject* selectedBuilding)> refreshBuildingControlPanel{
-        "refreshBuildingControlPanel", buildingPanel};
-    static inline PendingLink<void(BaseScript*)> showBuildingPanelByBuildingAutoSelectionManager{
-        "showBuildingPanelByBuildingAutoSelectionManager", buildingPanel};
-    static inline PendingLink<void()> hideBuildingPanel{"hideBuildingPanel", buildingPanel};
-    // Slot buttons. kind: 0 production, 1 artifact, 2 add, 3 remove. Unset: none.
-    static inline PendingLink<engine::GameObject*(BaseScript*, int slot, int kind)> createSlotButton{
-        "createSlotButton", buildingPanel};
-    static inline PendingLink<void(BaseScript*)> placeRemoveButton{"placeRemoveButton", buildingPanel};
-    static inline PendingLink<bool(BaseScript*)> canMakeAtLeastOneBaseUpgrade{"canMakeAtLeastOneBaseUpgrade",
-                                                                              buildingPanel};  // unset: false
-    static inline PendingLink<void()> showUpgradeInfoMessage{"showUpgradeInfoMessage", buildingPanel};
-
-    // --- UnitProductionButton (building panel) ------------------------------------------------------
-    static constexpr const char* productionButton = "UnitProductionButton (building panel)";
-    static inline PendingLink<void(engine::GameObject* button, int produced, int queued)>
-        refreshSlotButtonCounters{"refreshSlotButtonCounters", productionButton};
-    static inline PendingLink<void(engine::GameObject* button)> refreshSlotButtonColor{
-        "refreshSlotButtonColor", productionButton};
-    // A bar at the fraction in [0, 1], or hidden when the fraction is negative.
-    static inline PendingLink<void(engine::GameObject* button, float fraction)> showSlotProgressBar{
-        "showSlotProgressBar", productionButton};
+    // --- UpgradeBasesPanel (upgrades) ----------------------------------------------------------------
+    // Fills the base upgrade panel for the base; the building panel has made its object visible.
+    static inline PendingLink<void(BaseScript*)> showUpgradeBasesPanel{"showUpgradeBasesPanel",
+                                                                       "UpgradeBasesPanel (upgrades)"};
 
     // --- PowersHolder (powers) ----------------------------------------------------------------------
     static constexpr const char* powers = "PowersHolder (powers)";

@@ -18,6 +18,7 @@
 #include "Battle/LandAndCloudGeneration/LandTypeArrayCreator.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
+#include "Battle/Menu/Buildings/BuildingUIPanel.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
@@ -64,7 +65,7 @@ void BattleLevelCreator::CreateLevel(int levelID, Faction playerFaction, Difficu
     StartPlayerAI();
     StartTurretDefenceWaves();
     ShowOrHideSandboxBattlePanelButtons();
-    if (BattleLinks::hideBuildingPanel) BattleLinks::hideBuildingPanel();
+    if (BuildingUIPanel* panel = BuildingUIPanel::OfScene()) panel->HidePanelByBuildingAutoSelectionManager();
     DesideIfShouldShowTutorialMessageAboutTappingOnABaseToSendUnits();
     if (battleTypeMessageSequence) StopSequence(battleTypeMessageSequence);
     battleTypeMessageSequence = StartSequence(ShowBattleTypeMessageAfterDelay());

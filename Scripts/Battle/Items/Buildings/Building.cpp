@@ -1,6 +1,3 @@
-#include "Battle/UI/SignsToObjects/SignToItem.h"
-#include "Battle/UI/SelectionBrackets.h"
-#include "Battle/UI/BuildingBuiltProgressBar/BuildOrRepairProgressBar.h"
 #include "Battle/Items/Buildings/Building.h"
 
 #include <algorithm>
@@ -9,6 +6,10 @@
 #include "Battle/Items/Buildings/BuildingCreator.h"
 #include "Battle/Items/Buildings/SendUnitsSign.h"
 #include "Battle/Items/Units/Generic/Unit.h"
+#include "Battle/Menu/Buildings/BuildingUIPanel.h"
+#include "Battle/UI/BuildingBuiltProgressBar/BuildOrRepairProgressBar.h"
+#include "Battle/UI/SelectionBrackets.h"
+#include "Battle/UI/SignsToObjects/SignToItem.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/ColorStaticData.h"
@@ -324,7 +325,8 @@ void Building::DoThisWhenHealthIsZero() {
     buildingData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer = 0;
     if (BattleData::selectedBuilding == self) {
         DoVisualStuffWhenBuildingIsDeselectedOrDestroied();
-        if (BattleLinks::hideBuildingPanel) BattleLinks::hideBuildingPanel();
+        if (BuildingUIPanel* panel = BuildingUIPanel::OfScene())
+            panel->HidePanelByBuildingAutoSelectionManager();
         BattleData::selectedBuilding = nullptr;
     }
     engine::GameObject* replacement =

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "Battle/Items/Buildings/Building.h"
+#include "Battle/Menu/Buildings/BuildingUIPanel.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "NamesHolder.h"
@@ -76,7 +77,8 @@ void BuildingAutoSelectionManager::DeselectCurrentlySelectedBuildingAndHideBuild
     try {
         if (engine::GameObject* g = BattleData::selectedBuilding.get())
             if (auto* b = g->GetComponent<Building>()) b->DoVisualStuffWhenBuildingIsDeselectedOrDestroied();
-        if (BattleLinks::hideBuildingPanel) BattleLinks::hideBuildingPanel();
+        if (BuildingUIPanel* panel = BuildingUIPanel::OfScene())
+            panel->HidePanelByBuildingAutoSelectionManager();
         BattleData::selectedBuilding = nullptr;
     } catch (const std::exception& e) {
         Log::Write(std::string("ERROR when trying to hide building UI panel: ") + e.what());

@@ -35,6 +35,7 @@ public:
     void PaintSignInCorrectColor();
     void ShowSignNumber();
     void ClickSign();
+    void OnPointerClick(const engine::PointerEventData&) override { ClickSign(); }
 
     static constexpr const char* helpColor = "#63e961";
     static constexpr const char* attackColor = "#ec273f";

@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "Data/SaveLoad/GameDataValues.h"
+#include "Data/SaveLoad/GameData.h"
 #include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Units/Ants/AntLoader1.h"
@@ -69,6 +71,14 @@ TEST_F(EnemyLevelRunTest, LevelZeroOpponentProducesAndGrowsForTenMinutes) {
     engine::Random::InitState(1);
     scene::RegisterTemplates();
     scene::BuildBattleScene();
+    // Nobody plays the human's side here: the hints that wait for the player's OK were seen before.
+    if (GameDataValues* v = GameData::LoadedValues()) {
+        v->tutorialWasNotShownBefore = false;
+        if (v->generalBoolArray.size() > 2) v->generalBoolArray[2] = true;
+        v->shouldTeachPlayerThatHeCanControlUnitsManually = false;
+        v->shouldTeachPlayerThatHeCanTapBaseToSendUnits = false;
+        v->playerHasTappedBaseToSendUnitsAtLeasOneTime = true;
+    }
     engine::Log::Capture log;
     BattleLevelCreator::Instance()->CreateLevel(0, Faction::ANT, Difficulty::MEDIUM);
     const Faction enemy = BattleData::enemyAIFaction;

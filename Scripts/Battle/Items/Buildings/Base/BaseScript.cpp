@@ -1,10 +1,5 @@
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 
-#include "Battle/UI/SignsToObjects/SignToBase.h"
-#include "Battle/UI/ResourceRewardText.h"
-#include "Battle/Items/Units/Generic/UnitCreator.h"
-#include "Battle/AI/CurrentGameSituation.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -13,6 +8,11 @@
 #include "Battle/Items/Buildings/Turrets/LightningField.h"
 #include "Battle/Items/Buildings/Turrets/Turret.h"
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
+#include "Battle/Items/Units/Generic/UnitCreator.h"
+#include "Battle/Menu/BotProductionMenu/BotProductionButton/UnitProductionButton.h"
+#include "Battle/Menu/Buildings/BuildingUIPanel.h"
+#include "Battle/UI/ResourceRewardText.h"
+#include "Battle/UI/SignsToObjects/SignToBase.h"
 #include "Data/BaseStaticData.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
@@ -60,7 +60,8 @@ void BaseScript::CreateItemDataAndSetItToDefaultValues() {
     buildingData = baseData;
     itemData = baseData;
     arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons.assign(6, nullptr);
-    if (NamesHolder* names = NamesHolder::Instance()) buildingUIpanelContentHolder = names->battleScreenBuildingUIPanel;
+    if (BuildingUIPanel* panel = BuildingUIPanel::OfScene())
+        buildingUIpanelContentHolder = panel->contentHolder;
     closestResources = gameObject()->GetComponent<ClosestResourcesFinder>();
     closestUnits = gameObject()->GetComponent<ClosestUnitsFinder>();
     trueIfUnitButtonsAreShownFalseIfRemoveUnitsButtons = true;
@@ -268,9 +269,13 @@ float BaseScript::GetTempUnitsPerSecond() const {
 void BaseScript::ShowBuildingPanelByAutoSelectionManager() {
     Building::ShowBuildingPanelByAutoSelectionManager();
     if (!IsHumans()) return;
+    BuildingUIPanel* panel = BuildingUIPanel::OfScene();
+    if (panel) panel->ClearContentHolder();
     ClearPanelAndCreateUnitOrArtifactButtons();
-    if (BattleLinks::showBuildingPanelByBuildingAutoSelectionManager)
-        BattleLinks::showBuildingPanelByBuildingAutoSelectionManager(this);
+    if (panel) {
+        panel->gameObject()->SetActive(true);
+        panel->ShowBuildingPanelByBuildingAutoSelectionManager();
+    }
     ShowRangeCircleIfThereIsAnArtifactWIthRange();
 }
 
@@ -281,19 +286,20 @@ void BaseScript::DestroyPrefiousButton(int buttonNumber) {
     buttons[static_cast<std::size_t>(buttonNumber)] = nullptr;
 }
 
-namespace {
-enum SlotButtonKind { PRODUCTION = 0, ARTIFACT = 1, ADD = 2, REMOVE = 3 };
-}
-
 void BaseScript::СreateUnitButtonOrArtifactButtonAtThisPlace(int buttonNumber) {
     DestroyPrefiousButton(buttonNumber);
     const std::size_t i = static_cast<std::size_t>(buttonNumber);
-    const int kind = baseData->arrayOfChosenUnitTypes[i] != UnitType::NULL_           ? PRODUCTION
-                     : baseData->arrayOfChosenArtifactTypes[i] != ArtifactType::NULL_ ? ARTIFACT
-                                                                                      : ADD;
-    if (BattleLinks::createSlotButton)
-        arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[i] =
-            BattleLinks::createSlotButton(this, buttonNumber, kind);
+    BuildingUIPanel* panel = BuildingUIPanel::OfScene();
+    if (!panel) return;
+    const BaseData& d = *baseData;
+    const UnitType unit = d.arrayOfChosenUnitTypes[i];
+    engine::GameObject* button =
+        unit != UnitType::NULL_ ? panel->CreateUnitButtonForThisUnitTypeAndThisBuildingItem(
+                                      buttonNumber, d.faction, unit, this, d.maxNumberOfButtons)
+        : d.arrayOfChosenArtifactTypes[i] != ArtifactType::NULL_
+            ? panel->CreateArtifactButton(buttonNumber, d.maxNumberOfButtons, d.arrayOfChosenArtifactTypes[i])
+            : panel->CreateAddButton(buttonNumber, d.faction, unit, this, d.maxNumberOfButtons);
+    arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[i] = button;
 }
 
 void BaseScript::CreateDestroyButtonAtThisPlace(int buttonNumber) {
@@ -301,9 +307,14 @@ void BaseScript::CreateDestroyButtonAtThisPlace(int buttonNumber) {
     const std::size_t i = static_cast<std::size_t>(buttonNumber);
     const bool used = baseData->arrayOfChosenUnitTypes[i] != UnitType::NULL_ ||
                       baseData->arrayOfChosenArtifactTypes[i] != ArtifactType::NULL_;
-    if (BattleLinks::createSlotButton)
-        arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[i] =
-            BattleLinks::createSlotButton(this, buttonNumber, used ? REMOVE : ADD);
+    BuildingUIPanel* panel = BuildingUIPanel::OfScene();
+    if (!panel) return;
+    const BaseData& d = *baseData;
+    arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[i] =
+        used ? panel->CreateRemoveButton(buttonNumber, d.faction, d.arrayOfChosenUnitTypes[i], this,
+                                         d.maxNumberOfButtons)
+             : panel->CreateAddButton(buttonNumber, d.faction, d.arrayOfChosenUnitTypes[i], this,
+                                      d.maxNumberOfButtons);
 }
 
 void BaseScript::ClearPanelAndCreateUnitOrArtifactButtons() {
@@ -345,50 +356,54 @@ void BaseScript::ClickRemoveUnitsAndArtifactsButton() {
 }
 
 void BaseScript::PlaceRemoveButtonAtCorrectPosition() {
-    if (BattleLinks::placeRemoveButton) BattleLinks::placeRemoveButton(this);
+    if (BuildingUIPanel* panel = BuildingUIPanel::OfScene(); panel && baseData)
+        panel->PlaceRemoveButtonForThisNumberOfSlots(baseData->maxNumberOfButtons);
+}
+
+UnitProductionButton* BaseScript::ProductionButtonOfSlot(int slot) const {
+    if (!baseData || slot < 0 || slot >= baseData->maxNumberOfButtons || slot >= 6) return nullptr;
+    if (baseData->arrayOfChosenUnitTypes[static_cast<std::size_t>(slot)] == UnitType::NULL_) return nullptr;
+    engine::GameObject* b =
+        arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[static_cast<std::size_t>(slot)].get();
+    return b ? b->GetComponent<UnitProductionButton>() : nullptr;
 }
 
 void BaseScript::RefreshBotProductionButtonsNumberOfUnitsProduced() {
-    RefreshBotProductionButtonsNumberOfBotsAddedToTheQueue();
+    for (int i = 0; i < 6; ++i)
+        if (UnitProductionButton* button = ProductionButtonOfSlot(i))
+            button->RefreshNumberOfBotsProduced(BattleData::GetNumberOfUnitsOfThisTypeAndFactionAndBase(
+                gameObject(), baseData->arrayOfChosenUnitTypes[static_cast<std::size_t>(i)],
+                baseData->faction));
 }
 
 void BaseScript::RefreshBotProductionButtonsNumberOfBotsAddedToTheQueue() {
-    if (!baseData || !BattleLinks::refreshSlotButtonCounters) return;
-    for (int i = 0; i < baseData->maxNumberOfButtons && i < 6; ++i) {
-        const UnitType t = baseData->arrayOfChosenUnitTypes[static_cast<std::size_t>(i)];
-        engine::GameObject* button = arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[static_cast<std::size_t>(i)].get();
-        if (t == UnitType::NULL_ || !button) continue;
-        const int produced =
-            BattleData::GetNumberOfUnitsOfThisTypeAndFactionAndBase(gameObject(), t, baseData->faction);
-        BattleLinks::refreshSlotButtonCounters(button, produced, GetNumberOfUnitsInAQueueForThisButtonID(i));
-    }
+    for (int i = 0; i < 6; ++i)
+        if (UnitProductionButton* button = ProductionButtonOfSlot(i))
+            button->RefreshNumberOfBotsAddedToTheQueue(GetNumberOfUnitsInAQueueForThisButtonID(i));
 }
 
 void BaseScript::RefreshBotProductionButtonsColor() {
-    if (!baseData || !BattleLinks::refreshSlotButtonColor) return;
-    for (int i = 0; i < baseData->maxNumberOfButtons && i < 6; ++i)
-        if (baseData->arrayOfChosenUnitTypes[static_cast<std::size_t>(i)] != UnitType::NULL_)
-            if (engine::GameObject* b = arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[static_cast<std::size_t>(i)].get())
-                BattleLinks::refreshSlotButtonColor(b);
+    for (int i = 0; i < 6; ++i)
+        if (UnitProductionButton* button = ProductionButtonOfSlot(i))
+            button->RefreshBotProductionColorDependingOnRemainingEnergyAndOre();
 }
 
 void BaseScript::RefreshButtonProgressBarsIfPanelIsShownAndIfBelongsToPlayer() {
-    if (!IsSelectedHumanBase() || !BattleLinks::showSlotProgressBar) return;
+    if (!IsSelectedHumanBase()) return;
     const auto& queue = baseData->listOfButtonPositionsThatAreQueuedForProduction;
     const int first = queue.empty() ? -1 : queue.front();
     for (int i = 0; i < baseData->maxNumberOfButtons && i < 6; ++i) {
-        engine::GameObject* b = arrayOfButtonsIncludingUnitButtonsAddButtonsAndRemoveButtons[static_cast<std::size_t>(i)].get();
-        if (!b) continue;
-        float fraction = -1;
-        if (i == first && baseData->arrayOfChosenUnitTypes[static_cast<std::size_t>(i)] != UnitType::NULL_ &&
-            baseData->buildingIsProducingUnit) {
-            const float rate = GetTempUnitsPerSecond();
-            fraction = rate > 0 ? baseData->productionTimer * rate : 0;
-            if (fraction > 1) Log::Write("ERROR! completion percent > 0");
-            if (fraction < 0) Log::Write("ERROR! completion percent < 0");
-            fraction = std::clamp(fraction, 0.f, 1.f);
+        UnitProductionButton* button = ProductionButtonOfSlot(i);
+        if (!button) continue;
+        if (i != first || !baseData->buildingIsProducingUnit) {
+            button->RefreshProgressBar(false, 0);
+            continue;
         }
-        BattleLinks::showSlotProgressBar(b, fraction);
+        const float rate = GetTempUnitsPerSecond();
+        float fraction = rate > 0 ? baseData->productionTimer * rate : 0;
+        if (fraction > 1) Log::Write("ERROR! completion percent > 0");
+        if (fraction < 0) Log::Write("ERROR! completion percent < 0");
+        button->RefreshProgressBar(true, std::clamp(fraction, 0.f, 1.f));
     }
 }
 
@@ -430,9 +445,9 @@ void BaseScript::ShowinfoPanelThatTheBaseCanBeUpgraded() {
     auto& flags = data->gameDataValues->generalBoolArray;
     if (flags[2] || !IsSelectedHumanBase()) return;
     if (baseData->currentHealth >= 0.7f * static_cast<float>(baseData->maxHealth)) return;
-    if (!BattleLinks::canMakeAtLeastOneBaseUpgrade || !BattleLinks::canMakeAtLeastOneBaseUpgrade(this))
-        return;
-    if (BattleLinks::showUpgradeInfoMessage) BattleLinks::showUpgradeInfoMessage();
+    BuildingUIPanel* panel = BuildingUIPanel::OfScene();
+    if (!panel || !panel->panelIsShown || !BuildingUIPanel::CanMakeAtLeastOneBaseUpgrade(this)) return;
+    panel->ShowUpgradeBaseInfoPanel();
     engine::Time::SetTimeScale(0);
     flags[2] = true;
 }

@@ -12,6 +12,8 @@
 
 // A producing base. baseData, buildingData and itemData are one record. It makes units from a queue
 // of slots paid in energy, shows what its collectors bring home, and decides the battle when it falls.
+class UnitProductionButton;
+
 class BaseScript : public Building {
 public:
     std::shared_ptr<BaseData> baseData;
@@ -121,4 +123,6 @@ private:
     void CreatePickableResourceHere(ResourceType resourceType, int value);
     bool IsHumans() const;
     bool IsSelectedHumanBase() const;
+    // The production button of a slot that holds a unit kind, or null.
+    UnitProductionButton* ProductionButtonOfSlot(int slot) const;
 };
