@@ -32,6 +32,8 @@ void TextController111::ShowTranslatedText() {
         engine::Log::Error("TextController111 on " + gameObject()->name() + " has no text label");
         return;
     }
+    // A controller added before its layout set the code has nothing to translate yet.
+    if (textCode.empty()) return;
     std::string text = TranslationData::GetTextBasedOnTextID(textCode);
     if (!text.empty() && textType != TextType::common) {
         int languageID = CurrentTextLanguageID();
