@@ -9,7 +9,9 @@
 #include "Camera/CameraAspectScript.h"
 #include "Data/SaveLoad/GameData.h"
 #include "NamesHolder.h"
+#include "PowersLayout.h"
 #include "SoundAndMusic/SoundAndMusic.h"
+#include "UpgradePanelsLayout.h"
 #include "ZPositions.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Collider2D.h"
@@ -72,6 +74,8 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
 
     // Panels hang from the camera, a fixed distance in front of the field.
     if (cameraObject) names->battleUIPanelsHolder = Child("BattleUIPanels", cameraObject, {0, 0, 100});
+    BuildUpgradePanels(names, NamesHolder::Get(&NamesHolder::battleUIPanelsHolder));
+    BuildPowersPanels(names, NamesHolder::Get(&NamesHolder::battleUIPanelsHolder));
     return screen;
 }
 

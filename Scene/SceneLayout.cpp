@@ -6,6 +6,8 @@
 #include "FieldResourceTemplates.h"
 #include "HudTemplates.h"
 #include "Menu/LanguageScreen/TranslationData.h"
+#include "PowersLayout.h"
+#include "UpgradePanelsLayout.h"
 
 namespace scene {
 
@@ -17,6 +19,8 @@ void RegisterTemplates() {
     RegisterFieldResourceTemplates();
     RegisterBattleTemplates();
     RegisterHudTemplates();
+    RegisterUpgradeTemplates();
+    RegisterPowerTemplates();
 }
 
 }  // namespace scene

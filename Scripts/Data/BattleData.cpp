@@ -10,6 +10,7 @@
 #include "Battle/Items/Item.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
+#include "Battle/Powers/PowersHolder.h"
 #include "BattlePanel.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/BattleLinks.h"
@@ -242,8 +243,8 @@ void BattleData::SetResourceToThisValue(int newValue, ResourceType resourceType,
                 break;
             }
             case ResourceType::GEM:
-                if (BattleLinks::updatePowerAmountAndShowPowerText)
-                    BattleLinks::updatePowerAmountAndShowPowerText(newValue);
+                if (PowersHolder* powers = PowersHolder::OnPowersPanel())
+                    powers->UpdatePowerAmountAndShowPowerText(newValue);
                 refreshThree();
                 break;
             default:

@@ -71,6 +71,8 @@ struct BattleLinks {
                                                                      topPanel};  // unset: false
     static inline PendingLink<void(const std::string& text)> setFPSText{"setFPSText", topPanel};
     static inline PendingLink<void()> setUpTopPanel{"setUpTopPanel", topPanel};
+    // gemTextMesh shows the powers' gem progress ("gems: 9/10", or the max-level text).
+    static inline PendingLink<void(const std::string& text)> setTopPanelGemText{"setTopPanelGemText", topPanel};
 
     // --- SpeedButtonsGroup (battle HUD) -------------------------------------------------------------
     static constexpr const char* speedButtons = "SpeedButtonsGroup (battle HUD)";
@@ -121,19 +123,6 @@ struct BattleLinks {
     static inline PendingLink<void()> updateUpgradeResourceIcons{"updateUpgradeResourceIcons",
                                                                  unitControlPanel};
 
-    // --- PowersHolder (powers) ----------------------------------------------------------------------
-    static constexpr const char* powers = "PowersHolder (powers)";
-    static inline PendingLink<void()> startBattlePowersPanel{"startBattlePowersPanel", powers};
-    static inline PendingLink<void()> disablePowers{"disablePowers", powers};
-    static inline PendingLink<void(int gems)> updatePowerAmountAndShowPowerText{
-        "updatePowerAmountAndShowPowerText", powers};
-    // ClickHereWhenPowerIsSelected(tapLocalPos, item); item may be null.
-    static inline PendingLink<void(engine::Vec3 tapLocalPos, engine::GameObject* item)>
-        clickHereWhenPowerIsSelected{"clickHereWhenPowerIsSelected", powers};
-    // DeselectPower(thisPowerIDWasClickedLast).
-    static inline PendingLink<void()> deselectPowerThatWasClickedLast{"deselectPowerThatWasClickedLast",
-                                                                      powers};
-
     // --- BugWaveGenerator (bug waves) ---------------------------------------------------------------
     // A bug's age at death, for the wave generator's adjustment.
     static inline PendingLink<void(float ageInSeconds)> recordAgeOfDeadBug{"recordAgeOfDeadBug",
@@ -156,6 +145,20 @@ struct BattleLinks {
     // --- turrets and artifacts ----------------------------------------------------------------------
     static inline PendingLink<void(BaseScript*)> updateTurretParameters{"updateTurretParameters",
                                                                         "Turret (turrets)"};
+    // The orbit-strike power's rocket: made under the battle screen's miscellaneous holder at
+    // localPosition turned by rotationZ, its item data at dataLocalPosition with that rotation, no target
+    // object, then started. Unset: no rocket.
+    struct RocketLaunch {
+        engine::Vec3 localPosition;
+        engine::Vec3 dataLocalPosition;
+        float rotationZ = 0;
+        engine::Vec3 targetLocalPosition;
+        int attack = 0;
+        Faction faction = Faction::ANT;
+        int explosionStrength = 0;
+        float percentOfHealthReduced = 0;
+    };
+    static inline PendingLink<void(const RocketLaunch&)> launchRocket{"launchRocket", "Rocket (turrets)"};
     // Range of the turret on the base; unset or negative: none.
     static inline PendingLink<float(BaseScript*)> turretRange{"turretRange", "Turret (turrets)"};
     static inline PendingLink<float()> lightningFieldRange{"lightningFieldRange", "LightningField (turrets)"};

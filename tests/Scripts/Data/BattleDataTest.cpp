@@ -9,6 +9,7 @@
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
+#include "Battle/Powers/PowersHolder.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Scripts/Data/BattleFixture.h"
 #include "engine/core/Log.h"
@@ -91,12 +92,14 @@ TEST_F(BattleDataTest, SpendingNeverLowersTheSumOfIncreases) {
 
 TEST_F(BattleDataTest, AHumanResourceChangeRefreshesTextsPanelsAndButtons) {
     std::vector<std::pair<ResourceType, std::string>> texts;
-    std::vector<int> gems;
+    std::vector<std::string> gems;
     int bright = 0, icons = 0, panel = 0;
     BattleLinks::setTopPanelResourceText = [&](ResourceType r, const std::string& t) {
         texts.emplace_back(r, t);
     };
-    BattleLinks::updatePowerAmountAndShowPowerText = [&](int g) { gems.push_back(g); };
+    BattleLinks::setTopPanelGemText = [&](const std::string& t) { gems.push_back(t); };
+    NamesHolder::Instance()->powersPanel = GameObject::Create("powers");
+    NamesHolder::Instance()->powersPanel->AddComponent<PowersHolder>();
     BattleLinks::showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade = [&] { ++bright; };
     BattleLinks::updateUpgradeResourceIcons = [&] { ++icons; };
     BattleLinks::refreshBuildingControlPanel = [&](GameObject*) { ++panel; };
@@ -112,7 +115,7 @@ TEST_F(BattleDataTest, AHumanResourceChangeRefreshesTextsPanelsAndButtons) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], std::make_pair(ResourceType::ENERGY, std::string("energy: 40")));
     EXPECT_EQ(texts[1], std::make_pair(ResourceType::WATER, std::string("wasser: 7")));
-    EXPECT_EQ(gems, std::vector<int>{3});
+    EXPECT_EQ(gems, std::vector<std::string>{"edelsteine: 3/10"});  // through the powers panel
     EXPECT_EQ(base->recolours, 3);
     EXPECT_EQ(bright, 3);
     EXPECT_EQ(panel, 0);  // no building selected
