@@ -65,7 +65,8 @@ inline SpriteRenderer* RoundedBox(GameObject* parent, const std::string& name, V
     auto disc = BattleArt("Circle");
     for (float sx : {-1.f, 1.f})
         for (float sy : {-1.f, 1.f}) {
-            GameObject* corner = widgets::Make("Corner", box, {sx * (w / 2 - r), sy * (h / 2 - r), 0});
+            // Behind the rectangles, so only the outer quarter of each disc shows its soft edge.
+            GameObject* corner = widgets::Make("Corner", box, {sx * (w / 2 - r), sy * (h / 2 - r), 0.001f});
             corner->transform().SetLocalScale({2 * r, 2 * r, 1});
             follow(corner, disc);
         }

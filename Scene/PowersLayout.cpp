@@ -101,7 +101,7 @@ void BuildPowerSlot(PowersHolder* holder, GameObject* panel, int slot, float y) 
     button->AddComponent<MenuButton>()->onClick = [holder, slot] { holder->ClickOnPower(slot); };
     GameObject* backing = w::Make("Backing", button, {0, 0, 0.02f});
     backing->transform().SetLocalScale({2.2f, 2.2f, 1});
-    w::Sprite(backing, BattleArt("Circle"), {0.06f, 0.12f, 0.17f, 0.55f});
+    w::Sprite(backing, BattleArt("Circle"), {0.06f, 0.12f, 0.17f, 0.75f});
     GameObject* icon = w::Make("Icon", button, {0, 0, 0});
     icon->transform().SetLocalScale({1.3f, 1.3f, 1});
     holder->powerSprite[static_cast<std::size_t>(slot)] = w::Sprite(icon, nullptr);
@@ -144,31 +144,31 @@ void BuildChoice(SelectPowerPanel* panel, GameObject* content, int i, float y) {
     const auto at = static_cast<std::size_t>(i);
     GameObject* card = w::Make(i == 0 ? "Choice0" : "Choice1", content, {0, y, -0.1f});
     panel->choiceButtons[at] = card;
-    panel->tints.Add(RoundedBox(card, "Outline", {0, 0, 0.05f}, 15.3f, 7.5f, 0.65f, Color::White()),
+    panel->tints.Add(RoundedBox(card, "Outline", {0, 0, 0.05f}, 15.3f, 6.5f, 0.65f, Color::White()),
                      Role::LightOutline);
-    panel->tints.Add(RoundedBox(card, "Background", {0, 0, 0.02f}, 15, 7.2f, 0.55f, Color::White()),
+    panel->tints.Add(RoundedBox(card, "Background", {0, 0, 0.02f}, 15, 6.2f, 0.55f, Color::White()),
                      Role::Background);
-    card->AddComponent<BoxCollider2D>()->size = {15, 7.2f};
+    card->AddComponent<BoxCollider2D>()->size = {15, 6.2f};
     card->AddComponent<MenuButton>()->onClick = [panel, i] { panel->ClickThisPowerButton(i); };
-    GameObject* icon = w::Make("Icon", card, {-5.6f, 1.1f, -0.02f});
+    GameObject* icon = w::Make("Icon", card, {-5.6f, 0.9f, -0.02f});
     icon->transform().SetLocalScale({1.55f, 1.55f, 1});
     panel->powerSpriteArray[at] = w::Sprite(icon, nullptr);
-    GameObject* badge = w::Make("LevelBadge", card, {-4.55f, 2.15f, -0.04f});
+    // The level badge goes with its number: a new power shows neither.
+    TextLabel* level = Text(card, "Level", {-4.55f, 1.95f, -0.05f}, 0.55f, TextAnchor::MiddleCenter, w::kInk);
+    level->outlineColor = Color::Clear();
+    GameObject* badge = w::Make("Badge", level->gameObject(), {0, -0.03f, 0.01f});
     badge->transform().SetLocalScale({0.95f, 0.95f, 1});
     w::Sprite(badge, BattleArt("Circle"), w::kGold);
-    panel->powerLevelArray[at] =
-        Text(card, "Level", {-4.55f, 2.18f, -0.05f}, 0.55f, TextAnchor::MiddleCenter, w::kInk);
-    panel->powerLevelArray[at]->outlineColor = Color::Clear();
-    panel->nameTextMesh[at] =
-        Text(card, "Name", {-3.6f, 2.55f, -0.02f}, 0.62f, TextAnchor::MiddleLeft, w::kGold);
+    panel->powerLevelArray[at] = level;
+    panel->nameTextMesh[at] = Text(card, "Name", {-3.6f, 2.2f, -0.02f}, 0.62f, TextAnchor::MiddleLeft, w::kGold);
     panel->descriptionTextMesh[at] =
-        Text(card, "Description", {-3.6f, 1.75f, -0.02f}, 0.45f, TextAnchor::UpperLeft, kTextLight);
-    panel->parametersTextMesh0[at] =
-        Text(card, "Parameters0", {-3.6f, -1.2f, -0.02f}, 0.47f, TextAnchor::MiddleLeft);
-    panel->parametersTextMesh1[at] =
-        Text(card, "Parameters1", {-3.6f, -1.95f, -0.02f}, 0.47f, TextAnchor::MiddleLeft);
-    panel->parametersTextMesh2[at] =
-        Text(card, "Parameters2", {-3.6f, -2.7f, -0.02f}, 0.47f, TextAnchor::MiddleLeft);
+        Text(card, "Description", {-3.6f, 1.5f, -0.02f}, 0.45f, TextAnchor::UpperLeft, kTextLight);
+    const float lines[] = {-0.55f, -1.25f, -1.95f};
+    SelectPowerPanel::Labels* parameters[] = {&panel->parametersTextMesh0, &panel->parametersTextMesh1,
+                                              &panel->parametersTextMesh2};
+    for (int k = 0; k < 3; ++k)
+        (*parameters[k])[at] = Text(card, "Parameters" + std::to_string(k), {-3.6f, lines[k], -0.02f}, 0.47f,
+                                    TextAnchor::MiddleLeft);
 }
 
 void BuildSelectPowerPanel(NamesHolder* names, GameObject* holder) {
@@ -176,12 +176,12 @@ void BuildSelectPowerPanel(NamesHolder* names, GameObject* holder) {
     root->SetActive(false);
     Dimmer(root);
     GameObject* content = w::Make("Content", root, {0, 0, 0});
-    content->AddComponent<FitInSafeArea>()->designSize = {16.2f, 19.8f};
+    content->AddComponent<FitInSafeArea>()->designSize = {16.2f, 17.6f};
     auto* panel = root->AddComponent<SelectPowerPanel>();
-    GameObject* title = w::Make("Title", content, {0, 8.6f, -0.1f});
+    GameObject* title = w::Make("Title", content, {0, 7.6f, -0.1f});
     w::TranslatedLabel(title, "choosePower", 0.85f, w::kGold);
-    BuildChoice(panel, content, 0, 3.7f);
-    BuildChoice(panel, content, 1, -4.6f);
+    BuildChoice(panel, content, 0, 3.0f);
+    BuildChoice(panel, content, 1, -4.0f);
     names->selectPowerPanel = root;
 }
 

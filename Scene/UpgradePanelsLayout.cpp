@@ -145,15 +145,15 @@ GameObject* BuildUnitMutationButton(GameObject* parent) {
         Text(root, "Description", {-3.4f, 1.45f, -0.02f}, 0.45f, TextAnchor::UpperLeft, kTextLight);
     SpriteRenderer* selectBackground = nullptr;
     GameObject* select = SmallButton(
-        root, "SelectButton", {4.6f, -2.0f, -0.03f}, {4.2f, 1.4f}, w::kPlayGreen, "select",
+        root, "SelectButton", {4.3f, -2.0f, -0.03f}, {4.2f, 1.4f}, w::kPlayGreen, "select",
         [b] { b->ClickSelectButton(); }, &selectBackground);
     b->selectButton = select;
     b->selectButtonSprite = selectBackground;
-    GameObject* selected = w::Make("Selected", root, {4.6f, -2.0f, -0.03f});
+    GameObject* selected = w::Make("Selected", root, {4.3f, -2.0f, -0.03f});
     w::TranslatedLabel(selected, "selected", 0.55f, w::kGold);
     b->selectedText = selected;
     selected->SetActive(false);
-    b->unlockText = Text(root, "Unlock", {4.6f, -2.0f, -0.03f}, 0.5f, TextAnchor::MiddleCenter, w::kAmber);
+    b->unlockText = Text(root, "Unlock", {4.3f, -2.0f, -0.03f}, 0.5f, TextAnchor::MiddleCenter, w::kAmber);
     b->unlockText->gameObject()->SetActive(false);
     return root;
 }
@@ -227,6 +227,11 @@ void BuildUnitMutationPanel(NamesHolder* names, GameObject* holder) {
     GameObject* root =
         ModalPanel("UnitMutationPanel", holder, ZPositions::upgradePanelZ - 5, {16.2f, 24.6f}, content);
     auto* panel = root->AddComponent<UnitMutationPanel>();
+    // Opaque: it opens over the unit upgrade panel.
+    panel->tints.Add(RoundedBox(content, "Outline", {0, 0, 0.2f}, 16.1f, 24.5f, 1.0f, Color::White()),
+                     Role::LightOutline);
+    panel->tints.Add(RoundedBox(content, "Background", {0, 0, 0.15f}, 15.8f, 24.2f, 0.85f, Color::White()),
+                     Role::DarkOutline);
     GameObject* title = w::Make("Title", content, {0, 11.45f, -0.1f});
     w::TranslatedLabel(title, "mutations", 0.85f, w::kGold);
     // Buttons at 9.5 - 6.6 m from here: tops at 10.35, the last bottom at -9.15.

@@ -94,6 +94,7 @@ void UnitMutationButton::ShowLockedMutation() {
     if (!t) return;
     t->gameObject()->SetActive(true);
     t->text = Upper(T("toUnlock") + " " + std::to_string(GetLevelToUnlockMutation()));
+    FitWidth(t, 5.6f);
 }
 
 void UnitMutationButton::ClickSelectButton() {

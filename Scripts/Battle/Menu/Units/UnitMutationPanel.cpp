@@ -1,6 +1,7 @@
 #include "Battle/Menu/Units/UnitMutationPanel.h"
 
 #include "Battle/Menu/Units/UnitMutationButton.h"
+#include "Data/BattleData.h"
 #include "Data/PrefabsAndTextures.h"
 #include "NamesHolder.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,10 @@
 UnitMutationPanel* UnitMutationPanel::OnScene() {
     engine::GameObject* g = NamesHolder::Get(&NamesHolder::battleScreenSelectUnitMutationPanel);
     return g ? g->GetComponent<UnitMutationPanel>() : nullptr;
+}
+
+void UnitMutationPanel::RedrawPanel() {
+    tints.Apply(BattleData::humanPlayerFaction);
 }
 
 void UnitMutationPanel::ShowPanel(UnitType type) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "Battle/Menu/PanelTexts.h"
 #include "BattlePanel.h"
 #include "Data/Enums.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,7 @@ public:
     engine::Ref<engine::GameObject> mutationButtonsHolder;
     UnitType unitType = UnitType::NULL_;
     std::vector<engine::Ref<UnitMutationButton>> buttons;
+    panel_texts::FactionTints tints;
 
     static UnitMutationPanel* OnScene();
 
@@ -24,4 +26,6 @@ public:
     void CreateMutationButtons();
     UnitMutationButton* CreateMutationButton(int imutation);
     void ClickClose();
+
+    void RedrawPanel() override;
 };
