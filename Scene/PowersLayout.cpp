@@ -160,7 +160,8 @@ void BuildChoice(SelectPowerPanel* panel, GameObject* content, int i, float y) {
     badge->transform().SetLocalScale({0.95f, 0.95f, 1});
     w::Sprite(badge, BattleArt("Circle"), w::kGold);
     panel->powerLevelArray[at] = level;
-    panel->nameTextMesh[at] = Text(card, "Name", {-3.6f, 2.2f, -0.02f}, 0.62f, TextAnchor::MiddleLeft, w::kGold);
+    panel->nameTextMesh[at] =
+        Text(card, "Name", {-3.6f, 2.2f, -0.02f}, 0.62f, TextAnchor::MiddleLeft, w::kGold);
     panel->descriptionTextMesh[at] =
         Text(card, "Description", {-3.6f, 1.5f, -0.02f}, 0.45f, TextAnchor::UpperLeft, kTextLight);
     const float lines[] = {-0.55f, -1.25f, -1.95f};

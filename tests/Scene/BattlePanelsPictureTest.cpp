@@ -5,8 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "BattleLayout.h"
-#include "SceneLayout.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "Battle/Menu/Buildings/UpgradeBasesPanel.h"
@@ -15,10 +13,12 @@
 #include "Battle/Menu/Units/UpgradeUnitsPanel.h"
 #include "Battle/Powers/PowersHolder.h"
 #include "Battle/Powers/SelectPowerPanel.h"
+#include "BattleLayout.h"
 #include "Data/BattleData.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
 #include "NamesHolder.h"
+#include "SceneLayout.h"
 #include "TestSupport.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/OffscreenTarget.h"
@@ -53,7 +53,8 @@ protected:
         Frames(20);
     }
     static BaseScript* PlayerBase() {
-        for (const auto& b : BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, Faction::ANT))
+        for (const auto& b :
+             BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, Faction::ANT))
             if (GameObject* g = b.get()) return g->GetComponent<BaseScript>();
         return nullptr;
     }
@@ -70,7 +71,8 @@ protected:
             if (!g->activeInHierarchy() || g->name() == "Dimmer") return;
             RectF box{};
             bool drawn = false;
-            if (auto* sr = g->GetComponent<engine::SpriteRenderer>(); sr && sr->sprite && sr->color.a > 0.01f) {
+            if (auto* sr = g->GetComponent<engine::SpriteRenderer>();
+                sr && sr->sprite && sr->color.a > 0.01f) {
                 box = sr->WorldBounds();
                 drawn = true;
             }
@@ -89,7 +91,8 @@ protected:
                 EXPECT_GE(a.y, bottom - 1) << what << ": " << g->name();
                 EXPECT_LE(b.y, top + 1) << what << ": " << g->name();
             }
-            for (int i = 0; i < g->transform().childCount(); ++i) walk(g->transform().GetChild(i)->gameObject());
+            for (int i = 0; i < g->transform().childCount(); ++i)
+                walk(g->transform().GetChild(i)->gameObject());
         };
         walk(root);
         EXPECT_GE(parts, minimumParts) << what;
@@ -118,21 +121,24 @@ TEST_F(BattlePanelsPicture, UpgradeAndMutationPanelsFitTheSafeAreaInEveryLanguag
             engine::Log::Capture log;
             UpgradeBasesPanel::OpenForThisBase(PlayerBase());
             Frames(2);
-            ExpectInsideTheSafeAreaAndTranslated(NamesHolder::Get(&NamesHolder::battleScreenUpgradeBasesPanel), s, "bases");
+            ExpectInsideTheSafeAreaAndTranslated(
+                NamesHolder::Get(&NamesHolder::battleScreenUpgradeBasesPanel), s, "bases");
             UpgradeBasesPanel::HideBothUpgradePanelsAndResumeTheBattle();
 
             UpgradeUnitsPanel::Open();
             Frames(2);
-            ExpectInsideTheSafeAreaAndTranslated(NamesHolder::Get(&NamesHolder::battleScreenUpgradeUnitsPanel), s, "units");
+            ExpectInsideTheSafeAreaAndTranslated(
+                NamesHolder::Get(&NamesHolder::battleScreenUpgradeUnitsPanel), s, "units");
             UpgradeUnitsPanel* units = UpgradeUnitsPanel::OnScene();
             ASSERT_TRUE(units && !units->groups.empty() && !units->groups[0]->rows.empty());
             units->groups[0]->rows[0]->ClickModifyButton();
             Frames(2);
-            ExpectInsideTheSafeAreaAndTranslated(NamesHolder::Get(&NamesHolder::battleScreenSelectUnitMutationPanel), s,
-                                                 "mutations");
+            ExpectInsideTheSafeAreaAndTranslated(
+                NamesHolder::Get(&NamesHolder::battleScreenSelectUnitMutationPanel), s, "mutations");
             NamesHolder::Get(&NamesHolder::battleScreenSelectUnitMutationPanel)->SetActive(false);
             UpgradeBasesPanel::HideBothUpgradePanelsAndResumeTheBattle();
-            for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+            for (const std::string& line : log.Lines())
+                EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
         }
         ResetProcessStateForTests();
     }
@@ -161,7 +167,8 @@ TEST_F(BattlePanelsPicture, PowerButtonsAndTheChoiceFitTheSafeArea) {
 TEST_F(BattlePanelsPicture, DocsPictures) {
     if (!std::getenv("QUORVEX_UPGRADES_PICTURE") && !std::getenv("QUORVEX_POWERS_PICTURE") &&
         !std::getenv("QUORVEX_PICTURES_DIR"))
-        GTEST_SKIP() << "set QUORVEX_UPGRADES_PICTURE, QUORVEX_POWERS_PICTURE or QUORVEX_PICTURES_DIR to draw them";
+        GTEST_SKIP()
+            << "set QUORVEX_UPGRADES_PICTURE, QUORVEX_POWERS_PICTURE or QUORVEX_PICTURES_DIR to draw them";
     Start(kPhone);
     BaseScript* base = PlayerBase();
     ASSERT_TRUE(base);
@@ -174,9 +181,12 @@ TEST_F(BattlePanelsPicture, DocsPictures) {
     UpgradeBasesPanel::HideBothUpgradePanelsAndResumeTheBattle();
 
     BattleData::SetResourceToThisValue(240, ResourceType::WATER, Faction::ANT);
-    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ENERGY_COLLECTOR, Faction::ANT);
-    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ENERGY_COLLECTOR, Faction::ANT);
-    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT);
+    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ENERGY_COLLECTOR,
+                                                                        Faction::ANT);
+    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ENERGY_COLLECTOR,
+                                                                        Faction::ANT);
+    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ATTACK_AND_DEFENCE,
+                                                                        Faction::ANT);
     GameData::LoadedValues()->thisLevelIsCompleted[0] = true;
     BattleData::firstMutationIsUnlockedArray[static_cast<std::size_t>(UnitType::ANT_LOADER)] = true;
     UpgradeUnitsPanel::Open();

@@ -1,16 +1,16 @@
 #pragma once
 #include <string>
 
-#include "BattleLayout.h"
-#include "SceneLayout.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/Items/Units/Generic/UnitCreator.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
+#include "BattleLayout.h"
 #include "Data/BattleData.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
 #include "NamesHolder.h"
+#include "SceneLayout.h"
 #include "TestSupport.h"
 #include "engine/core/GameObject.h"
 
@@ -32,7 +32,8 @@ protected:
     }
 
     static BaseScript* PlayerBase() {
-        for (const auto& b : BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, Faction::ANT))
+        for (const auto& b :
+             BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, Faction::ANT))
             if (engine::GameObject* g = b.get()) return g->GetComponent<BaseScript>();
         return nullptr;
     }
@@ -43,14 +44,19 @@ protected:
         engine::GameObject* g = UnitCreator::CreateUnitAtExactPosition(f, t, at);
         return g ? g->GetComponent<Unit>() : nullptr;
     }
-    static void SetWater(int amount) { BattleData::SetResourceToThisValue(amount, ResourceType::WATER, Faction::ANT); }
+    static void SetWater(int amount) {
+        BattleData::SetResourceToThisValue(amount, ResourceType::WATER, Faction::ANT);
+    }
     static int Water() { return BattleData::GetResourceValue(ResourceType::WATER, Faction::ANT); }
-    static std::string TextOf(const engine::Ref<engine::TextLabel>& t) { return t.get() ? t->text : "<none>"; }
+    static std::string TextOf(const engine::Ref<engine::TextLabel>& t) {
+        return t.get() ? t->text : "<none>";
+    }
     static bool Shown(const engine::Ref<engine::GameObject>& g) { return g.get() && g->activeInHierarchy(); }
     static int LiveChildren(const engine::Ref<engine::GameObject>& holder) {
         int n = 0;
         if (engine::GameObject* h = holder.get())
-            for (int i = 0; i < h->transform().childCount(); ++i) n += !h->transform().GetChild(i)->gameObject()->IsDestroyed();
+            for (int i = 0; i < h->transform().childCount(); ++i)
+                n += !h->transform().GetChild(i)->gameObject()->IsDestroyed();
         return n;
     }
 

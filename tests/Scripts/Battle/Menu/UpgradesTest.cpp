@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Battle/LevelCreator/LevelStaticData.h"
 #include "Battle/Menu/Buildings/UpgradeBaseGroup.h"
 #include "Battle/Menu/Buildings/UpgradeBasesPanel.h"
 #include "Battle/Menu/Units/PulsingButtonAnimation.h"
@@ -12,7 +13,6 @@
 #include "Battle/Menu/Units/UpgradeUnitMenuGroup.h"
 #include "Battle/Menu/Units/UpgradeUnitPurposeGroup.h"
 #include "Battle/Menu/Units/UpgradeUnitsPanel.h"
-#include "Battle/LevelCreator/LevelStaticData.h"
 #include "BattleSceneFixture.h"
 #include "Data/UnitStaticData.h"
 #include "engine/core/Time.h"
@@ -24,7 +24,8 @@ class UpgradesTest : public BattleSceneFixture {
 protected:
     UpgradeBaseGroup* BaseGroup(BaseUpgradeType t) {
         UpgradeBasesPanel* panel = UpgradeBasesPanel::OnScene();
-        return panel && panel->groups.size() == 3 ? panel->groups[static_cast<std::size_t>(t)].get() : nullptr;
+        return panel && panel->groups.size() == 3 ? panel->groups[static_cast<std::size_t>(t)].get()
+                                                  : nullptr;
     }
     // The unit panel's row of a kind.
     static UpgradeUnitMenuGroup* Row(UnitType kind) {
@@ -52,11 +53,11 @@ TEST_F(UpgradesTest, EachBaseUpgradeShowsItsValuesAndPriceByLevelUpToItsMaximum)
         int price;  // 0: at the maximum
         int maxLevel;
     };
-    for (const Case& c : {Case{T::BASE_HP, 0, "150 -> 300", 10, 7}, Case{T::BASE_HP, 6, "2500 -> 3000", 1000, 7},
-                          Case{T::BASE_HP, 7, "3000", 0, 7}, Case{T::BASE_PRODUCTION_SPEED, 0, "0.09 -> 0.2", 20, 3},
-                          Case{T::BASE_PRODUCTION_SPEED, 2, "0.5 -> 1", 100, 3},
-                          Case{T::BASE_PRODUCTION_SPEED, 3, "1", 0, 3}, Case{T::BASE_NUMBER_OF_UNITS, 1, "2 -> 3", 50, 3},
-                          Case{T::BASE_NUMBER_OF_UNITS, 3, "4", 0, 3}}) {
+    for (const Case& c :
+         {Case{T::BASE_HP, 0, "150 -> 300", 10, 7}, Case{T::BASE_HP, 6, "2500 -> 3000", 1000, 7},
+          Case{T::BASE_HP, 7, "3000", 0, 7}, Case{T::BASE_PRODUCTION_SPEED, 0, "0.09 -> 0.2", 20, 3},
+          Case{T::BASE_PRODUCTION_SPEED, 2, "0.5 -> 1", 100, 3}, Case{T::BASE_PRODUCTION_SPEED, 3, "1", 0, 3},
+          Case{T::BASE_NUMBER_OF_UNITS, 1, "2 -> 3", 50, 3}, Case{T::BASE_NUMBER_OF_UNITS, 3, "4", 0, 3}}) {
         const std::string label = ToString(c.type) + " at " + std::to_string(c.level);
         base->baseData->levelOfBaseUpgradesArray = {0, 0, 0};
         base->baseData->levelOfBaseUpgradesArray[static_cast<std::size_t>(c.type)] = c.level;
@@ -134,8 +135,8 @@ TEST_F(UpgradesTest, APurposeUpgradeRaisesEveryUnitOfThatPurposeOnTheFieldAndThe
     EXPECT_FALSE(Shown(second->buyButtonAndPriceAndMaxLevelGroup));
     EXPECT_EQ(TextOf(first->upgradePriceTextObject), "10");
     const auto& health = UnitStaticData::unitHealthArray;
-    EXPECT_EQ(TextOf(first->healthText), "health: " + std::to_string(health[UnitType::ANT_DEFENDER][0]) + " -> " +
-                                             std::to_string(health[UnitType::ANT_DEFENDER][1]));
+    EXPECT_EQ(TextOf(first->healthText), "health: " + std::to_string(health[UnitType::ANT_DEFENDER][0]) +
+                                             " -> " + std::to_string(health[UnitType::ANT_DEFENDER][1]));
 
     first->ClickUpgradeButton();
     EXPECT_EQ(Water(), 90);
@@ -195,11 +196,11 @@ TEST_F(UpgradesTest, TheMutationPanelOffersOnlyUnlockedMutationsAndMarksTheChose
     EXPECT_TRUE(Shown(unlocked->selectButton));
     EXPECT_FALSE(Shown(locked->selectButton));
     ASSERT_TRUE(locked->unlockText->gameObject()->activeSelf());
-    EXPECT_EQ(locked->unlockText->text,
-              panel_texts::Upper(panel_texts::T("toUnlock")) + " " + std::to_string(locked->GetLevelToUnlockMutation()));
+    EXPECT_EQ(locked->unlockText->text, panel_texts::Upper(panel_texts::T("toUnlock")) + " " +
+                                            std::to_string(locked->GetLevelToUnlockMutation()));
     EXPECT_EQ(LevelStaticData::GetUnitRewardMutationForThisLevel(locked->GetLevelToUnlockMutation() - 1), 2);
-    EXPECT_EQ(TextOf(unlocked->nameText), panel_texts::Upper(panel_texts::T("ANT_LOADER_0") + " - " +
-                                                             panel_texts::T("ANT_LOADER_1")));
+    EXPECT_EQ(TextOf(unlocked->nameText),
+              panel_texts::Upper(panel_texts::T("ANT_LOADER_0") + " - " + panel_texts::T("ANT_LOADER_1")));
     EXPECT_EQ(current->outlineSprite->color, engine::Color::White());
 
     // A locked one is refused but still closes the panel.

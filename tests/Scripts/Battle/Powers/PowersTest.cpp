@@ -45,7 +45,9 @@ protected:
         powers->ClickOnPower(slot);
         ASSERT_EQ(BattleData::playerInputState, PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER);
     }
-    bool Armed() const { return BattleData::playerInputState == PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER; }
+    bool Armed() const {
+        return BattleData::playerInputState == PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER;
+    }
     // A tap on the field at a local point, through the battle input as a finger would.
     static void TapOnTheField(Vec3 local) {
         engine::Input::Install();
@@ -68,10 +70,12 @@ TEST_F(PowersTest, GemsCountTowardEachThresholdAndTheLastOneShowsTheMaximum) {
         int gems, thresholdsPassed;
         std::string text;
     };
-    for (const Case& c : {Case{0, 0, "gems: 0/10"}, Case{9, 0, "gems: 9/10"}, Case{10, 1, "gems: 0/50"},
-                          Case{59, 1, "gems: 49/50"}, Case{60, 2, "gems: 0/150"}, Case{509, 3, "gems: 299/300"},
-                          Case{909, 4, "gems: 399/400"}, Case{910, 5, "max level"}, Case{5000, 5, "max level"}}) {
-        EXPECT_EQ(PowersHolder::GetHowMuchPowerUpdatesShouldHaveHappened(c.gems), c.thresholdsPassed) << c.gems;
+    for (const Case& c :
+         {Case{0, 0, "gems: 0/10"}, Case{9, 0, "gems: 9/10"}, Case{10, 1, "gems: 0/50"},
+          Case{59, 1, "gems: 49/50"}, Case{60, 2, "gems: 0/150"}, Case{509, 3, "gems: 299/300"},
+          Case{909, 4, "gems: 399/400"}, Case{910, 5, "max level"}, Case{5000, 5, "max level"}}) {
+        EXPECT_EQ(PowersHolder::GetHowMuchPowerUpdatesShouldHaveHappened(c.gems), c.thresholdsPassed)
+            << c.gems;
         EXPECT_EQ(PowersHolder::GemProgressText(c.gems), c.text) << c.gems;
     }
     std::vector<std::string> shown;
@@ -145,8 +149,8 @@ TEST_F(PowersTest, TheOffersFollowTheFactionAndTheBattleType) {
     using F = Faction;
     using B = BattleType;
     EXPECT_EQ(PowerStaticData::GetListOfPowerTypesForThisFaction(F::ANT, B::PLAYER_VS_AI),
-              (std::vector<P>{P::BASE_HEALING, P::ANT_TROOPERS, P::POWER_FREEZE, P::BASE_DAMAGE, P::ORBIT_STRIKE,
-                              P::POWER_FIRE, P::POWER_RESOURCE_REGROWING}));
+              (std::vector<P>{P::BASE_HEALING, P::ANT_TROOPERS, P::POWER_FREEZE, P::BASE_DAMAGE,
+                              P::ORBIT_STRIKE, P::POWER_FIRE, P::POWER_RESOURCE_REGROWING}));
     EXPECT_EQ(PowerStaticData::GetListOfPowerTypesForThisFaction(F::ROBOT, B::TURRET_DEFENCE),
               (std::vector<P>{P::BASE_HEALING, P::POWER_FREEZE, P::ORBIT_STRIKE, P::POWER_FIRE,
                               P::POWER_RESOURCE_REGROWING}));
@@ -184,7 +188,8 @@ TEST_F(PowersTest, APowerChargesOnTheBattleClockAndATakenOneIsReadyAtOnce) {
     Frames(60);
     const float charged = powers->powersHolderData->timeThisPowerSlotWasCharging[0];
     EXPECT_NEAR(charged, 1, 0.05f);
-    EXPECT_NEAR(powers->powerWhiteFillingBackground[0]->transform().localScale().x, charged / 200 * 2.14f, 1e-4f);
+    EXPECT_NEAR(powers->powerWhiteFillingBackground[0]->transform().localScale().x, charged / 200 * 2.14f,
+                1e-4f);
     engine::Time::SetTimeScale(0);
     Frames(60);
     EXPECT_FLOAT_EQ(powers->powersHolderData->timeThisPowerSlotWasCharging[0], charged);
@@ -274,8 +279,9 @@ TEST_F(PowersTest, TroopersLandOnlyWhereThePlayerSeesAndGoForAnEnemyBaseNearby) 
     BattleData::cloudManager->ClearCloudAtThisCloudCoordinateIfItIsNotClearedAndDiscoverItems(
         FieldGeometry::CloudCellOfLocalCoordinate(tap.x), FieldGeometry::CloudCellOfLocalCoordinate(tap.y));
     ASSERT_FALSE(CloudManager::TrueIfThereIsACloudAtThisLocalCoordinate(tap));
-    GameObject* enemyBase = BuildingCreator::CreateBuilding(
-        0, BuildingType::BASE, Faction::ROBOT, static_cast<int>(tap.x + 56 + 4 * toward), static_cast<int>(tap.y + 56));
+    GameObject* enemyBase = BuildingCreator::CreateBuilding(0, BuildingType::BASE, Faction::ROBOT,
+                                                            static_cast<int>(tap.x + 56 + 4 * toward),
+                                                            static_cast<int>(tap.y + 56));
     ASSERT_TRUE(enemyBase);
     EXPECT_TRUE(PowersImplementation::CreateTroopersHere(tap, powers));
     EXPECT_FALSE(Armed());
