@@ -48,16 +48,17 @@ protected:
     bool Armed() const {
         return BattleData::playerInputState == PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER;
     }
-    // A tap on the field at a local point, through the battle input as a finger would.
-    static void TapOnTheField(Vec3 local) {
+    static void TapAtPixel(Vec3 px) {
         engine::Input::Install();
-        GameObject* shift = NamesHolder::Get(&NamesHolder::battleScreenHolderForMapShift);
-        const Vec3 world = shift->transform().TransformPoint(local);
-        const Vec3 px = engine::Camera::main()->WorldToScreenPoint(world);
         for (auto kind : {engine::Input::Kind::Down, engine::Input::Kind::Up}) {
             engine::Input::Queue({kind, 0, {px.x, px.y}, {}});
             Frames(1);
         }
+    }
+    // A tap on the field at a local point, through the battle input as a finger would.
+    static void TapOnTheField(Vec3 local) {
+        GameObject* shift = NamesHolder::Get(&NamesHolder::battleScreenHolderForMapShift);
+        TapAtPixel(engine::Camera::main()->WorldToScreenPoint(shift->transform().TransformPoint(local)));
     }
     Vec3 Near(float dx, float dy) const { return BasePosition() + Vec3{dx, dy, 0}; }
 
@@ -229,7 +230,11 @@ TEST_F(PowersTest, ATapOnTheFieldAppliesTheArmedPowerThereAndGoesBackToNormal) {
     Unit* own = MakeUnit(Faction::ANT, UnitType::ANT_DEFENDER, Near(3, 1));
     ASSERT_TRUE(near && far && own);
     const int health = near->unitData->currentHealth;
-    Arm(P::POWER_FREEZE);
+    powers->AddOrLevelUpThisPowerType(P::POWER_FREEZE);
+    Frames(1);
+    // The button is tapped as a finger would, then the field.
+    TapAtPixel(engine::Camera::main()->WorldToScreenPoint(powers->powerSprite[0]->transform().position()));
+    ASSERT_TRUE(Armed());
     TapOnTheField(Near(3, 0.5f));
     EXPECT_FALSE(Armed());
     EXPECT_FALSE(powers->SlotIsCharged(0));
