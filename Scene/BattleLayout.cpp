@@ -14,7 +14,9 @@
 #include "Camera/CameraAspectScript.h"
 #include "Data/SaveLoad/GameData.h"
 #include "NamesHolder.h"
+#include "PowersLayout.h"
 #include "SoundAndMusic/SoundAndMusic.h"
+#include "UpgradePanelsLayout.h"
 #include "ZPositions.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Collider2D.h"
@@ -81,6 +83,8 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
     if (cameraObject) names->battleUIPanelsHolder = Child("BattleUIPanels", cameraObject, {0, 0, 100});
     BuildUnitControlPanel(names);
     BuildBuildingPanels(names);
+    BuildUpgradePanels(names, NamesHolder::Get(&NamesHolder::battleUIPanelsHolder));
+    BuildPowersPanels(names, NamesHolder::Get(&NamesHolder::battleUIPanelsHolder));
     return screen;
 }
 

@@ -9,6 +9,8 @@
 #include "HudTemplates.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "TurretTemplates.h"
+#include "PowersLayout.h"
+#include "UpgradePanelsLayout.h"
 
 namespace scene {
 
@@ -23,6 +25,8 @@ void RegisterTemplates() {
     RegisterContainerTemplates();
     RegisterTurretTemplates();
     RegisterBuildingPanelTemplates();
+    RegisterUpgradeTemplates();
+    RegisterPowerTemplates();
 }
 
 }  // namespace scene

@@ -1,5 +1,6 @@
 #include "HelperMethods.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/core/Random.h"
@@ -13,6 +14,12 @@ float PlaneDistance(Vec3 a, Vec3 b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 }  // namespace
+
+std::string HelperMethods::ShortestText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
 
 float HelperMethods::TransformDirectionToDegreesClockWise(Vec2 direction2) {
     if (direction2.x == 0 && direction2.y == 0) return 0;

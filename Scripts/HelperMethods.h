@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,9 @@ class HelperMethods {
 public:
     using ObjectRef = engine::Ref<engine::GameObject>;
     using ObjectList = std::vector<ObjectRef>;
+
+    // A float in its shortest exact form, as panels show values: 0.09, 0.2, 9.
+    static std::string ShortestText(float value);
 
     static float TransformDirectionToDegreesClockWise(engine::Vec2 direction2);
     static engine::Vec2 DegreeToVector2(float degree);

@@ -11,6 +11,7 @@
 #include "Battle/Items/Resources/FieldResources.h"
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "Battle/Items/Units/Generic/Unit.h"
+#include "Battle/Powers/PowersHolder.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
@@ -297,8 +298,8 @@ void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenManuallyControllingUn
 void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenUsingPower(Vec3 inputInLocalWorldPoints) {
     GameObject* item =
         GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(inputInLocalWorldPoints, WhatItemMoreLikelyToselect::BUILDING);
-    if (BattleLinks::clickHereWhenPowerIsSelected)
-        BattleLinks::clickHereWhenPowerIsSelected(inputInLocalWorldPoints, item);
+    if (PowersHolder* powers = PowersHolder::OnPowersPanel())
+        powers->ClickHereWhenPowerIsSelected(inputInLocalWorldPoints, item);
 }
 
 void BattleInputAndMapMovementAndZoom::ProcessPointUpWhenInSandboxMode(Vec3 inputInLocalWorldPoints) {

@@ -1,6 +1,7 @@
 #include "Battle/InputStatesChanger.h"
 
 #include "Battle/Items/Item.h"
+#include "Battle/Powers/PowersHolder.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "NamesHolder.h"
@@ -53,7 +54,7 @@ void InputStatesChanger::DisactivateSandboxBonusButtons() {
 }
 
 void InputStatesChanger::DisactivatePowersPanel() {
-    if (BattleLinks::deselectPowerThatWasClickedLast) BattleLinks::deselectPowerThatWasClickedLast();
+    if (PowersHolder* powers = PowersHolder::OnPowersPanel()) powers->DeselectPower(powers->thisPowerIDWasClickedLast);
 }
 
 void InputStatesChanger::DisactivateControlledUnit() {

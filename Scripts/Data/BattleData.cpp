@@ -12,6 +12,7 @@
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Battle/Menu/Buildings/BuildingUIPanel.h"
+#include "Battle/Powers/PowersHolder.h"
 #include "BattlePanel.h"
 #include "Data/BattleLinks.h"
 #include "Data/FieldGeometry.h"
@@ -244,8 +245,8 @@ void BattleData::SetResourceToThisValue(int newValue, ResourceType resourceType,
                 break;
             }
             case ResourceType::GEM:
-                if (BattleLinks::updatePowerAmountAndShowPowerText)
-                    BattleLinks::updatePowerAmountAndShowPowerText(newValue);
+                if (PowersHolder* powers = PowersHolder::OnPowersPanel())
+                    powers->UpdatePowerAmountAndShowPowerText(newValue);
                 refreshThree();
                 break;
             default:

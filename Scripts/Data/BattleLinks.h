@@ -79,6 +79,8 @@ struct BattleLinks {
     static inline PendingLink<void(bool shown, int seconds)> showWaveTimeText{"showWaveTimeText", topPanel};
     static inline PendingLink<void(const std::string& text)> setWaveNumberText{"setWaveNumberText", topPanel};
     static inline PendingLink<void()> hideNewWaveButton{"hideNewWaveButton", topPanel};
+    // gemTextMesh shows the powers' gem progress ("gems: 9/10", or the max-level text).
+    static inline PendingLink<void(const std::string& text)> setTopPanelGemText{"setTopPanelGemText", topPanel};
 
     // --- SpeedButtonsGroup (battle HUD) -------------------------------------------------------------
     static constexpr const char* speedButtons = "SpeedButtonsGroup (battle HUD)";
@@ -100,18 +102,6 @@ struct BattleLinks {
     static inline PendingLink<void(BaseScript*)> showUpgradeBasesPanel{"showUpgradeBasesPanel",
                                                                        "UpgradeBasesPanel (upgrades)"};
 
-    // --- PowersHolder (powers) ----------------------------------------------------------------------
-    static constexpr const char* powers = "PowersHolder (powers)";
-    static inline PendingLink<void()> startBattlePowersPanel{"startBattlePowersPanel", powers};
-    static inline PendingLink<void()> disablePowers{"disablePowers", powers};
-    static inline PendingLink<void(int gems)> updatePowerAmountAndShowPowerText{
-        "updatePowerAmountAndShowPowerText", powers};
-    // ClickHereWhenPowerIsSelected(tapLocalPos, item); item may be null.
-    static inline PendingLink<void(engine::Vec3 tapLocalPos, engine::GameObject* item)>
-        clickHereWhenPowerIsSelected{"clickHereWhenPowerIsSelected", powers};
-    // DeselectPower(thisPowerIDWasClickedLast).
-    static inline PendingLink<void()> deselectPowerThatWasClickedLast{"deselectPowerThatWasClickedLast",
-                                                                      powers};
 
 
     // --- end of battle ------------------------------------------------------------------------------

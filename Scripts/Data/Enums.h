@@ -89,6 +89,9 @@ enum class PowerType : int32_t {
     POWER_FIRE = 5,
     POWER_RESOURCE_REGROWING = 6
 };
+constexpr const char* NrbfName(PowerType*) {
+    return "PowerType";
+}
 
 enum class ArtifactType : int32_t {
     NULL_ = 0,

@@ -19,6 +19,8 @@
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
 #include "Battle/Menu/Buildings/BuildingUIPanel.h"
+#include "Battle/Powers/PowersHolder.h"
+#include "Battle/Powers/SelectPowerPanel.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
@@ -101,7 +103,13 @@ void BattleLevelCreator::SetBattleTypeBasedOnLevel(int levelID) {
 }
 
 void BattleLevelCreator::StartBattlePowersPanel() {
-    if (BattleLinks::startBattlePowersPanel) BattleLinks::startBattlePowersPanel();
+    if (SelectPowerPanel* choice = SelectPowerPanel::OnScene()) choice->NullifyValuesWhenCreatingOrLoadingLevel();
+    engine::GameObject* panel = NamesHolder::Get(&NamesHolder::powersPanel);
+    PowersHolder* powers = PowersHolder::OnPowersPanel();
+    if (!panel || !powers) return;
+    panel->SetActive(true);
+    powers->SetEnabled(true);
+    powers->InitiateOnLevelStart();
 }
 
 void BattleLevelCreator::SetStartingResourcesForDifferentFactions() {
@@ -384,7 +392,7 @@ void BattleLevelCreator::DestroyLevel() {
     BattleData::battleIsActive = false;
     if (EnemyPlayerAI* ai = EnemyPlayerAI::Instance()) ai->SetEnabled(false);
     if (BugWaveGenerator* waves = BugWaveGenerator::Instance()) waves->SetEnabled(false);
-    if (BattleLinks::disablePowers) BattleLinks::disablePowers();
+    if (PowersHolder* powers = PowersHolder::OnPowersPanel()) powers->SetEnabled(false);
     BattleData::timeScale = 1;
     engine::Time::SetTimeScale(1);
     DestroyItems();

@@ -9,6 +9,7 @@
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
+#include "Battle/Powers/PowersHolder.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Scripts/Data/BattleFixture.h"
 #include "engine/core/Log.h"
@@ -91,12 +92,14 @@ TEST_F(BattleDataTest, SpendingNeverLowersTheSumOfIncreases) {
 
 TEST_F(BattleDataTest, AHumanResourceChangeRefreshesTextsPanelsAndButtons) {
     std::vector<std::pair<ResourceType, std::string>> texts;
-    std::vector<int> gems;
+    std::vector<std::string> gems;
     int bright = 0;
     BattleLinks::setTopPanelResourceText = [&](ResourceType r, const std::string& t) {
         texts.emplace_back(r, t);
     };
-    BattleLinks::updatePowerAmountAndShowPowerText = [&](int g) { gems.push_back(g); };
+    BattleLinks::setTopPanelGemText = [&](const std::string& t) { gems.push_back(t); };
+    NamesHolder::Instance()->powersPanel = GameObject::Create("powers");
+    NamesHolder::Instance()->powersPanel->AddComponent<PowersHolder>();
     BattleLinks::showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade = [&] { ++bright; };
     auto* base = GameObject::Create("base")->AddComponent<CountingBase>();
     BattleData::AddToBuildingsList(base->gameObject());
@@ -110,7 +113,7 @@ TEST_F(BattleDataTest, AHumanResourceChangeRefreshesTextsPanelsAndButtons) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], std::make_pair(ResourceType::ENERGY, std::string("energy: 40")));
     EXPECT_EQ(texts[1], std::make_pair(ResourceType::WATER, std::string("wasser: 7")));
-    EXPECT_EQ(gems, std::vector<int>{3});
+    EXPECT_EQ(gems, std::vector<std::string>{"edelsteine: 3/10"});  // through the powers panel
     EXPECT_EQ(base->recolours, 3);
     EXPECT_EQ(bright, 3);
 
@@ -518,25 +521,29 @@ TEST_F(BattleDataTest, ACloudCellUncoversItsFourByFourTiles) {
     EXPECT_FALSE(BattleData::cellsVisibleToPlayerArray(107, 4));
 }
 
+namespace {
+// Entries of the test's own, so the test holds whatever the game's table still lists.
+PendingLink<void()> testEntryOne{"testEntryOne", "FirstTestOwner (tests)"};
+PendingLink<int()> testEntryTwo{"testEntryTwo", "FirstTestOwner (tests)"};
+PendingLink<void(int)> testEntryThree{"testEntryThree", "SecondTestOwner (tests)"};
+}  // namespace
+
 TEST_F(BattleDataTest, TheLinksStillUnsetAreNamedInOneLineByOwner) {
-    BattleLinks::setFPSText = [](const std::string&) {};
-    BattleLinks::drawGlobalMap = [] {};
-    BattleLinks::disablePowers = [] {};
+    BattleLinks::Clear();
+    testEntryTwo = [] { return 2; };
     engine::Log::Capture log;
     BattleLinks::LogUnsetEntries();
     ASSERT_EQ(log.Lines().size(), 1u);
     const std::string& line = log.Lines()[0];
     const std::vector<std::string> unset = BattleLinks::NamesOfUnsetEntries();
-    EXPECT_EQ(unset.size() + 3, PendingLinkEntry::All().size());
+    EXPECT_EQ(unset.size() + 1, PendingLinkEntry::All().size());
     EXPECT_EQ(line.rfind("Battle links still unset (" + std::to_string(unset.size()) + "): ", 0), 0u) << line;
     for (const std::string& name : unset) EXPECT_NE(line.find(name), std::string::npos) << name;
     // Installed entries are not named; each owner is named once, before its entries.
-    EXPECT_EQ(line.find("setFPSText"), std::string::npos);
-    EXPECT_EQ(line.find("drawGlobalMap"), std::string::npos);
-    EXPECT_EQ(line.find("disablePowers"), std::string::npos);
-    EXPECT_NE(line.find("TopPanel (battle HUD): setTopPanelResourceText, showUpgradeButtonText"),
-              std::string::npos);
-    EXPECT_EQ(line.find("TopPanel (battle HUD)"), line.rfind("TopPanel (battle HUD)"));
+    EXPECT_EQ(line.find("testEntryTwo"), std::string::npos);
+    EXPECT_NE(line.find("FirstTestOwner (tests): testEntryOne"), std::string::npos) << line;
+    EXPECT_NE(line.find("SecondTestOwner (tests): testEntryThree"), std::string::npos) << line;
+    EXPECT_EQ(line.find("FirstTestOwner (tests)"), line.rfind("FirstTestOwner (tests)"));
 
     BattleLinks::Clear();
     for (const PendingLinkEntry* e : PendingLinkEntry::All()) EXPECT_FALSE(e->IsSet()) << e->name;

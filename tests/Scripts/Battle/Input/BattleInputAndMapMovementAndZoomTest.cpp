@@ -14,13 +14,9 @@ using engine::Vec3;
 namespace {
 // A power waits for its target: every tap reaches the powers panel, so taps can be counted.
 struct PowerTaps {
-    std::vector<std::pair<Vec3, GameObject*>> taps;
-    PowerTaps() {
-        BattleLinks::clickHereWhenPowerIsSelected = [this](Vec3 p, GameObject* item) {
-            taps.push_back({p, item});
-        };
-        InputStatesChanger::ChageInputStateToThis(PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER);
-    }
+    RecordingPowersHolder* holder = RecordingPowersHolder::Install();
+    std::vector<std::pair<Vec3, GameObject*>>& taps = holder->taps;
+    PowerTaps() { InputStatesChanger::ChageInputStateToThis(PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER); }
 };
 }  // namespace
 

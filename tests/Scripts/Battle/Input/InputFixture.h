@@ -1,9 +1,12 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Battle/BattleInputAndMapMovementAndZoom.h"
 #include "Battle/InputStatesChanger.h"
+#include "Battle/Powers/PowersHolder.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Scripts/Data/BattleFixture.h"
 #include "engine/input/Collider2D.h"
@@ -31,6 +34,25 @@ public:
     }
     // A stand-in for tap routing only: the unit core's own per-frame decisions stay out of it.
     void Update() override {}
+};
+
+// A powers panel that notes what the input asks of it instead of applying powers.
+class RecordingPowersHolder : public PowersHolder {
+public:
+    std::vector<std::pair<engine::Vec3, engine::GameObject*>> taps;
+    std::function<void()> onDeselect;
+    int deselected = 0;
+    void ClickHereWhenPowerIsSelected(engine::Vec3 p, engine::GameObject* item) override { taps.push_back({p, item}); }
+    void DeselectPower(int) override {
+        ++deselected;
+        if (onDeselect) onDeselect();
+    }
+    // Made the scene's powers panel.
+    static RecordingPowersHolder* Install() {
+        auto* g = engine::GameObject::Create("PowersPanel");
+        NamesHolder::Instance()->powersPanel = g;
+        return g->AddComponent<RecordingPowersHolder>();
+    }
 };
 
 // The battle screen as the scene lays it out: the camera at the origin, 40 pixels to a world unit on a

@@ -103,8 +103,7 @@ TEST_F(TapRoutingTest, ATapNearTheControlledUnitReleasesItAndOneFartherAwayIsAnO
 TEST_F(TapRoutingTest, APowerGetsTheTapPointAndTheBuildingEvenUnderTheFog) {
     TapTarget* building = Target(BattleData::listOfBuildings, {3, 3, 0});
     building->itemData->isCurrentlyVisibleByPlayer = false;
-    std::vector<std::pair<Vec3, GameObject*>> taps;
-    BattleLinks::clickHereWhenPowerIsSelected = [&](Vec3 p, GameObject* g) { taps.push_back({p, g}); };
+    auto& taps = RecordingPowersHolder::Install()->taps;
     Enter(PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER);
     TapAt(4, 3);
     TapAt(-20, 0);
@@ -240,7 +239,7 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
     GameObject* unitPanel = Holder(&NamesHolder::battleScreenUnitContolPanel, "UnitPanel");
     std::string calls;
     BattleLinks::hideMessage = [&] { calls += "message "; };
-    BattleLinks::deselectPowerThatWasClickedLast = [&] { calls += "power "; };
+    RecordingPowersHolder::Install()->onDeselect = [&] { calls += "power "; };
     BattleLinks::turnOffAllSandboxPanels = [&] { calls += "sandbox "; };
     TapTarget* unit = Target(BattleData::listOfAnts, {0, 0, 0}, Faction::ANT);
 
@@ -281,12 +280,11 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
 
 TEST_F(TapRoutingTest, TheCancelButtonGoesBackToNormalAndHidesItself) {
     GameObject* cancel = Holder(&NamesHolder::cancelPowerOrSandboxBonusButton, "Cancel");
-    int deselectedPowers = 0;
-    BattleLinks::deselectPowerThatWasClickedLast = [&] { ++deselectedPowers; };
+    RecordingPowersHolder* powers = RecordingPowersHolder::Install();
     Enter(PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER);
     cancel->SetActive(true);
     cancel->AddComponent<ButtonThatCancelsPowerOrSandboxBonus>()->ClickButton();
     EXPECT_EQ(BattleData::playerInputState, PlayerInputState::NORMAL);
     EXPECT_FALSE(cancel->activeSelf());
-    EXPECT_EQ(deselectedPowers, 1);
+    EXPECT_EQ(powers->deselected, 1);
 }

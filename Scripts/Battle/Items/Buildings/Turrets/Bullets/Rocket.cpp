@@ -1,5 +1,7 @@
 #include "Battle/Items/Buildings/Turrets/Bullets/Rocket.h"
 
+#include "engine/core/Templates.h"
+#include "Data/PrefabsAndTextures.h"
 #include "Data/BattleData.h"
 #include "Data/ColorStaticData.h"
 #include "Graphics/Graphics1.h"
@@ -73,4 +75,27 @@ void Rocket::Explode() {
                                                static_cast<float>(explosionStrength), percentOfHealthReduced,
                                                explosionRadius, explosionForceCoefficient);
     engine::Destroy(gameObject());
+}
+
+Rocket* Rocket::LaunchAtThisPoint(engine::Vec3 localPosition, float rotationZ, engine::Vec3 targetLocalPosition,
+                                  int attack, Faction faction, int explosionStrength, float percentOfHealthReduced) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    const engine::Template* prefab = catalogue ? catalogue->GetThisPrefab(PrefabsAndTextures::Paths::rocketPrefab) : nullptr;
+    engine::GameObject* g =
+        prefab ? engine::Templates::Instantiate(prefab, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder)) : nullptr;
+    Rocket* rocket = g ? g->GetComponent<Rocket>() : nullptr;
+    if (!rocket || !rocket->itemData) return nullptr;
+    g->transform().SetLocalPosition(localPosition);
+    g->transform().SetLocalScale({1, 1, 1});
+    g->transform().SetLocalEulerAngles({0, 0, rotationZ});
+    ItemData& d = *rocket->itemData;
+    d.SetCurrentLocalPos({localPosition.x, localPosition.y, -0.5f});
+    d.currentLocalRotationEulerAnglesArray = {0, 0, rotationZ};
+    d.faction = faction;
+    d.attack = attack;
+    rocket->targetLocalPosition = targetLocalPosition;
+    rocket->explosionStrength = explosionStrength;
+    rocket->percentOfHealthReduced = percentOfHealthReduced;
+    rocket->InitiateWhenDataIsFilled();
+    return rocket;
 }

@@ -15,6 +15,11 @@ public:
     static constexpr float explosionRadius = 6.f;
     static constexpr float explosionForceCoefficient = 0.5f;
 
+    // A rocket from its template under the battle's miscellaneous holder, turned by rotationZ, flying to
+    // a point (no target object) for the faction: the orbit strike's. Null when the template is missing.
+    static Rocket* LaunchAtThisPoint(engine::Vec3 localPosition, float rotationZ, engine::Vec3 targetLocalPosition,
+                                     int attack, Faction faction, int explosionStrength, float percentOfHealthReduced);
+
     void InitiateWhenDataIsFilled() override;
     void Update() override;
     void FlyToThisPoint(engine::Vec3 point);

@@ -1,0 +1,216 @@
+// The upgrade, mutation and power panels on the real battle screen, drawn off screen at phone sizes:
+// every part inside the safe area and every text translated. QUORVEX_UPGRADES_PICTURE and
+// QUORVEX_POWERS_PICTURE keep copies for the docs.
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "Battle/Items/Buildings/Base/BaseScript.h"
+#include "Battle/LevelCreator/BattleLevelCreator.h"
+#include "Battle/Menu/Buildings/UpgradeBasesPanel.h"
+#include "Battle/Menu/Units/UpgradeUnitMenuGroup.h"
+#include "Battle/Menu/Units/UpgradeUnitPurposeGroup.h"
+#include "Battle/Menu/Units/UpgradeUnitsPanel.h"
+#include "Battle/Powers/PowersHolder.h"
+#include "Battle/Powers/SelectPowerPanel.h"
+#include "BattleLayout.h"
+#include "Data/BattleData.h"
+#include "Data/SaveLoad/GameData.h"
+#include "Data/SaveLoad/GameDataValues.h"
+#include "NamesHolder.h"
+#include "SceneLayout.h"
+#include "TestSupport.h"
+#include "engine/platform/Backend.h"
+#include "engine/platform/OffscreenTarget.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+
+using engine::GameObject;
+using engine::RectF;
+using engine::Screen;
+
+namespace {
+
+struct Size {
+    int w, h;
+    float top, bottom;
+};
+constexpr Size kPhone{1080, 1920, 120, 60};
+constexpr Size kSmallPhone{540, 960, 60, 30};
+
+class BattlePanelsPicture : public WorldFixture {
+protected:
+    void Start(Size s) {
+        Screen::SetSize(s.w, s.h);
+        Screen::SetSafeInsets(s.top, s.bottom);
+        engine::World::SetRenderingEnabled(true);
+        scene::RegisterTemplates();
+        scene::BuildBattleScene();
+        GameData::LoadedValues()->tutorialWasNotShownBefore = false;
+        BattleLevelCreator::Instance()->CreateLevel(0, Faction::ANT, Difficulty::MEDIUM);
+        Frames(20);
+    }
+    static BaseScript* PlayerBase() {
+        for (const auto& b :
+             BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, Faction::ANT))
+            if (GameObject* g = b.get()) return g->GetComponent<BaseScript>();
+        return nullptr;
+    }
+    // Every drawn part under the object lies inside the safe area (pixels, y up), and no label is
+    // empty or left showing its text id.
+    static void ExpectInsideTheSafeAreaAndTranslated(GameObject* root, Size s, const std::string& what,
+                                                     int minimumParts = 10) {
+        ASSERT_TRUE(root);
+        engine::Camera* cam = engine::Camera::main();
+        ASSERT_TRUE(cam);
+        const float left = 0, right = static_cast<float>(s.w), bottom = s.bottom, top = s.h - s.top;
+        int parts = 0;
+        std::function<void(GameObject*)> walk = [&](GameObject* g) {
+            if (!g->activeInHierarchy() || g->name() == "Dimmer") return;
+            RectF box{};
+            bool drawn = false;
+            if (auto* sr = g->GetComponent<engine::SpriteRenderer>();
+                sr && sr->sprite && sr->color.a > 0.01f) {
+                box = sr->WorldBounds();
+                drawn = true;
+            }
+            if (auto* t = g->GetComponent<engine::TextLabel>()) {
+                EXPECT_FALSE(t->text.empty()) << what << ": " << g->name();
+                EXPECT_EQ(t->text.find('_'), std::string::npos) << what << ": " << t->text;
+                box = t->WorldBounds();
+                drawn = true;
+            }
+            if (drawn) {
+                ++parts;
+                const auto a = cam->WorldToScreenPoint({box.x, box.y, 0});
+                const auto b = cam->WorldToScreenPoint({box.x + box.w, box.y + box.h, 0});
+                EXPECT_GE(a.x, left - 1) << what << ": " << g->name();
+                EXPECT_LE(b.x, right + 1) << what << ": " << g->name();
+                EXPECT_GE(a.y, bottom - 1) << what << ": " << g->name();
+                EXPECT_LE(b.y, top + 1) << what << ": " << g->name();
+            }
+            for (int i = 0; i < g->transform().childCount(); ++i)
+                walk(g->transform().GetChild(i)->gameObject());
+        };
+        walk(root);
+        EXPECT_GE(parts, minimumParts) << what;
+    }
+    // To the path in the variable, or as name.png in QUORVEX_PICTURES_DIR.
+    static void Keep(const char* variable, const char* name) {
+        std::string path;
+        if (const char* p = std::getenv(variable))
+            path = p;
+        else if (const char* dir = std::getenv("QUORVEX_PICTURES_DIR"))
+            path = std::string(dir) + "/" + name + ".png";
+        if (path.empty()) return;
+        auto picture = engine::Backend::RenderOffscreen(Screen::width(), Screen::height());
+        ASSERT_TRUE(picture);
+        std::string error;
+        EXPECT_TRUE(picture->SavePng(path, &error)) << error;
+    }
+};
+
+TEST_F(BattlePanelsPicture, UpgradeAndMutationPanelsFitTheSafeAreaInEveryLanguage) {
+    for (Size s : {kSmallPhone, kPhone}) {
+        Start(s);
+        for (int language : {1, 3, 13}) {  // English, Russian, Chinese
+            SCOPED_TRACE(std::to_string(s.w) + " language " + std::to_string(language));
+            GameData::LoadedValues()->languageID = language;
+            engine::Log::Capture log;
+            UpgradeBasesPanel::OpenForThisBase(PlayerBase());
+            Frames(2);
+            ExpectInsideTheSafeAreaAndTranslated(
+                NamesHolder::Get(&NamesHolder::battleScreenUpgradeBasesPanel), s, "bases");
+            UpgradeBasesPanel::HideBothUpgradePanelsAndResumeTheBattle();
+
+            UpgradeUnitsPanel::Open();
+            Frames(2);
+            ExpectInsideTheSafeAreaAndTranslated(
+                NamesHolder::Get(&NamesHolder::battleScreenUpgradeUnitsPanel), s, "units");
+            UpgradeUnitsPanel* units = UpgradeUnitsPanel::OnScene();
+            ASSERT_TRUE(units && !units->groups.empty() && !units->groups[0]->rows.empty());
+            units->groups[0]->rows[0]->ClickModifyButton();
+            Frames(2);
+            ExpectInsideTheSafeAreaAndTranslated(
+                NamesHolder::Get(&NamesHolder::battleScreenSelectUnitMutationPanel), s, "mutations");
+            NamesHolder::Get(&NamesHolder::battleScreenSelectUnitMutationPanel)->SetActive(false);
+            UpgradeBasesPanel::HideBothUpgradePanelsAndResumeTheBattle();
+            for (const std::string& line : log.Lines())
+                EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+        }
+        ResetProcessStateForTests();
+    }
+}
+
+TEST_F(BattlePanelsPicture, PowerButtonsAndTheChoiceFitTheSafeArea) {
+    for (Size s : {kSmallPhone, kPhone}) {
+        SCOPED_TRACE(std::to_string(s.w));
+        Start(s);
+        engine::Log::Capture log;
+        BattleData::SetResourceToThisValue(10, ResourceType::GEM, Faction::ANT);
+        Frames(2);
+        ExpectInsideTheSafeAreaAndTranslated(NamesHolder::Get(&NamesHolder::selectPowerPanel), s, "choice");
+        SelectPowerPanel::OnScene()->ClickButton0();
+        BattleData::SetResourceToThisValue(60, ResourceType::GEM, Faction::ANT);
+        SelectPowerPanel::OnScene()->ClickButton1();
+        Frames(2);
+        ExpectInsideTheSafeAreaAndTranslated(NamesHolder::Get(&NamesHolder::powersPanel), s, "buttons", 8);
+        for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+        ResetProcessStateForTests();
+    }
+}
+
+// The docs' pictures: the unit upgrades after a few purchases, and the power choice over a battle with
+// a power held; with QUORVEX_PICTURES_DIR also the base upgrades, the mutations and the power buttons.
+TEST_F(BattlePanelsPicture, DocsPictures) {
+    if (!std::getenv("QUORVEX_UPGRADES_PICTURE") && !std::getenv("QUORVEX_POWERS_PICTURE") &&
+        !std::getenv("QUORVEX_PICTURES_DIR"))
+        GTEST_SKIP()
+            << "set QUORVEX_UPGRADES_PICTURE, QUORVEX_POWERS_PICTURE or QUORVEX_PICTURES_DIR to draw them";
+    Start(kPhone);
+    BaseScript* base = PlayerBase();
+    ASSERT_TRUE(base);
+    base->baseData->levelOfBaseUpgradesArray = {6, 1, 3};
+    base->UpdateBaseParametersAccordingToUpgradeLevels();
+    BattleData::SetResourceToThisValue(60, ResourceType::WATER, Faction::ANT);
+    UpgradeBasesPanel::OpenForThisBase(base);
+    Frames(3);
+    Keep("", "battle-upgrade-bases");
+    UpgradeBasesPanel::HideBothUpgradePanelsAndResumeTheBattle();
+
+    BattleData::SetResourceToThisValue(240, ResourceType::WATER, Faction::ANT);
+    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ENERGY_COLLECTOR,
+                                                                        Faction::ANT);
+    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ENERGY_COLLECTOR,
+                                                                        Faction::ANT);
+    BattleData::IncreaseUnitPurposeLevelByOneAndUpgradeAllUnitsOnAField(UnitPurpose::ATTACK_AND_DEFENCE,
+                                                                        Faction::ANT);
+    GameData::LoadedValues()->thisLevelIsCompleted[0] = true;
+    BattleData::firstMutationIsUnlockedArray[static_cast<std::size_t>(UnitType::ANT_LOADER)] = true;
+    UpgradeUnitsPanel::Open();
+    Frames(3);
+    Keep("QUORVEX_UPGRADES_PICTURE", "battle-upgrades");
+    UpgradeUnitsPanel::OnScene()->groups[0]->rows[0]->ClickModifyButton();
+    Frames(3);
+    Keep("", "battle-mutations");
+    NamesHolder::Get(&NamesHolder::battleScreenSelectUnitMutationPanel)->SetActive(false);
+    UpgradeBasesPanel::HideBothUpgradePanelsAndResumeTheBattle();
+
+    BattleData::SetResourceToThisValue(10, ResourceType::GEM, Faction::ANT);
+    SelectPowerPanel::OnScene()->ClickButton0();
+    BattleData::SetResourceToThisValue(60, ResourceType::GEM, Faction::ANT);
+    SelectPowerPanel::OnScene()->ClickButton1();
+    Frames(30);
+    PowersHolder* powers = PowersHolder::OnPowersPanel();
+    auto& slots = *powers->powersHolderData;
+    slots.timeThisPowerSlotWasCharging[1] = 0.4f * slots.timeToFullyChargeThisPowerArray[1];
+    Frames(3);
+    Keep("", "battle-power-buttons");
+    BattleData::SetResourceToThisValue(210, ResourceType::GEM, Faction::ANT);
+    Frames(3);
+    Keep("QUORVEX_POWERS_PICTURE", "battle-powers");
+}
+
+}  // namespace
