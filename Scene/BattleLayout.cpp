@@ -1,5 +1,8 @@
 #include "BattleLayout.h"
 
+#include "BattleHudLayout.h"
+#include "PreferencesLayout.h"
+
 #include "Battle/BattleInputAndMapMovementAndZoom.h"
 #include "Battle/Items/Buildings/BuildingAutoSelectionManager.h"
 #include "Battle/Items/Resources/FieldResources.h"
@@ -72,6 +75,7 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
 
     // Panels hang from the camera, a fixed distance in front of the field.
     if (cameraObject) names->battleUIPanelsHolder = Child("BattleUIPanels", cameraObject, {0, 0, 100});
+    BuildBattleHud(names, screen);
     return screen;
 }
 
@@ -94,6 +98,8 @@ void BuildBattleScene() {
     names->cameraHolder = holder;
     names->cameraHolderForAnimations = shake;
     BuildBattleScreen(names, camObject);
+    // The battle's preferences button opens them; the menus' scene builds its own.
+    BuildPreferencesAndLanguagePanels(names);
 }
 
 }  // namespace scene

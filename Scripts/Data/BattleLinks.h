@@ -13,7 +13,6 @@ class BaseScript;
 class Building;
 class Item;
 class SelectionBrackets;
-class TopPanel;
 class Unit;
 struct UnitData;
 
@@ -51,40 +50,6 @@ public:
 // The change that builds an owner turns its calls into direct ones and deletes its entries here;
 // what exists is always called directly, never through this table.
 struct BattleLinks {
-    // --- TopPanel (battle HUD) ----------------------------------------------------------------------
-    static constexpr const char* topPanel = "TopPanel (battle HUD)";
-    // energyTextMesh, oreTextMesh or waterTextMesh shows the text.
-    static inline PendingLink<void(ResourceType, const std::string& text)> setTopPanelResourceText{
-        "setTopPanelResourceText", topPanel};
-    static inline PendingLink<void()> showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade{
-        "showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade", topPanel};
-    // miscResourceGroupArray: hide every group; show group j with a sprite and an amount (text and shadow).
-    // A null panel means the scene's top panel.
-    static inline PendingLink<void(TopPanel*)> hideAllMiscResourceGroups{"hideAllMiscResourceGroups",
-                                                                         topPanel};
-    static inline PendingLink<void(TopPanel*, int j, std::shared_ptr<const engine::Sprite>, int amount)>
-        showMiscResourceGroup{"showMiscResourceGroup", topPanel};
-    // timeSpeedContainerGroup: shown with the whole seconds in its text and shadow text, or hidden.
-    static inline PendingLink<void(bool shown, int seconds)> showTimeSpeedContainerGroup{
-        "showTimeSpeedContainerGroup", topPanel};
-    static inline PendingLink<bool()> timeSpeedContainerGroupIsShown{"timeSpeedContainerGroupIsShown",
-                                                                     topPanel};  // unset: false
-    static inline PendingLink<void(const std::string& text)> setFPSText{"setFPSText", topPanel};
-    static inline PendingLink<void()> setUpTopPanel{"setUpTopPanel", topPanel};
-
-    // --- SpeedButtonsGroup (battle HUD) -------------------------------------------------------------
-    static constexpr const char* speedButtons = "SpeedButtonsGroup (battle HUD)";
-    static inline PendingLink<void()> pressSpeedX1Button{"pressSpeedX1Button", speedButtons};
-
-    // --- Messages (battle HUD: the message strip) ---------------------------------------------------
-    static constexpr const char* messages = "Messages (battle HUD)";
-    static inline PendingLink<void(const std::string& text)> addMessageToQueue{"addMessageToQueue", messages};
-    static inline PendingLink<void()> hideMessage{"hideMessage", messages};
-    static inline PendingLink<void(const std::string& textID)> showMessageImmediately{"showMessageImmediately",
-                                                                                     messages};
-    // Empty queue, no message showing.
-    static inline PendingLink<void()> resetMessageQueue{"resetMessageQueue", messages};
-
     // --- BuildingUIPanel (building panel) -----------------------------------------------------------
     static constexpr const char* buildingPanel = "BuildingUIPanel (building panel)";
     // Recolours the upgrade and remove-unit buttons by affordability.
@@ -142,6 +107,13 @@ struct BattleLinks {
     static inline PendingLink<void(bool enable)> startTurretDefenceWaves{"startTurretDefenceWaves",
                                                                         "BugWaveGenerator (bug waves)"};
     static inline PendingLink<void()> disableBugWaves{"disableBugWaves", "BugWaveGenerator (bug waves)"};
+    // The top panel's new-wave button: timeItTookToDestroyAllPreviousBugs := 0, the next wave now,
+    // then waveTimer := 0.
+    static inline PendingLink<void()> createNextBugWaveNow{"createNextBugWaveNow", "BugWaveGenerator (bug waves)"};
+
+    // --- BattleLevelSaver (battle save) -------------------------------------------------------------
+    // The running battle written to its level's file (the pause and quit buttons, the lost focus).
+    static inline PendingLink<void()> saveBattle{"saveBattle", "BattleLevelSaver (battle save)"};
 
     // --- EnemyPlayerAI (computer opponent) ------------------------------------------------------------
     // Enabled, given new data for the level and initiated; or disabled and marked not initiated.

@@ -15,11 +15,14 @@
 #include "Battle/LandAndCloudGeneration/LandTypeArrayCreator.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
+#include "Battle/UI/TopPanel/TopPanel.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
+#include "Menu/LanguageScreen/TranslationData.h"
+#include "Menu/Messages/Messages.h"
 #include "NamesHolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -74,8 +77,9 @@ engine::Sequence BattleLevelCreator::ShowBattleTypeMessageAfterDelay() {
     battleTypeMessageSequence = 0;
     const GameDataValues* values = GameData::LoadedValues();
     if (values && values->tutorialWasNotShownBefore) co_return;
-    if (BattleLinks::showMessageImmediately)
-        BattleLinks::showMessageImmediately(ToString(BattleData::battleType) + "_message");
+    if (Messages* messages = Messages::Instance())
+        messages->ShowMessageImmediately(
+            TranslationData::GetTextBasedOnTextID(ToString(BattleData::battleType) + "_message"), true);
 }
 
 void BattleLevelCreator::FillBattleDataWithNewValues(int levelID, Faction playerFaction, Difficulty difficulty) {
@@ -268,7 +272,7 @@ void BattleLevelCreator::PlaceTopAndBottomPanels() {
         const float z = buildingPanel ? buildingPanel->transform().localPosition().z - 5 : control->transform().localPosition().z;
         control->transform().SetLocalPosition({0, 3.22f - bottom, z});
     }
-    if (BattleLinks::setUpTopPanel) BattleLinks::setUpTopPanel();
+    if (TopPanel* top = TopPanel::Current()) top->SetUpTopPanel();
 }
 
 Building* BattleLevelCreator::ReturnRandomPlayerBase() {
