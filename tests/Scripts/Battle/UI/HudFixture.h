@@ -56,7 +56,7 @@ protected:
 
     // Taps the centre of an object through the input queue.
     static void Tap(engine::GameObject* target) {
-        ASSERT_NE(target, nullptr);
+        ASSERT_NE(target, nullptr) << "nothing of that name is shown";
         ASSERT_TRUE(target->activeInHierarchy()) << target->name();
         const engine::Vec3 px = engine::Camera::main()->WorldToScreenPoint(target->transform().position());
         engine::Input::Queue({engine::Input::Kind::Down, 0, px.xy(), {}});
@@ -64,11 +64,11 @@ protected:
         engine::Input::Queue({engine::Input::Kind::Up, 0, px.xy(), {}});
         Frames(1);
     }
-    // The first live object of that name in the scene.
+    // The first shown object of that name in the scene.
     static engine::GameObject* Find(const std::string& name) {
         engine::GameObject* found = nullptr;
         engine::World::ForEachObject([&](engine::GameObject& g) {
-            if (!found && g.name() == name && !g.IsDestroyed()) found = &g;
+            if (!found && g.name() == name && !g.IsDestroyed() && g.activeInHierarchy()) found = &g;
         });
         return found;
     }
