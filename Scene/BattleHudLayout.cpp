@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "MenuWidgets.h"
 #include "Battle/BattleDesktopControls.h"
 #include "Battle/UI/TopPanel/GameSpeedButton.h"
 #include "Battle/UI/TopPanel/MiscResourcesInfoPanel.h"
@@ -16,6 +15,7 @@
 #include "Menu/Messages/MessageAnimationHolder.h"
 #include "Menu/Messages/MessagePanel.h"
 #include "Menu/Messages/Messages.h"
+#include "MenuWidgets.h"
 #include "Text/Wrapping.h"
 #include "ZPositions.h"
 #include "engine/render/Animation.h"
@@ -59,8 +59,8 @@ TextLabel* Text(GameObject* parent, const std::string& name, Vec3 at, float em, 
     return t;
 }
 
-TextLabel* TranslatedText(GameObject* parent, const std::string& name, Vec3 at, const std::string& code, float em,
-                          TextAnchor anchor, Color color = kTextWhite,
+TextLabel* TranslatedText(GameObject* parent, const std::string& name, Vec3 at, const std::string& code,
+                          float em, TextAnchor anchor, Color color = kTextWhite,
                           TextController111::TextType type = TextController111::TextType::common) {
     TextLabel* t = TranslatedLabel(Make(name, parent, at), code, em, color, type);
     t->anchor = anchor;
@@ -70,7 +70,8 @@ TextLabel* TranslatedText(GameObject* parent, const std::string& name, Vec3 at, 
 // A label with a dark copy a little behind and below it, for counters over the field.
 TextLabel* ShadowedText(GameObject* parent, const std::string& name, Vec3 at, float em, TextAnchor anchor,
                         TextLabel** shadow) {
-    TextLabel* back = Text(parent, name + "Shadow", at + Vec3{0.05f, -0.05f, 0.01f}, em, anchor, {0, 0, 0, 0.6f});
+    TextLabel* back =
+        Text(parent, name + "Shadow", at + Vec3{0.05f, -0.05f, 0.01f}, em, anchor, {0, 0, 0, 0.6f});
     back->outlineColor = Color::Clear();
     *shadow = back;
     return Text(parent, name, at, em, anchor);
@@ -94,16 +95,16 @@ void PanelBackdrop(BattlePanel* panel, GameObject* root, const std::string& art,
     Sprite(dim, WhiteSquare(), {0, 0, 0, 0.55f});
     dim->transform().SetLocalScale({400, 400, 1});
     dim->AddComponent<BoxCollider2D>()->size = {1, 1};  // swallows the taps meant for the battle
-    panel->listOfDarkOutlineSpriteRenderers.push_back(Drawn(Make("Outline", root, at + Vec3{0, -0.1f, 0.6f}),
-                                                            BattleArt(art + "Outline")));
-    panel->listofbackgroundSpriteRenderers.push_back(Drawn(Make("Fill", root, at + Vec3{0, 0, 0.5f}),
-                                                           BattleArt(art + "Fill")));
+    panel->listOfDarkOutlineSpriteRenderers.push_back(
+        Drawn(Make("Outline", root, at + Vec3{0, -0.1f, 0.6f}), BattleArt(art + "Outline")));
+    panel->listofbackgroundSpriteRenderers.push_back(
+        Drawn(Make("Fill", root, at + Vec3{0, 0, 0.5f}), BattleArt(art + "Fill")));
 }
 
 // --- top panel -----------------------------------------------------------------------------------
 
-GameObject* ResourceCounter(TopPanel* top, GameObject* parent, const std::string& name, float x, ResourceType r,
-                            TextLabel** text) {
+GameObject* ResourceCounter(TopPanel* top, GameObject* parent, const std::string& name, float x,
+                            ResourceType r, TextLabel** text) {
     GameObject* group = Make(name, parent, {x, kTop - 2.45f, -0.1f});
     GameObject* icon = Make("Icon", group, {0.15f, 0, 0});
     auto sprite = PrefabsAndTextures::Instance()->GetResourceIcon(r);
@@ -146,11 +147,13 @@ void BuildSpeedButtons(TopPanel* top, GameObject* parent) {
 void BuildPickupSlots(TopPanel* top, GameObject* parent) {
     auto probe = PrefabsAndTextures::Instance()->GetPickableResourceSprite(ResourceType::UNIT_PROMOTION);
     for (int i = 0; i < 3; ++i) {
-        GameObject* group = Make("MiscResourceGroup" + std::to_string(i), parent, {-7.15f, kTop - 4.3f - 1.15f * i, -0.2f});
+        GameObject* group =
+            Make("MiscResourceGroup" + std::to_string(i), parent, {-7.15f, kTop - 4.3f - 1.15f * i, -0.2f});
         GameObject* picture = Make("Sprite", group, {0, 0, 0});
         top->miscResourceSpriteArray.push_back(Sprite(picture, probe));
         FitTo(picture, probe, 1.05f);
-        picture->AddComponent<CircleCollider2D>()->radius = probe ? 0.5f * std::max(probe->SizeInUnits().x, probe->SizeInUnits().y) : 0.5f;
+        picture->AddComponent<CircleCollider2D>()->radius =
+            probe ? 0.5f * std::max(probe->SizeInUnits().x, probe->SizeInUnits().y) : 0.5f;
         auto* click = picture->AddComponent<MiscResourceSpriteOnTheLeft>();
         Ref<MiscResourceSpriteOnTheLeft> ref(click);
         picture->AddComponent<MenuButton>()->onClick = [ref] {
@@ -170,17 +173,23 @@ void BuildPickupInfoPanel(TopPanel* top, GameObject* parent) {
     auto* info = p->AddComponent<MiscResourcesInfoPanel>();
     GameObject* art = Make("Art", p, {0, 0, 0});
     art->transform().SetLocalScale({0.62f, 0.5f, 1});
-    info->listOfDarkOutlineSpriteRenderers.push_back(Drawn(Make("Outline", art, {0, -0.1f, 0.2f}), BattleArt("PanelOutline")));
-    info->listofbackgroundSpriteRenderers.push_back(Drawn(Make("Fill", art, {0, 0, 0.1f}), BattleArt("PanelFill")));
-    TextLabel* text = TranslatedText(p, "Text", {0, 0.55f, -0.1f}, "pickupsInfo", 0.45f, TextAnchor::MiddleCenter);
+    info->listOfDarkOutlineSpriteRenderers.push_back(
+        Drawn(Make("Outline", art, {0, -0.1f, 0.2f}), BattleArt("PanelOutline")));
+    info->listofbackgroundSpriteRenderers.push_back(
+        Drawn(Make("Fill", art, {0, 0, 0.1f}), BattleArt("PanelFill")));
+    TextLabel* text =
+        TranslatedText(p, "Text", {0, 0.55f, -0.1f}, "pickupsInfo", 0.45f, TextAnchor::MiddleCenter);
     auto* wrap = text->gameObject()->AddComponent<Wrapping>();
     wrap->thisTextMesh = text;
     wrap->maxNumberOfSymbolsInALine = 28;
     info->listOfTextsThatShouldBeColoured.push_back(Ref<TextLabel>(text));
     Ref<MiscResourcesInfoPanel> ref(info);
-    WideButton(p, "OKButton", {0, -1.35f, -0.1f}, kPlayGreen, "ok", [ref] {
-        if (ref) ref->ClickOK();
-    }, 0.42f);
+    WideButton(
+        p, "OKButton", {0, -1.35f, -0.1f}, kPlayGreen, "ok",
+        [ref] {
+            if (ref) ref->ClickOK();
+        },
+        0.42f);
     top->miscResourcesInfoPanel = p;
     p->SetActive(false);
 }
@@ -189,7 +198,8 @@ void BuildWaveGroup(TopPanel* top, GameObject* parent) {
     Ref<TopPanel> ref(top);
     GameObject* wave = Make("WaveGroup", parent, {-4.8f, kTop - 4.0f, -0.2f});
     TextLabel* shadow = nullptr;
-    top->waveNumberText = ShadowedText(wave, "WaveNumberText", {0, 0, 0}, 0.5f, TextAnchor::MiddleLeft, &shadow);
+    top->waveNumberText =
+        ShadowedText(wave, "WaveNumberText", {0, 0, 0}, 0.5f, TextAnchor::MiddleLeft, &shadow);
     shadow->gameObject()->SetActive(false);  // the number changes while its shadow would not
     GameObject* clock = Make("Clock", wave, {0.3f, -0.66f, 0});
     clock->transform().SetLocalScale({0.5f, 0.5f, 1});
@@ -199,9 +209,10 @@ void BuildWaveGroup(TopPanel* top, GameObject* parent) {
     wave->SetActive(false);  // the wave battles show it
 
     // The bug with a small "play" beside it: the next wave, now.
-    GameObject* button = IconButton(top, parent, "NewWaveButton", {-1.15f, kTop - 4.2f, -0.2f}, 0.52f, "", [ref] {
-        if (ref) ref->ClickNewWaveButton();
-    });
+    GameObject* button =
+        IconButton(top, parent, "NewWaveButton", {-1.15f, kTop - 4.2f, -0.2f}, 0.52f, "", [ref] {
+            if (ref) ref->ClickNewWaveButton();
+        });
     GameObject* bug = Make("Bug", button, {-0.1f, 0.2f, -0.2f});
     auto bugArt = Assets::LoadSprite("Textures/UI/BugIcon2");
     Sprite(bug, bugArt);
@@ -221,8 +232,8 @@ void BuildTimeSpeedContainerGroup(TopPanel* top, GameObject* parent) {
     GameObject* icon = Make("Icon", g, {-0.62f, 0.02f, 0});
     icon->transform().SetLocalScale({0.5f, 0.5f, 1});
     Sprite(icon, BattleArt("Speed2"));
-    top->timeSpeedContainerText =
-        ShadowedText(g, "Text", {-0.2f, 0.02f, -0.05f}, 0.45f, TextAnchor::MiddleLeft, &top->timeSpeedContainerTextShadow);
+    top->timeSpeedContainerText = ShadowedText(g, "Text", {-0.2f, 0.02f, -0.05f}, 0.45f,
+                                               TextAnchor::MiddleLeft, &top->timeSpeedContainerTextShadow);
     top->timeSpeedContainerGroup = g;
     g->SetActive(false);
 }
@@ -237,8 +248,9 @@ void BuildUpgradeButton(TopPanel* top, GameObject* parent) {
     auto faction = Assets::LoadSprite("Textures/UI/AntsIcon");
     top->upgradeButtonUnitSprite = Sprite(icon, faction);
     FitTo(icon, faction, 0.85f);
-    top->upgradeButtonText = TranslatedText(b, "Text", {0.3f, 0.06f, -0.1f}, "upgrade", 0.45f, TextAnchor::MiddleCenter,
-                                            kTextWhite, TextController111::TextType::allUpperCase);
+    top->upgradeButtonText =
+        TranslatedText(b, "Text", {0.3f, 0.06f, -0.1f}, "upgrade", 0.45f, TextAnchor::MiddleCenter,
+                       kTextWhite, TextController111::TextType::allUpperCase);
     b->AddComponent<BoxCollider2D>()->size = {3.7f, 1.1f};
     b->AddComponent<MenuButton>()->onClick = [ref] {
         if (ref) ref->ClickUpgradeButton();
@@ -256,7 +268,8 @@ void BuildTopPanel(NamesHolder* names, GameObject* holder) {
 
     top->listOfDarkOutlineSpriteRenderers.push_back(
         Drawn(Make("Outline", p, {0, kTop - 0.2f, 0.2f}), BattleArt("TopPanelOutline")));
-    top->listofbackgroundSpriteRenderers.push_back(Drawn(Make("Fill", p, {0, kTop - 0.1f, 0.1f}), BattleArt("TopPanelFill")));
+    top->listofbackgroundSpriteRenderers.push_back(
+        Drawn(Make("Fill", p, {0, kTop - 0.1f, 0.1f}), BattleArt("TopPanelFill")));
     top->listOfTransparentSpriteRenderers.push_back(
         Drawn(Make("CounterBand", p, {0, kTop - 2.45f, 0.05f}), BattleArt("CounterBand")));
     // The strip takes the taps that land between its buttons.
@@ -265,8 +278,10 @@ void BuildTopPanel(NamesHolder* names, GameObject* holder) {
 
     top->levelText = Text(p, "LevelText", {-7.4f, kTop - 0.72f, -0.1f}, 0.62f, TextAnchor::MiddleLeft);
     top->listOfTextsThatShouldBeColoured.push_back(Ref<TextLabel>(top->levelText));
-    top->difficultyText = Text(p, "DifficultyText", {-7.4f, kTop - 1.4f, -0.1f}, 0.4f, TextAnchor::MiddleLeft);
-    top->difficultyTextBottom = Text(p, "DifficultyTextBottom", {-7.4f, kTop - 1.4f, -0.1f}, 0.4f, TextAnchor::MiddleLeft);
+    top->difficultyText =
+        Text(p, "DifficultyText", {-7.4f, kTop - 1.4f, -0.1f}, 0.4f, TextAnchor::MiddleLeft);
+    top->difficultyTextBottom =
+        Text(p, "DifficultyTextBottom", {-7.4f, kTop - 1.4f, -0.1f}, 0.4f, TextAnchor::MiddleLeft);
     top->difficultyTextBottom->gameObject()->SetActive(false);
 
     BuildSpeedButtons(top, p);
@@ -280,9 +295,12 @@ void BuildTopPanel(NamesHolder* names, GameObject* holder) {
         if (ref) ref->ClickOnQuitButton();
     });
 
-    top->energyIconAndTextGroup = ResourceCounter(top, p, "EnergyGroup", -7.45f, ResourceType::ENERGY, &top->energyTextMesh);
-    top->waterIconAndTextGroup = ResourceCounter(top, p, "WaterGroup", -2.45f, ResourceType::WATER, &top->waterTextMesh);
-    top->oreIconAndTextGroup = ResourceCounter(top, p, "OreGroup", -2.45f, ResourceType::ORE, &top->oreTextMesh);
+    top->energyIconAndTextGroup =
+        ResourceCounter(top, p, "EnergyGroup", -7.45f, ResourceType::ENERGY, &top->energyTextMesh);
+    top->waterIconAndTextGroup =
+        ResourceCounter(top, p, "WaterGroup", -2.45f, ResourceType::WATER, &top->waterTextMesh);
+    top->oreIconAndTextGroup =
+        ResourceCounter(top, p, "OreGroup", -2.45f, ResourceType::ORE, &top->oreTextMesh);
     GameObject* gems = ResourceCounter(top, p, "GemGroup", 2.65f, ResourceType::GEM, &top->gemTextMesh);
     top->gemIconAndTextGroup = gems;
     gems->SetActive(false);  // shown from the powers' first gem text on
@@ -291,7 +309,8 @@ void BuildTopPanel(NamesHolder* names, GameObject* holder) {
     BuildWaveGroup(top, p);
     BuildTimeSpeedContainerGroup(top, p);
     BuildUpgradeButton(top, p);
-    top->fPSTextMesh = Text(p, "FPSText", {7.75f, kTop - 5.05f, -0.2f}, 0.32f, TextAnchor::MiddleRight, kDimWhite);
+    top->fPSTextMesh =
+        Text(p, "FPSText", {7.75f, kTop - 5.05f, -0.2f}, 0.32f, TextAnchor::MiddleRight, kDimWhite);
     top->fPSTextMesh->outlineColor = Color::Clear();
     BuildPickupInfoPanel(top, p);
     p->SetActive(true);
@@ -300,7 +319,9 @@ void BuildTopPanel(NamesHolder* names, GameObject* holder) {
 // --- the message strip ---------------------------------------------------------------------------
 
 void BuildMessagePanel(NamesHolder* names, GameObject* holder) {
+    // Switched on once built, so that it takes its place below the top panel then.
     GameObject* p = Make("MessagePanel", holder, {0, 0, -12});
+    p->SetActive(false);
     p->AddComponent<MenuUITopElement>()->distanceInWorldPointsFromTop = 8.9f;
     auto* panel = p->AddComponent<MessagePanel>();
     GameObject* animated = Make("MessagePanelObjectForAnimation", p, {0, 0, 0});
@@ -330,6 +351,7 @@ void BuildMessagePanel(NamesHolder* names, GameObject* holder) {
     hide->Event(0.2f, MessageAnimationHolder::hiddenEventName);
     clips->AddClip(hide);
     animated->SetActive(false);
+    p->SetActive(true);
     names->messagePanel = p;
     names->messagePanelObjectForAnimation = animated;
 }
@@ -345,11 +367,12 @@ void BuildPausePanel(NamesHolder* names, GameObject* holder) {
                    TextController111::TextType::allUpperCase);
     pause->levelText = Text(p, "LevelText", {0, 5.0f, -0.1f}, 0.7f, TextAnchor::MiddleCenter);
     pause->listOfTextsThatShouldBeColoured.push_back(Ref<TextLabel>(pause->levelText));
-    pause->listOfTransparentSpriteRenderers.push_back(Drawn(Make("KeysBand", p, {0, 0.55f, 0.3f}), WhiteSquare()));
+    pause->listOfTransparentSpriteRenderers.push_back(
+        Drawn(Make("KeysBand", p, {0, 0.55f, 0.3f}), WhiteSquare()));
     pause->listOfTransparentSpriteRenderers.back()->transform().SetLocalScale({12.8f, 7.7f, 1});
 
-    TranslatedText(p, "KeysTitle", {0, 3.75f, -0.1f}, "keyboardAndMouse", 0.5f, TextAnchor::MiddleCenter, kDimWhite,
-                   TextController111::TextType::allUpperCase);
+    TranslatedText(p, "KeysTitle", {0, 3.75f, -0.1f}, "keyboardAndMouse", 0.5f, TextAnchor::MiddleCenter,
+                   kDimWhite, TextController111::TextType::allUpperCase);
     struct Row {
         const char* keys;
         const char* code;
@@ -361,22 +384,26 @@ void BuildPausePanel(NamesHolder* names, GameObject* holder) {
                                    {"ESC", "keyBack"}};
     float y = 2.75f;
     for (const Row& r : rows) {
-        TextLabel* keys = Text(p, std::string("Keys_") + r.code, {-6.0f, y, -0.1f}, 0.45f, TextAnchor::MiddleLeft, kGold,
-                               r.keys);
+        TextLabel* keys = Text(p, std::string("Keys_") + r.code, {-6.0f, y, -0.1f}, 0.45f,
+                               TextAnchor::MiddleLeft, kGold, r.keys);
         keys->outlineWidth = 0.1f;
         TranslatedText(p, std::string("Description_") + r.code, {-1.3f, y, -0.1f}, r.code, 0.45f,
                        TextAnchor::MiddleLeft);
         y -= 0.95f;
     }
-    TextLabel* drag = TranslatedText(p, "MouseDrag", {0, -2.35f, -0.1f}, "keyMouseDrag", 0.42f, TextAnchor::MiddleCenter);
+    TextLabel* drag =
+        TranslatedText(p, "MouseDrag", {0, -2.35f, -0.1f}, "keyMouseDrag", 0.42f, TextAnchor::MiddleCenter);
     auto* wrap = drag->gameObject()->AddComponent<Wrapping>();
     wrap->thisTextMesh = drag;
     wrap->maxNumberOfSymbolsInALine = 42;
 
     Ref<PausePanel> ref(pause);
-    WideButton(p, "PlayButton", {0, -5.45f, -0.2f}, kPlayGreen, "continueGame", [ref] {
-        if (ref) ref->PausePlayButtonPressed();
-    }, 0.8f);
+    WideButton(
+        p, "PlayButton", {0, -5.45f, -0.2f}, kPlayGreen, "continueGame",
+        [ref] {
+            if (ref) ref->PausePlayButtonPressed();
+        },
+        0.8f);
     names->battleScreenPausePanel = p;
 }
 
@@ -385,18 +412,25 @@ void BuildQuitToMenuPanel(NamesHolder* names, GameObject* holder) {
     p->transform().SetParent(holder, false);
     auto* quit = p->AddComponent<QuitToMenuPanel>();
     PanelBackdrop(quit, p, "Panel");
-    TextLabel* question = TranslatedText(p, "Question", {0, 1.4f, -0.1f}, "quitToMenuQuestion", 0.8f,
-                                         TextAnchor::MiddleCenter, kTextWhite, TextController111::TextType::allUpperCase);
+    TextLabel* question =
+        TranslatedText(p, "Question", {0, 1.4f, -0.1f}, "quitToMenuQuestion", 0.8f, TextAnchor::MiddleCenter,
+                       kTextWhite, TextController111::TextType::allUpperCase);
     auto* wrap = question->gameObject()->AddComponent<Wrapping>();
     wrap->thisTextMesh = question;
     wrap->maxNumberOfSymbolsInALine = 22;
     Ref<QuitToMenuPanel> ref(quit);
-    WideButton(p, "OKButton", {-3.1f, -2.2f, -0.2f}, kRed, "ok", [ref] {
-        if (ref) ref->OKClicked();
-    }, 0.72f);
-    WideButton(p, "CancelButton", {3.1f, -2.2f, -0.2f}, kBlue, "cancel", [ref] {
-        if (ref) ref->CancelClicked();
-    }, 0.72f);
+    WideButton(
+        p, "OKButton", {-3.1f, -2.2f, -0.2f}, kRed, "ok",
+        [ref] {
+            if (ref) ref->OKClicked();
+        },
+        0.72f);
+    WideButton(
+        p, "CancelButton", {3.1f, -2.2f, -0.2f}, kBlue, "cancel",
+        [ref] {
+            if (ref) ref->CancelClicked();
+        },
+        0.72f);
     names->battleScreenQuitToMenuPanel = p;
 }
 
@@ -408,7 +442,8 @@ void BuildBattleHud(NamesHolder* names, GameObject* battleScreen) {
         Log::Write("WARNING! no battle panels holder: the battle runs without its HUD");
         return;
     }
-    if (!engine::World::FindObjectOfType<Messages>(true)) GameObject::Create("Messages")->AddComponent<Messages>();
+    if (!engine::World::FindObjectOfType<Messages>(true))
+        GameObject::Create("Messages")->AddComponent<Messages>();
     BuildTopPanel(names, holder);
     BuildMessagePanel(names, holder);
     BuildPausePanel(names, holder);

@@ -34,7 +34,9 @@ BattleInputAndMapMovementAndZoom* BattleInput() {
     return names ? names->battleInputAndMapMovementAndZoom.get() : nullptr;
 }
 
-bool Paused() { return engine::Time::GetTimeScale() <= 0; }
+bool Paused() {
+    return engine::Time::GetTimeScale() <= 0;
+}
 
 bool TutorialIsPending() {
     const GameDataValues* values = GameData::LoadedValues();
@@ -56,7 +58,8 @@ void BattleDesktopControls::BackOutOfTheOpenPanelOrTheBattle() {
         return;
     }
     TopPanel* top = TopPanel::Current();
-    if (GameObject* info = top ? top->miscResourcesInfoPanel.get() : nullptr; info && info->activeInHierarchy()) {
+    if (GameObject* info = top ? top->miscResourcesInfoPanel.get() : nullptr;
+        info && info->activeInHierarchy()) {
         if (auto* panel = info->GetComponent<MiscResourcesInfoPanel>())
             panel->ClickOK();
         else
@@ -131,7 +134,8 @@ void BattleDesktopControls::PanKeys() {
     if (direction.x == 0 && direction.y == 0) return;
     if (BattleInputAndMapMovementAndZoom* input = BattleInput())
         // The view moves the key's way, so the map moves the other.
-        input->PanMapByThisManyWorldPoints(direction.Normalized() * (-keyPanSpeed * engine::Time::unscaledDeltaTime));
+        input->PanMapByThisManyWorldPoints(direction.Normalized() *
+                                           (-keyPanSpeed * engine::Time::unscaledDeltaTime));
 }
 
 void BattleDesktopControls::DragWithTheOtherButtons() {

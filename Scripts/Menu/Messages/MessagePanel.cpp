@@ -11,7 +11,9 @@
 #include "engine/render/TextLabel.h"
 
 namespace {
-engine::GameObject* AnimatedPart() { return NamesHolder::Get(&NamesHolder::messagePanelObjectForAnimation); }
+engine::GameObject* AnimatedPart() {
+    return NamesHolder::Get(&NamesHolder::messagePanelObjectForAnimation);
+}
 
 std::string Wrapped(const std::string& message) {
     const int language = CurrentTextLanguageID();
@@ -43,7 +45,8 @@ void MessagePanel::ShowMessagePanel(const std::string& message, bool hideAfterTi
     }
     if (animated)
         if (auto* a = animated->GetComponent<engine::Animation>()) a->Play("show");
-    if (hideAfterTimer && gameObject()->activeInHierarchy()) HideAfterDelay(SecondsOfGameTimeToShowAMessage());
+    if (hideAfterTimer && gameObject()->activeInHierarchy())
+        HideAfterDelay(SecondsOfGameTimeToShowAMessage());
 }
 
 void MessagePanel::HideAfterDelay(float delay) {
@@ -65,7 +68,8 @@ void MessagePanel::StopPendingHide() {
 void MessagePanel::HideMessage() {
     StopPendingHide();
     engine::GameObject* animated = AnimatedPart();
-    auto* clips = animated && animated->activeInHierarchy() ? animated->GetComponent<engine::Animation>() : nullptr;
+    auto* clips =
+        animated && animated->activeInHierarchy() ? animated->GetComponent<engine::Animation>() : nullptr;
     // Nothing on screen to animate away: done at once.
     if (!clips || !clips->Play("hide")) MessageWasHidden();
 }

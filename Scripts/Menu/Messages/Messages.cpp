@@ -12,12 +12,15 @@ void Messages::ShowMessageImmediately(const std::string& message, bool hideAfter
     MessagePanel* panel = Panel();
     if (!panel) return;
     panel->gameObject()->SetActive(true);
-    if (engine::GameObject* a = NamesHolder::Get(&NamesHolder::messagePanelObjectForAnimation)) a->SetActive(true);
+    if (engine::GameObject* a = NamesHolder::Get(&NamesHolder::messagePanelObjectForAnimation))
+        a->SetActive(true);
     currentMessageState = MessageState::MessageIsShowing;
     panel->ShowMessagePanel(message, hideAfterTimer);
 }
 
-void Messages::AddMessageToMessageQueue(const std::string& message) { pendingMessageList.push_back(message); }
+void Messages::AddMessageToMessageQueue(const std::string& message) {
+    pendingMessageList.push_back(message);
+}
 
 void Messages::Update() {
     if (currentMessageState == MessageState::NoMessagesAreShowing && !pendingMessageList.empty())
@@ -41,7 +44,9 @@ void Messages::HideMessage() {
         currentMessageState = MessageState::NoMessagesAreShowing;
 }
 
-void Messages::MessagePanelFinishedShowing() { currentMessageState = MessageState::NoMessagesAreShowing; }
+void Messages::MessagePanelFinishedShowing() {
+    currentMessageState = MessageState::NoMessagesAreShowing;
+}
 
 void Messages::ResetMessageQueue() {
     pendingMessageList.clear();

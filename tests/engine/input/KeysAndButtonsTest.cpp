@@ -107,10 +107,17 @@ TEST_F(KeysAndButtonsTest, KeyNamesAndScriptLines) {
         const char* name;
         engine::Key key;
     };
-    for (const Case& c : {Case{"space", engine::Key::Space}, {"A", engine::Key::A}, {"w", engine::Key::W},
-                          {"3", engine::Key::Digit3}, {"+", engine::Key::Plus}, {"=", engine::Key::Plus},
-                          {"minus", engine::Key::Minus}, {"left", engine::Key::Left}, {"escape", engine::Key::None},
-                          {"?", engine::Key::None}, {"", engine::Key::None}})
+    for (const Case& c : {Case{"space", engine::Key::Space},
+                          {"A", engine::Key::A},
+                          {"w", engine::Key::W},
+                          {"3", engine::Key::Digit3},
+                          {"+", engine::Key::Plus},
+                          {"=", engine::Key::Plus},
+                          {"minus", engine::Key::Minus},
+                          {"left", engine::Key::Left},
+                          {"escape", engine::Key::None},
+                          {"?", engine::Key::None},
+                          {"", engine::Key::None}})
         EXPECT_EQ(Input::KeyFromName(c.name), c.key) << c.name;
 
     std::string error;
@@ -138,9 +145,13 @@ TEST_F(KeysAndButtonsTest, SdlKeysAndButtonsBecomeTheGamesEvents) {
         SDL_Keycode sym;
         engine::Key key;
     };
-    for (const Case& c : {Case{SDLK_EQUALS, engine::Key::Plus}, {SDLK_KP_PLUS, engine::Key::Plus},
-                          {SDLK_KP_MINUS, engine::Key::Minus}, {SDLK_KP_3, engine::Key::Digit3},
-                          {SDLK_s, engine::Key::S}, {SDLK_UP, engine::Key::Up}, {SDLK_SPACE, engine::Key::Space}}) {
+    for (const Case& c : {Case{SDLK_EQUALS, engine::Key::Plus},
+                          {SDLK_KP_PLUS, engine::Key::Plus},
+                          {SDLK_KP_MINUS, engine::Key::Minus},
+                          {SDLK_KP_3, engine::Key::Digit3},
+                          {SDLK_s, engine::Key::S},
+                          {SDLK_UP, engine::Key::Up},
+                          {SDLK_SPACE, engine::Key::Space}}) {
         EXPECT_TRUE(TranslateSdlInputEvent(KeyEvent(SDL_KEYDOWN, c.sym), 200, 400, 400, 800));
         Frames(1);
         EXPECT_TRUE(Input::GetKeyDown(c.key)) << SDL_GetKeyName(c.sym);

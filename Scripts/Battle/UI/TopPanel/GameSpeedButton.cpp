@@ -8,9 +8,15 @@ void GameSpeedButton::SpeedButtonPress() {
     SpeedButtonsGroup* group = SpeedButtonsGroup::Instance();
     if (!group) return;
     switch (speed) {
-        case 1: group->pressSpeedX1Button(); return;
-        case 2: group->pressSpeedX2Button(); return;
-        case 3: group->pressSpeedX3Button(); return;
+        case 1:
+            group->pressSpeedX1Button();
+            return;
+        case 2:
+            group->pressSpeedX2Button();
+            return;
+        case 3:
+            group->pressSpeedX3Button();
+            return;
         default:
             BattleData::timeScale = static_cast<float>(speed);
             engine::Time::SetTimeScale(static_cast<float>(speed));

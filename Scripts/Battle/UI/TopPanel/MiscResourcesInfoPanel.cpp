@@ -2,7 +2,9 @@
 
 #include "Battle/UI/TopPanel/TopPanel.h"
 
-void MiscResourcesInfoPanel::ClickOK() { gameObject()->SetActive(false); }
+void MiscResourcesInfoPanel::ClickOK() {
+    gameObject()->SetActive(false);
+}
 
 void MiscResourceSpriteOnTheLeft::Click() {
     TopPanel* top = TopPanel::Current();

@@ -43,4 +43,6 @@ void SpeedButtonsGroup::ShowCorrectSelection() {
     selection->transform().SetLocalPosition({p.x, p.y, p.z - 0.5f});
 }
 
-void SpeedButtonsGroup::Refresh() { ShowCorrectSelection(); }
+void SpeedButtonsGroup::Refresh() {
+    ShowCorrectSelection();
+}

@@ -59,10 +59,14 @@ TopPanel* TopPanel::Current() {
 
 std::string TopPanel::GetStarsForDifficulty(Difficulty difficulty) {
     switch (difficulty) {
-        case Difficulty::EASY: return "X";
-        case Difficulty::MEDIUM: return "XX";
-        case Difficulty::HARD: return "XXX";
-        case Difficulty::VERY_HARD: return "XXXX";
+        case Difficulty::EASY:
+            return "X";
+        case Difficulty::MEDIUM:
+            return "XX";
+        case Difficulty::HARD:
+            return "XXX";
+        case Difficulty::VERY_HARD:
+            return "XXXX";
     }
     return "XXX";
 }
@@ -110,14 +114,15 @@ void TopPanel::ShowProperUnitOnUpgradeButton() {
 
 bool TopPanel::EnoughResourcesToMakeUnitUpgrade() {
     const Faction f = BattleData::humanPlayerFaction;
-    const int stock = BattleData::GetResourceValue(UnitStaticData::GetResourceTypeRequiredToUpgradeUnitsOfThisFaction(f), f);
+    const int stock = BattleData::GetResourceValue(
+        UnitStaticData::GetResourceTypeRequiredToUpgradeUnitsOfThisFaction(f), f);
     constexpr int maxLevel = UnitStaticData::numberOfUnitLevels - 1;
     for (UnitType t : UnitStaticData::GetListOfUnitTypesThatThisFactionCanProduce(f)) {
         const UnitPurpose purpose = UnitStaticData::GetUnitPurposeForThisUnitType(t);
         const int level = BattleData::GetUnitPurposeLevel(purpose, f);
         if (level < 0 || level >= maxLevel) continue;
         if (stock >= UnitStaticData::purposeUpgradePriceArray(static_cast<std::size_t>(ToIndex(purpose)),
-                                                             static_cast<std::size_t>(level)))
+                                                              static_cast<std::size_t>(level)))
             return true;
     }
     return false;
@@ -154,14 +159,21 @@ void TopPanel::OnApplicationFocus(bool hasFocus) {
 
 void TopPanel::ShowResourceText(ResourceType resourceType, const std::string& text) {
     switch (resourceType) {
-        case ResourceType::ENERGY: SetText(energyTextMesh, text); break;
-        case ResourceType::ORE: SetText(oreTextMesh, text); break;
-        case ResourceType::WATER: SetText(waterTextMesh, text); break;
+        case ResourceType::ENERGY:
+            SetText(energyTextMesh, text);
+            break;
+        case ResourceType::ORE:
+            SetText(oreTextMesh, text);
+            break;
+        case ResourceType::WATER:
+            SetText(waterTextMesh, text);
+            break;
         case ResourceType::GEM:
             SetText(gemTextMesh, text);
             SetShown(gemIconAndTextGroup, true);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -176,7 +188,8 @@ void TopPanel::ShowMiscResourceGroup(int slot, std::shared_ptr<const engine::Spr
     if (j < miscResourceSpriteArray.size() && miscResourceSpriteArray[j])
         miscResourceSpriteArray[j]->sprite = std::move(sprite);
     if (j < miscResourceValueArray.size()) SetText(miscResourceValueArray[j], std::to_string(amount));
-    if (j < miscResourceShadowValueArray.size()) SetText(miscResourceShadowValueArray[j], std::to_string(amount));
+    if (j < miscResourceShadowValueArray.size())
+        SetText(miscResourceShadowValueArray[j], std::to_string(amount));
 }
 
 void TopPanel::ShowTimeSpeedContainerGroup(bool shown, int seconds) {
@@ -201,9 +214,13 @@ void TopPanel::ShowWaveTimeText(bool shown, int seconds) {
     if (shown) SetText(waveTimeText, std::to_string(seconds));
 }
 
-void TopPanel::SetWaveNumberText(const std::string& text) { SetText(waveNumberText, Upper(text)); }
+void TopPanel::SetWaveNumberText(const std::string& text) {
+    SetText(waveNumberText, Upper(text));
+}
 
-void TopPanel::HideNewWaveButton() { SetShown(newWaveButton, false); }
+void TopPanel::HideNewWaveButton() {
+    SetShown(newWaveButton, false);
+}
 
 // --- buttons -------------------------------------------------------------------------------------
 

@@ -35,7 +35,9 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 
 // How far the arrow keys move the map in so many frames.
-float KeyPanDistance(int frames) { return static_cast<float>(frames) * kFrame * BattleDesktopControls::keyPanSpeed; }
+float KeyPanDistance(int frames) {
+    return static_cast<float>(frames) * kFrame * BattleDesktopControls::keyPanSpeed;
+}
 
 class BattleHudTest : public HudFixture {
 protected:
@@ -53,7 +55,9 @@ protected:
         HudFixture::TearDown();
     }
 
-    static MessagePanel* Strip() { return NamesHolder::Instance()->messagePanel->GetComponent<MessagePanel>(); }
+    static MessagePanel* Strip() {
+        return NamesHolder::Instance()->messagePanel->GetComponent<MessagePanel>();
+    }
     static GameObject* StripPart() { return NamesHolder::Instance()->messagePanelObjectForAnimation.get(); }
     static std::string StripText() {
         return StripPart()->activeInHierarchy() ? Strip()->text->text : std::string();
@@ -74,7 +78,9 @@ protected:
     }
     SpeedButtonsGroup* Speeds() const { return top->speedButtonsGroup->GetComponent<SpeedButtonsGroup>(); }
     float SelectionX() const { return Speeds()->selectionGroup->transform().localPosition().x; }
-    float ButtonX(int i) const { return Speeds()->buttonArray[static_cast<std::size_t>(i)]->transform().localPosition().x; }
+    float ButtonX(int i) const {
+        return Speeds()->buttonArray[static_cast<std::size_t>(i)]->transform().localPosition().x;
+    }
 
     // The field with its tap area and the battle input, as the battle layout makes them.
     BattleInputAndMapMovementAndZoom* Field() {
@@ -89,14 +95,18 @@ protected:
         BattleData::SetZoom(1);
         return input;
     }
-    static Vec3 ShiftWorld() { return NamesHolder::Instance()->battleScreenHolderForMapShift->transform().position(); }
+    static Vec3 ShiftWorld() {
+        return NamesHolder::Instance()->battleScreenHolderForMapShift->transform().position();
+    }
 };
 }  // namespace
 
 // --- the message strip -----------------------------------------------------------------------------
 
 TEST_F(BattleHudTest, QueuedMessagesShowOneAfterTheOtherForTwoRealSecondsAtEverySpeed) {
-    const float hideClip = NamesHolder::Instance()->messagePanelObjectForAnimation->GetComponent<engine::Animation>()->length("hide");
+    const float hideClip =
+        NamesHolder::Instance()->messagePanelObjectForAnimation->GetComponent<engine::Animation>()->length(
+            "hide");
     for (float speed : {1.f, 3.f}) {
         SCOPED_TRACE(speed);
         BattleData::timeScale = speed;
@@ -193,7 +203,8 @@ TEST_F(BattleHudTest, SetUpWritesLevelDifficultyAndTheFactionsCounters) {
     top->gameObject()->SetActive(false);
     top->gameObject()->SetActive(true);
     EXPECT_EQ(top->upgradeButtonUnitSprite->sprite,
-              PrefabsAndTextures::Instance()->GetThisSprite(PrefabsAndTextures::Paths::FactionIcon(Faction::ROBOT)));
+              PrefabsAndTextures::Instance()->GetThisSprite(
+                  PrefabsAndTextures::Paths::FactionIcon(Faction::ROBOT)));
     EXPECT_EQ(top->levelText->color, ColorStaticData::GetBuildingUITextColor(Faction::ROBOT));
     EXPECT_EQ(top->c2xSpeedSprite->color, engine::Color::White());
 }
@@ -206,7 +217,8 @@ TEST_F(BattleHudTest, SpeedButtonsSetBothSpeedsMoveTheFrameAndEndTheCrateOnlyAtO
         float speed;
         bool crateKeepsRunning;
     };
-    for (const Case& c : {Case{"SpeedX3Button", 3, false}, Case{"SpeedX2Button", 2, true}, Case{"SpeedX1Button", 1, false}}) {
+    for (const Case& c :
+         {Case{"SpeedX3Button", 3, false}, Case{"SpeedX2Button", 2, true}, Case{"SpeedX1Button", 1, false}}) {
         SCOPED_TRACE(c.button);
         BattleData::timeSpeedContainerIsWorkding = true;
         BattleData::timeSpeedContainerTimer = 30;
@@ -242,7 +254,8 @@ TEST_F(BattleHudTest, PauseAndQuitStopTheGameSaveAndGiveBackTheChosenSpeed) {
     Tap(Find("PauseButton"));
     EXPECT_FLOAT_EQ(Time::GetTimeScale(), 0);
     EXPECT_TRUE(Shown(&NamesHolder::battleScreenPausePanel));
-    EXPECT_EQ(NamesHolder::Instance()->battleScreenPausePanel->GetComponent<PausePanel>()->levelText->text, "LEVEL 3");
+    EXPECT_EQ(NamesHolder::Instance()->battleScreenPausePanel->GetComponent<PausePanel>()->levelText->text,
+              "LEVEL 3");
     EXPECT_EQ(saves, 1);
     EXPECT_TRUE(std::filesystem::exists(progress));
     // The panel swallows taps meant for the buttons behind it.
@@ -291,7 +304,8 @@ TEST_F(BattleHudTest, LosingTheFocusPausesOnlyABattleOlderThanAHundredSeconds) {
         bool active;
         bool paused;
     };
-    for (const Case& c : {Case{50, true, false}, Case{100, true, false}, Case{150, false, false}, Case{150, true, true}}) {
+    for (const Case& c :
+         {Case{50, true, false}, Case{100, true, false}, Case{150, false, false}, Case{150, true, true}}) {
         SCOPED_TRACE(c.clock);
         BattleData::timeSinceRoundStart = c.clock;
         BattleData::battleIsActive = c.active;
@@ -318,10 +332,12 @@ TEST_F(BattleHudTest, TheNewWaveButtonCallsAWaveOnlyInWaveBattlesAndInTheTapping
         int waves;
         bool buttonStays;
     };
-    for (const Case& c : {Case{BattleType::TURRET_DEFENCE, PlayerInputState::NORMAL, 1, true},
-                          Case{BattleType::TURRET_DEFENCE_AND_FIGHT_VS_AI, PlayerInputState::MANUALLY_CONTROLLING_UNIT, 1, true},
-                          Case{BattleType::TURRET_DEFENCE, PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER, 0, true},
-                          Case{BattleType::PLAYER_VS_AI, PlayerInputState::NORMAL, 0, false}}) {
+    for (const Case& c :
+         {Case{BattleType::TURRET_DEFENCE, PlayerInputState::NORMAL, 1, true},
+          Case{BattleType::TURRET_DEFENCE_AND_FIGHT_VS_AI, PlayerInputState::MANUALLY_CONTROLLING_UNIT, 1,
+               true},
+          Case{BattleType::TURRET_DEFENCE, PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER, 0, true},
+          Case{BattleType::PLAYER_VS_AI, PlayerInputState::NORMAL, 0, false}}) {
         BattleData::battleType = c.type;
         BattleData::playerInputState = c.state;
         waves = 0;
@@ -362,10 +378,12 @@ TEST_F(BattleHudTest, APickupSlotShowsTheInfoPanelAtItsHeight) {
     Tap(top->miscResourceSpriteArray[1]->gameObject());
     GameObject* info = top->miscResourcesInfoPanel.get();
     ASSERT_TRUE(info->activeSelf());
-    EXPECT_NEAR(info->transform().position().y, top->miscResourceSpriteArray[1]->transform().position().y, 1e-4f);
+    EXPECT_NEAR(info->transform().position().y, top->miscResourceSpriteArray[1]->transform().position().y,
+                1e-4f);
     GameObject* ok = nullptr;
     for (int i = 0; i < info->transform().childCount(); ++i)
-        if (info->transform().GetChild(i)->gameObject()->name() == "OKButton") ok = info->transform().GetChild(i)->gameObject();
+        if (info->transform().GetChild(i)->gameObject()->name() == "OKButton")
+            ok = info->transform().GetChild(i)->gameObject();
     Tap(ok);
     EXPECT_FALSE(info->activeSelf());
 }
@@ -441,7 +459,8 @@ TEST_F(BattleHudTest, KeysAndTheOtherMouseButtonsMoveAndZoomTheMap) {
     Key(Key::Minus);
     Key(Key::Minus);
     EXPECT_NEAR(BattleData::Zoom(), 1 / 1.15f, 1e-4f);
-    EXPECT_NEAR((BattleInputAndMapMovementAndZoom::GetFieldPointAtTheViewCentre() - centre).Magnitude(), 0, 1e-4f);
+    EXPECT_NEAR((BattleInputAndMapMovementAndZoom::GetFieldPointAtTheViewCentre() - centre).Magnitude(), 0,
+                1e-4f);
 
     // A right-button drag on the field moves the map with the pointer; one that starts on the top
     // panel moves nothing.

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "BattleHudLayout.h"
 #include "Battle/UI/TopPanel/TopPanel.h"
+#include "BattleHudLayout.h"
 #include "Camera/CameraAspectScript.h"
 #include "Camera/ScreenParameters.h"
 #include "NamesHolder.h"
