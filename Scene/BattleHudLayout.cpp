@@ -84,7 +84,8 @@ GameObject* IconButton(BattlePanel* panel, GameObject* parent, const std::string
     GameObject* b = Make(name, parent, at);
     b->transform().SetLocalScale({scale, scale, 1});
     panel->listOfButtonSpritesThatShouldBeColored.push_back(Drawn(b, Art("RoundButton")));
-    b->AddComponent<CircleCollider2D>()->radius = 1.25f;
+    // A little larger than the picture: a thumb on a small phone still finds it.
+    b->AddComponent<CircleCollider2D>()->radius = 1.3f;
     b->AddComponent<MenuButton>()->onClick = std::move(onClick);
     if (!icon.empty()) Sprite(Make("Icon", b, {0, 0.16f, -0.1f}), BattleArt(icon), kIconInk);
     return b;
@@ -129,7 +130,7 @@ void BuildSpeedButtons(TopPanel* top, GameObject* parent) {
         SpriteRenderer* picture = Sprite(icon, BattleArt("Speed" + std::to_string(i + 1)));
         if (i == 1) top->c2xSpeedSprite = picture;
         if (i == 2) top->c3xSpeedSprite = picture;
-        b->AddComponent<BoxCollider2D>()->size = {1.3f, 1.35f};
+        b->AddComponent<BoxCollider2D>()->size = {1.4f, 1.8f};  // the whole gap between the buttons
         auto* speed = b->AddComponent<GameSpeedButton>();
         speed->speed = i + 1;
         Ref<GameSpeedButton> ref(speed);
@@ -153,7 +154,7 @@ void BuildPickupSlots(TopPanel* top, GameObject* parent) {
         top->miscResourceSpriteArray.push_back(Sprite(picture, probe));
         FitTo(picture, probe, 1.05f);
         picture->AddComponent<CircleCollider2D>()->radius =
-            probe ? 0.5f * std::max(probe->SizeInUnits().x, probe->SizeInUnits().y) : 0.5f;
+            probe ? 0.55f * std::max(probe->SizeInUnits().x, probe->SizeInUnits().y) : 0.5f;
         auto* click = picture->AddComponent<MiscResourceSpriteOnTheLeft>();
         Ref<MiscResourceSpriteOnTheLeft> ref(click);
         picture->AddComponent<MenuButton>()->onClick = [ref] {
@@ -251,7 +252,7 @@ void BuildUpgradeButton(TopPanel* top, GameObject* parent) {
     top->upgradeButtonText =
         TranslatedText(b, "Text", {0.3f, 0.06f, -0.1f}, "upgrade", 0.45f, TextAnchor::MiddleCenter,
                        kTextWhite, TextController111::TextType::allUpperCase);
-    b->AddComponent<BoxCollider2D>()->size = {3.7f, 1.1f};
+    b->AddComponent<BoxCollider2D>()->size = {3.9f, 1.5f};
     b->AddComponent<MenuButton>()->onClick = [ref] {
         if (ref) ref->ClickUpgradeButton();
     };
