@@ -1,5 +1,8 @@
 #include "BattleLayout.h"
 
+#include "BattleHudLayout.h"
+#include "PreferencesLayout.h"
+
 #include "UnitControlPanelLayout.h"
 
 #include "Battle/AI/EnemyPlayerAI.h"
@@ -85,6 +88,7 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
     BuildBuildingPanels(names);
     BuildUpgradePanels(names, NamesHolder::Get(&NamesHolder::battleUIPanelsHolder));
     BuildPowersPanels(names, NamesHolder::Get(&NamesHolder::battleUIPanelsHolder));
+    BuildBattleHud(names, screen);
     return screen;
 }
 
@@ -107,6 +111,8 @@ void BuildBattleScene() {
     names->cameraHolder = holder;
     names->cameraHolderForAnimations = shake;
     BuildBattleScreen(names, camObject);
+    // The battle's preferences button opens them; the menus' scene builds its own.
+    BuildPreferencesAndLanguagePanels(names);
 }
 
 }  // namespace scene

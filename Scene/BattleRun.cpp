@@ -20,15 +20,6 @@
 namespace scene {
 namespace {
 
-// Runs the battle clock until the top panel exists to run it.
-class BattleClockDriver : public engine::Behaviour {
-public:
-    void Update() override {
-        BattleData::UpdateCalledFromTopPanel();
-        BattleData::UpdateFrameRateMeter();
-    }
-};
-
 // Every unit seen alive, by faction, so the summary can tell the losses.
 class BattleSummary : public engine::Behaviour {
 public:
@@ -85,7 +76,6 @@ void BuildBattleAndCreateLevel(const BattleRunRequest& request) {
     BuildBattleScene();
     BattleSummary::seen.clear();
     engine::GameObject* run = engine::GameObject::Create("BattleRun");
-    run->AddComponent<BattleClockDriver>();
     if (BattleLevelCreator* creator = BattleLevelCreator::Instance())
         creator->CreateLevel(request.levelID, request.faction, request.difficulty);
     run->AddComponent<BattleSummary>();

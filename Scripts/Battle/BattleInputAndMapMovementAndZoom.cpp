@@ -178,6 +178,26 @@ Vec3 BattleInputAndMapMovementAndZoom::GetFieldPointAtTheViewCentre() {
     return shift ? -shift->transform().localPosition() : Vec3{};
 }
 
+void BattleInputAndMapMovementAndZoom::PanMapByThisManyWorldPoints(Vec2 distance) {
+    GameObject* shift = ShiftHolder();
+    if (!shift || isMovingToTarget) return;
+    const Vec3 s = shift->transform().position();
+    const Vec3 moved{ClampKeepingSign(s.x + distance.x, PanBound(BattleData::numberOfColumns)),
+                     ClampKeepingSign(s.y + distance.y, PanBound(BattleData::numberOfRows)), s.z};
+    shift->transform().SetPosition(moved);
+    // A finger drag in progress goes on from here.
+    if (isPanning) {
+        startingMapPosition = moved;
+        startinInputInPixels = Input::mousePosition();
+    }
+}
+
+void BattleInputAndMapMovementAndZoom::ZoomAroundTheViewCentre(float factor) {
+    if (isMovingToTarget || factor <= 0) return;
+    BattleData::SetZoom(BattleData::Zoom() * factor);
+    PanMapByThisManyWorldPoints({0, 0});  // the tighter limits of a smaller zoom
+}
+
 // --- camera glide --------------------------------------------------------------------------------
 
 void BattleInputAndMapMovementAndZoom::StartMovingCameraToThisTargetObject(GameObject* target) {

@@ -76,6 +76,11 @@ public:
     // The field point at the view centre: minus the shift holder's local position.
     static engine::Vec3 GetFieldPointAtTheViewCentre();
 
+    // Desktop: moves the map by a screen distance in world points within the field limits, and zooms
+    // by a factor keeping the view centre; both ignored while a glide runs.
+    void PanMapByThisManyWorldPoints(engine::Vec2 distance);
+    void ZoomAroundTheViewCentre(float factor);
+
 private:
     void PinchStep();
     void PanningStep();

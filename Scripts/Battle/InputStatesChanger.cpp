@@ -4,6 +4,7 @@
 #include "Battle/Powers/PowersHolder.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
+#include "Menu/Messages/Messages.h"
 #include "NamesHolder.h"
 
 namespace {
@@ -26,7 +27,7 @@ void InputStatesChanger::ChageInputStateToThis(PlayerInputState newState) {
 
 void InputStatesChanger::SwitchStateToNormal() {
     ShowOrHide(&NamesHolder::cancelPowerOrSandboxBonusButton, false);
-    if (BattleLinks::hideMessage) BattleLinks::hideMessage();
+    if (Messages* messages = Messages::Instance()) messages->HideMessage();
     DisactivatePowersPanel();
     DisactivateSandboxBonusButtons();
     DisactivateControlledUnit();

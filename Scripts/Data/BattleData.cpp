@@ -13,6 +13,8 @@
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Battle/Menu/Buildings/BuildingUIPanel.h"
 #include "Battle/Powers/PowersHolder.h"
+#include "Battle/UI/TopPanel/SpeedButtonsGroup.h"
+#include "Battle/UI/TopPanel/TopPanel.h"
 #include "BattlePanel.h"
 #include "Data/BattleLinks.h"
 #include "Data/FieldGeometry.h"
@@ -122,19 +124,14 @@ void BattleData::UpdateCalledFromTopPanel() {
     ShowSpeedTimeContainerTimer();
 }
 
-void BattleData::UpdateFrameRateMeter() {
-    if (!battleIsActive) return;
+bool BattleData::UpdateFrameRateMeter() {
+    if (!battleIsActive) return false;
     frameCounter += 1;
-    if (timeSinceRoundStart > fpsNextUpdate) {
-        FPS = static_cast<float>(frameCounter);
-        const int counted = frameCounter;
-        frameCounter = 0;
-        fpsNextUpdate = std::floor(timeSinceRoundStart) + 1;
-        if (BattleLinks::setFPSText) {
-            const float shown = engine::Time::GetTimeScale() * static_cast<float>(counted);
-            BattleLinks::setFPSText("FPS: " + std::to_string(static_cast<int>(std::lround(shown))));
-        }
-    }
+    if (timeSinceRoundStart <= fpsNextUpdate) return false;
+    FPS = static_cast<float>(frameCounter);
+    frameCounter = 0;
+    fpsNextUpdate = std::floor(timeSinceRoundStart) + 1;
+    return true;
 }
 
 void BattleData::ShowInfoMessageFromThisTemplate(const char* path) {
@@ -164,21 +161,20 @@ void BattleData::ShowSpeedTimeContainerTimer() {
     if (timeSpeedContainerIsWorkding) {
         timeSpeedContainerTimer -= engine::Time::deltaTime;
         if (timeSpeedContainerTimer > 0) {
-            if (BattleLinks::showTimeSpeedContainerGroup)
-                BattleLinks::showTimeSpeedContainerGroup(true, static_cast<int>(timeSpeedContainerTimer));
+            if (TopPanel* top = TopPanel::Current())
+                top->ShowTimeSpeedContainerGroup(true, static_cast<int>(timeSpeedContainerTimer));
             return;
         }
         timeSpeedContainerIsWorkding = false;
         timeSpeedContainerTimer = 0;
         timeScale = 1.0f;
         engine::Time::SetTimeScale(1.0f);
-        if (BattleLinks::pressSpeedX1Button) BattleLinks::pressSpeedX1Button();
-        if (BattleLinks::showTimeSpeedContainerGroup) BattleLinks::showTimeSpeedContainerGroup(false, 0);
+        if (SpeedButtonsGroup* speeds = SpeedButtonsGroup::Instance()) speeds->pressSpeedX1Button();
+        if (TopPanel* top = TopPanel::Current()) top->ShowTimeSpeedContainerGroup(false, 0);
         return;
     }
-    if (BattleLinks::timeSpeedContainerGroupIsShown && BattleLinks::timeSpeedContainerGroupIsShown() &&
-        BattleLinks::showTimeSpeedContainerGroup)
-        BattleLinks::showTimeSpeedContainerGroup(false, 0);
+    if (TopPanel* top = TopPanel::Current(); top && top->TimeSpeedContainerGroupIsShown())
+        top->ShowTimeSpeedContainerGroup(false, 0);
 }
 
 // --- zoom ----------------------------------------------------------------------------------------
@@ -228,8 +224,7 @@ void BattleData::SetResourceToThisValue(int newValue, ResourceType resourceType,
         auto refreshThree = [] {
             RefreshBuildingControlPanel();
             RefreshButtonsOnBuildingsPanels();
-            if (BattleLinks::showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade)
-                BattleLinks::showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade();
+            if (TopPanel* top = TopPanel::Current()) top->ShowUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade();
         };
         switch (resourceType) {
             case ResourceType::ENERGY:
@@ -238,9 +233,8 @@ void BattleData::SetResourceToThisValue(int newValue, ResourceType resourceType,
                 const char* id = resourceType == ResourceType::ENERGY ? "energy"
                                  : resourceType == ResourceType::ORE  ? "ore"
                                                                       : "water";
-                if (BattleLinks::setTopPanelResourceText)
-                    BattleLinks::setTopPanelResourceText(resourceType,
-                                                         Translate(id) + ": " + std::to_string(newValue));
+                if (TopPanel* top = TopPanel::Current())
+                    top->ShowResourceText(resourceType, Translate(id) + ": " + std::to_string(newValue));
                 refreshThree();
                 break;
             }
@@ -259,17 +253,16 @@ void BattleData::SetResourceToThisValue(int newValue, ResourceType resourceType,
 }
 
 void BattleData::ShowMiscResourceValue(TopPanel* topPanel) {
-    if (BattleLinks::hideAllMiscResourceGroups) BattleLinks::hideAllMiscResourceGroups(topPanel);
+    TopPanel* top = topPanel ? topPanel : TopPanel::Current();
+    if (!top) return;
+    top->HideAllMiscResourceGroups();
     int j = 0;
     for (int r = ToIndex(ResourceType::GEM) + 1; r < EnumCount<ResourceType>; ++r) {
         const auto type = static_cast<ResourceType>(r);
         const int amount = GetResourceValue(type, humanPlayerFaction);
         if (amount <= 0) continue;
-        if (BattleLinks::showMiscResourceGroup) {
-            PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
-            BattleLinks::showMiscResourceGroup(
-                topPanel, j, catalogue ? catalogue->GetPickableResourceSprite(type) : nullptr, amount);
-        }
+        PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+        top->ShowMiscResourceGroup(j, catalogue ? catalogue->GetPickableResourceSprite(type) : nullptr, amount);
         ++j;
     }
 }

@@ -115,8 +115,9 @@ public:
     static void InitiateAndNullifyData();
     static void CheckUnlockedArtifactsAndMutationsAtLevelStart();
     static void UpdateCalledFromTopPanel();
-    // The frame-rate meter; the top panel runs it after the clock while the battle is active.
-    static void UpdateFrameRateMeter();
+    // The frame-rate meter; the top panel runs it after the clock while the battle is active. True
+    // when FPS was just refreshed (once past each whole second of battle time).
+    static bool UpdateFrameRateMeter();
 
     // --- zoom (the property Zoom) -------------------------------------------------------------------
     static float Zoom() { return zoom; }
@@ -127,6 +128,7 @@ public:
     static int GetSumOfResourceSinceBattleStart(ResourceType resourceType, Faction faction);
     static void ChangeResourceByThisAmount(int changeAmount, ResourceType resourceType, Faction faction);
     static void SetResourceToThisValue(int newValue, ResourceType resourceType, Faction faction);
+    // A null panel means the scene's top panel.
     static void ShowMiscResourceValue(TopPanel* topPanel);
     static void RefreshBuildingControlPanel();
     static void RefreshButtonsOnBuildingsPanels();

@@ -13,7 +13,6 @@ class BaseScript;
 class Building;
 class Item;
 class SelectionBrackets;
-class TopPanel;
 class Unit;
 struct UnitData;
 
@@ -51,58 +50,9 @@ public:
 // The change that builds an owner turns its calls into direct ones and deletes its entries here;
 // what exists is always called directly, never through this table.
 struct BattleLinks {
-    // --- TopPanel (battle HUD) ----------------------------------------------------------------------
-    static constexpr const char* topPanel = "TopPanel (battle HUD)";
-    // energyTextMesh, oreTextMesh or waterTextMesh shows the text.
-    static inline PendingLink<void(ResourceType, const std::string& text)> setTopPanelResourceText{
-        "setTopPanelResourceText", topPanel};
-    static inline PendingLink<void()> showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade{
-        "showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade", topPanel};
-    // miscResourceGroupArray: hide every group; show group j with a sprite and an amount (text and shadow).
-    // A null panel means the scene's top panel.
-    static inline PendingLink<void(TopPanel*)> hideAllMiscResourceGroups{"hideAllMiscResourceGroups",
-                                                                         topPanel};
-    static inline PendingLink<void(TopPanel*, int j, std::shared_ptr<const engine::Sprite>, int amount)>
-        showMiscResourceGroup{"showMiscResourceGroup", topPanel};
-    // timeSpeedContainerGroup: shown with the whole seconds in its text and shadow text, or hidden.
-    static inline PendingLink<void(bool shown, int seconds)> showTimeSpeedContainerGroup{
-        "showTimeSpeedContainerGroup", topPanel};
-    static inline PendingLink<bool()> timeSpeedContainerGroupIsShown{"timeSpeedContainerGroupIsShown",
-                                                                     topPanel};  // unset: false
-    static inline PendingLink<void(const std::string& text)> setFPSText{"setFPSText", topPanel};
-    static inline PendingLink<void()> setUpTopPanel{"setUpTopPanel", topPanel};
-    // The wave group: waveGroup with newWaveButton, shown in the wave battles and hidden in the others;
-    // waveTimeText with the whole seconds to the next wave, or hidden; waveNumberText; newWaveButton
-    // hidden once the last wave is out.
-    static inline PendingLink<void(bool shown)> showWaveGroupAndNewWaveButton{"showWaveGroupAndNewWaveButton",
-                                                                              topPanel};
-    static inline PendingLink<void(bool shown, int seconds)> showWaveTimeText{"showWaveTimeText", topPanel};
-    static inline PendingLink<void(const std::string& text)> setWaveNumberText{"setWaveNumberText", topPanel};
-    static inline PendingLink<void()> hideNewWaveButton{"hideNewWaveButton", topPanel};
-    // gemTextMesh shows the powers' gem progress ("gems: 9/10", or the max-level text).
-    static inline PendingLink<void(const std::string& text)> setTopPanelGemText{"setTopPanelGemText", topPanel};
-
-    // --- SpeedButtonsGroup (battle HUD) -------------------------------------------------------------
-    static constexpr const char* speedButtons = "SpeedButtonsGroup (battle HUD)";
-    static inline PendingLink<void()> pressSpeedX1Button{"pressSpeedX1Button", speedButtons};
-    // Game speed 2; a running speed-crate effect keeps running.
-    static inline PendingLink<void()> pressSpeedX2Button{"pressSpeedX2Button", speedButtons};
-
-    // --- Messages (battle HUD: the message strip) ---------------------------------------------------
-    static constexpr const char* messages = "Messages (battle HUD)";
-    static inline PendingLink<void(const std::string& text)> addMessageToQueue{"addMessageToQueue", messages};
-    static inline PendingLink<void()> hideMessage{"hideMessage", messages};
-    static inline PendingLink<void(const std::string& textID)> showMessageImmediately{"showMessageImmediately",
-                                                                                     messages};
-    // Empty queue, no message showing.
-    static inline PendingLink<void()> resetMessageQueue{"resetMessageQueue", messages};
-
-    // --- UpgradeBasesPanel (upgrades) ----------------------------------------------------------------
-    // Fills the base upgrade panel for the base; the building panel has made its object visible.
-    static inline PendingLink<void(BaseScript*)> showUpgradeBasesPanel{"showUpgradeBasesPanel",
-                                                                       "UpgradeBasesPanel (upgrades)"};
-
-
+    // --- BattleLevelSaver (battle save) -------------------------------------------------------------
+    // The running battle written to its level's file (the pause and quit buttons, the lost focus).
+    static inline PendingLink<void()> saveBattle{"saveBattle", "BattleLevelSaver (battle save)"};
 
     // --- end of battle ------------------------------------------------------------------------------
     static inline PendingLink<void()> showGameOverScreen{"showGameOverScreen",

@@ -1,7 +1,9 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine/core/GameObject.h"
@@ -31,6 +33,8 @@ struct State {
     bool buttonDown = false, buttonUp = false;
     Vec2 wheel;
     bool back = false;
+    std::set<Key> keysHeld, keysDown, keysUp;
+    bool buttonHeld[3] = {}, buttonWentDown[3] = {}, buttonWentUp[3] = {};  // [0] unused: touch 0
     std::multimap<std::int64_t, Input::RawEvent> script;
 };
 State& S() {
@@ -75,6 +79,24 @@ void Apply(const Input::RawEvent& e) {
     switch (e.kind) {
         case Input::Kind::Wheel: s.wheel += e.wheel; return;
         case Input::Kind::Back: s.back = true; return;
+        case Input::Kind::KeyDown:
+            if (e.key == Key::None || !s.keysHeld.insert(e.key).second) return;  // held already
+            s.keysDown.insert(e.key);
+            return;
+        case Input::Kind::KeyUp:
+            if (s.keysHeld.erase(e.key) == 0) return;
+            s.keysUp.insert(e.key);
+            return;
+        case Input::Kind::ButtonDown:
+        case Input::Kind::ButtonUp: {
+            if (e.id < 1 || e.id > 2) return;
+            const bool down = e.kind == Input::Kind::ButtonDown;
+            if (s.primary < 0 || s.primary == 0) s.mousePos = e.position;
+            if (s.buttonHeld[e.id] == down) return;
+            s.buttonHeld[e.id] = down;
+            (down ? s.buttonWentDown : s.buttonWentUp)[e.id] = true;
+            return;
+        }
         case Input::Kind::Down: {
             if (Find(e.id)) return;  // a second down without an up: ignore
             Pointer p;
@@ -140,9 +162,38 @@ Touch Input::GetTouch(int index) {
 }
 
 Vec3 Input::mousePosition() { return Vec3(S().mousePos, 0); }
-bool Input::GetMouseButton(int button) { return button == 0 && S().primary >= 0; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().buttonDown; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().buttonUp; }
+bool Input::GetMouseButton(int button) {
+    if (button == 1 || button == 2) return S().buttonHeld[button];
+    return button == 0 && S().primary >= 0;
+}
+bool Input::GetMouseButtonDown(int button) {
+    if (button == 1 || button == 2) return S().buttonWentDown[button];
+    return button == 0 && S().buttonDown;
+}
+bool Input::GetMouseButtonUp(int button) {
+    if (button == 1 || button == 2) return S().buttonWentUp[button];
+    return button == 0 && S().buttonUp;
+}
+bool Input::GetKey(Key key) { return S().keysHeld.count(key) > 0; }
+bool Input::GetKeyDown(Key key) { return S().keysDown.count(key) > 0; }
+bool Input::GetKeyUp(Key key) { return S().keysUp.count(key) > 0; }
+
+Key Input::KeyFromName(const std::string& name) {
+    std::string n;
+    for (char c : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (n.size() == 1) {
+        const char c = n[0];
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '-') return static_cast<Key>(c);
+        if (c == '=') return Key::Plus;
+        return Key::None;
+    }
+    static const std::map<std::string, Key> named = {
+        {"space", Key::Space}, {"plus", Key::Plus},   {"minus", Key::Minus}, {"left", Key::Left},
+        {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},   {"enter", Key::Enter},
+        {"tab", Key::Tab},     {"backspace", Key::Backspace}};
+    auto it = named.find(n);
+    return it == named.end() ? Key::None : it->second;
+}
 Vec2 Input::mouseScrollDelta() { return S().wheel; }
 bool Input::backKeyPressed() { return S().back; }
 
@@ -170,6 +221,9 @@ void Input::ProcessFrame() {
     s.wheel = {};
     s.back = false;
     s.buttonDown = s.buttonUp = false;
+    s.keysDown.clear();
+    s.keysUp.clear();
+    for (int b = 0; b < 3; ++b) s.buttonWentDown[b] = s.buttonWentUp[b] = false;
 
     std::int64_t frame = Time::frameCount - 1;
     auto range = s.script.equal_range(frame);
@@ -191,6 +245,10 @@ void Input::Reset() {
     s.mousePos = {};
     s.wheel = {};
     s.back = s.buttonDown = s.buttonUp = false;
+    s.keysHeld.clear();
+    s.keysDown.clear();
+    s.keysUp.clear();
+    for (int b = 0; b < 3; ++b) s.buttonHeld[b] = s.buttonWentDown[b] = s.buttonWentUp[b] = false;
     s.script.clear();
 }
 
@@ -224,6 +282,20 @@ bool Input::SetScript(const std::string& text, std::string* error) {
             ok = ok && static_cast<bool>(ls >> e.wheel.y);
         } else if (verb == "back") {
             e.kind = Kind::Back;
+        } else if (verb == "key" || verb == "keydown" || verb == "keyup") {
+            std::string name;
+            ok = ok && static_cast<bool>(ls >> name);
+            e.key = KeyFromName(name);
+            ok = ok && e.key != Key::None;
+            e.kind = verb == "keyup" ? Kind::KeyUp : Kind::KeyDown;
+            if (ok && verb == "key") {
+                RawEvent up = e;
+                up.kind = Kind::KeyUp;
+                parsed.emplace(frame + 1, up);
+            }
+        } else if (verb == "buttondown" || verb == "buttonup") {
+            e.kind = verb == "buttondown" ? Kind::ButtonDown : Kind::ButtonUp;
+            ok = ok && static_cast<bool>(ls >> e.id >> e.position.x >> e.position.y) && (e.id == 1 || e.id == 2);
         } else {
             ok = false;
         }

@@ -25,6 +25,29 @@ int FingerNumber(SDL_FingerID f, bool create) {
     m[f] = n;
     return n;
 }
+Key KeyOf(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>('a' + (k - SDLK_a));
+    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>('0' + (k - SDLK_0));
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<Key>('1' + (k - SDLK_KP_1));
+    switch (k) {
+        case SDLK_KP_0: return Key::Digit0;
+        case SDLK_SPACE: return Key::Space;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS: return Key::Plus;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: return Key::Minus;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP: return Key::Up;
+        case SDLK_DOWN: return Key::Down;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_BACKSPACE: return Key::Backspace;
+        default: return Key::None;
+    }
+}
 }  // namespace
 
 bool TranslateSdlInputEvent(const SDL_Event& e, int windowW, int windowH, int pixelW, int pixelH) {
@@ -35,7 +58,15 @@ bool TranslateSdlInputEvent(const SDL_Event& e, int windowW, int windowH, int pi
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+            if (e.button.which == SDL_TOUCH_MOUSEID) return false;
+            if (e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE) {
+                r.kind = e.type == SDL_MOUSEBUTTONDOWN ? Input::Kind::ButtonDown : Input::Kind::ButtonUp;
+                r.id = e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                r.position = mousePx(e.button.x, e.button.y);
+                Input::Queue(r);
+                return true;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT) return false;
             r.kind = e.type == SDL_MOUSEBUTTONDOWN ? Input::Kind::Down : Input::Kind::Up;
             r.id = 0;
             r.position = mousePx(e.button.x, e.button.y);
@@ -70,13 +101,19 @@ bool TranslateSdlInputEvent(const SDL_Event& e, int windowW, int windowH, int pi
             return true;
         }
         case SDL_KEYDOWN:
+        case SDL_KEYUP:
             if (e.key.repeat) return false;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                if (e.type == SDL_KEYUP) return false;
                 r.kind = Input::Kind::Back;
                 Input::Queue(r);
                 return true;
             }
-            return false;
+            r.key = KeyOf(e.key.keysym.sym);
+            if (r.key == Key::None) return false;
+            r.kind = e.type == SDL_KEYDOWN ? Input::Kind::KeyDown : Input::Kind::KeyUp;
+            Input::Queue(r);
+            return true;
         default: return false;
     }
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "Menu/Messages/Messages.h"
+#include "Battle/UI/TopPanel/TopPanel.h"
 #include "Battle/AI/CurrentGameSituation.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Units/Generic/Unit.h"
@@ -94,7 +96,7 @@ void BugWaveGenerator::TurnOffWavesForThisBattle() {
     data = nullptr;  // a battle without waves saves none
     bossUnitScript = nullptr;
     bugsCreatedInEachWave.clear();
-    if (BattleLinks::showWaveGroupAndNewWaveButton) BattleLinks::showWaveGroupAndNewWaveButton(false);
+    if (TopPanel* top = TopPanel::Current()) top->ShowWaveGroupAndNewWaveButton(false);
 }
 
 void BugWaveGenerator::CreateSpritesToMarkBugGenerationPoints() {
@@ -117,15 +119,15 @@ void BugWaveGenerator::ShowCurrentWaveText() {
     std::string message;
     if (waves >= numberOfWaves) {
         message = TranslationData::GetTextBasedOnTextID("finalWave");
-        if (BattleLinks::setWaveNumberText) BattleLinks::setWaveNumberText(message);
+        if (TopPanel* top = TopPanel::Current()) top->SetWaveNumberText(message);
     } else {
         // Names the coming wave.
-        if (BattleLinks::setWaveNumberText)
-            BattleLinks::setWaveNumberText(TranslationData::GetTextBasedOnTextID("wave") + " " +
+        if (TopPanel* top = TopPanel::Current())
+            top->SetWaveNumberText(TranslationData::GetTextBasedOnTextID("wave") + " " +
                                            std::to_string(waves + 1) + "/8");
         message = TranslationData::GetTextBasedOnTextID("newWave");
     }
-    if (BattleLinks::addMessageToQueue) BattleLinks::addMessageToQueue(message);
+    if (Messages* messages = Messages::Instance()) messages->AddMessageToMessageQueue(message);
 }
 
 void BugWaveGenerator::UpdateWaveTextInTheTopPanel() {
@@ -136,7 +138,7 @@ void BugWaveGenerator::UpdateWaveTextInTheTopPanel() {
     d.timeToRefreshWaveTimer = BattleData::timeSinceRoundStart + 1;
     const int seconds = static_cast<int>(
         std::trunc(static_cast<float>(BugWaveGeneratorData::_secondsBetweenWaves) - d.waveTimer));
-    if (BattleLinks::showWaveTimeText) BattleLinks::showWaveTimeText(true, seconds);
+    if (TopPanel* top = TopPanel::Current()) top->ShowWaveTimeText(true, seconds);
 }
 
 // --- the countdown ---------------------------------------------------------------------------------
@@ -155,8 +157,8 @@ void BugWaveGenerator::GenerateNewWaveIfTimer() {
         CalculateTimeItTiookToDestroyAllPreviousBugs();
         CreateNewWaveAndDoStuffAfterItIsCreated();
         d.timeItTookToDestroyAllPreviousBugs = 0;
-    } else if (BattleLinks::showWaveTimeText) {
-        BattleLinks::showWaveTimeText(false, 0);
+    } else if (TopPanel* top = TopPanel::Current()) {
+        top->ShowWaveTimeText(false, 0);
     }
     d.waveTimer = 0;
 }
@@ -199,8 +201,8 @@ void BugWaveGenerator::CreateNewWaveAndDoStuffAfterItIsCreated() {
 void BugWaveGenerator::DoStuffAfterCreatingNewWave() {
     ++Data().numberOfCreatedWaves;
     ShowCurrentWaveText();
-    if (Data().numberOfCreatedWaves >= numberOfWaves && BattleLinks::hideNewWaveButton)
-        BattleLinks::hideNewWaveButton();
+    if (TopPanel* top = TopPanel::Current(); top && Data().numberOfCreatedWaves >= numberOfWaves)
+        top->HideNewWaveButton();
 }
 
 engine::GameObject* BugWaveGenerator::GetTargetBase() {

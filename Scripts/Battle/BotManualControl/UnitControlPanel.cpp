@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "Menu/Messages/Messages.h"
 #include "Animations/DisableAfterTimer.h"
 #include "Battle/InputStatesChanger.h"
 #include "Battle/Items/Units/Generic/Unit.h"
@@ -239,7 +240,7 @@ void UnitControlPanel::ShowPromoionMessage(ResourceType resourceType) {
     const char* id = resourceType == ResourceType::UNIT_SPEED    ? "miscResourceSpeedMessage"
                      : resourceType == ResourceType::UNIT_DOUBLE ? "miscResourceDoubleMessage"
                                                                  : "miscResourcePromotionMessage";
-    if (BattleLinks::addMessageToQueue) BattleLinks::addMessageToQueue(Translate(id));
+    if (Messages* messages = Messages::Instance()) messages->AddMessageToMessageQueue(Translate(id));
 }
 
 // --- explosions and closing --------------------------------------------------------------------------

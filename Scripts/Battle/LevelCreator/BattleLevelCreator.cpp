@@ -21,11 +21,14 @@
 #include "Battle/Menu/Buildings/BuildingUIPanel.h"
 #include "Battle/Powers/PowersHolder.h"
 #include "Battle/Powers/SelectPowerPanel.h"
+#include "Battle/UI/TopPanel/TopPanel.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
+#include "Menu/LanguageScreen/TranslationData.h"
+#include "Menu/Messages/Messages.h"
 #include "NamesHolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -80,8 +83,9 @@ engine::Sequence BattleLevelCreator::ShowBattleTypeMessageAfterDelay() {
     battleTypeMessageSequence = 0;
     const GameDataValues* values = GameData::LoadedValues();
     if (values && values->tutorialWasNotShownBefore) co_return;
-    if (BattleLinks::showMessageImmediately)
-        BattleLinks::showMessageImmediately(ToString(BattleData::battleType) + "_message");
+    if (Messages* messages = Messages::Instance())
+        messages->ShowMessageImmediately(
+            TranslationData::GetTextBasedOnTextID(ToString(BattleData::battleType) + "_message"), true);
 }
 
 void BattleLevelCreator::FillBattleDataWithNewValues(int levelID, Faction playerFaction, Difficulty difficulty) {
@@ -279,7 +283,7 @@ void BattleLevelCreator::PlaceTopAndBottomPanels() {
         const float z = buildingPanel ? buildingPanel->transform().localPosition().z - 5 : control->transform().localPosition().z;
         control->transform().SetLocalPosition({0, 3.22f - bottom, z});
     }
-    if (BattleLinks::setUpTopPanel) BattleLinks::setUpTopPanel();
+    if (TopPanel* top = TopPanel::Current()) top->SetUpTopPanel();
 }
 
 Building* BattleLevelCreator::ReturnRandomPlayerBase() {
@@ -371,7 +375,7 @@ void BattleLevelCreator::StartTurretDefenceWaves() {
         waves->TurnOffWavesForThisBattle();
         return;
     }
-    if (BattleLinks::showWaveGroupAndNewWaveButton) BattleLinks::showWaveGroupAndNewWaveButton(true);
+    if (TopPanel* top = TopPanel::Current()) top->ShowWaveGroupAndNewWaveButton(true);
     waves->SetEnabled(true);
     waves->FillBugWaveGeneratorDataWhenCreatingNewLevel();
     waves->InitiateBugWaveGeneratorWhenDataIsFilled();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Menu/Messages/Messages.h"
+#include "Battle/UI/TopPanel/TopPanel.h"
 #include "Battle/InputStatesChanger.h"
 #include "Battle/Powers/PowerStaticData.h"
 #include "Battle/Powers/PowersImplementation.h"
@@ -164,7 +166,7 @@ std::string PowersHolder::GemProgressText(int gems) {
 }
 
 void PowersHolder::UpdatePowerAmountAndShowPowerText(int currentGemValue) {
-    if (BattleLinks::setTopPanelGemText) BattleLinks::setTopPanelGemText(GemProgressText(currentGemValue));
+    if (TopPanel* top = TopPanel::Current()) top->ShowResourceText(ResourceType::GEM, GemProgressText(currentGemValue));
     ShowPowerSelectPanelIfEnoughGemsWereCollected();
 }
 
@@ -205,7 +207,9 @@ void PowersHolder::SelectPower(int powerID) {
     if (!SlotIsFilled(powerID)) return;
     thisPowerIDWasClickedLast = powerID;
     const PowerType p = powersHolderData->powerTypeArray[At(powerID)];
-    if (BattleLinks::showMessageImmediately) BattleLinks::showMessageImmediately(ToString(p) + "_message");
+    // Stays up until the input state is back to normal.
+    if (Messages* messages = Messages::Instance())
+        messages->ShowMessageImmediately(TranslationData::GetTextBasedOnTextID(ToString(p) + "_message"), false);
     StopPulseAndResetScale(powerID);
     InputStatesChanger::ChageInputStateToThis(PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER);
     BattleData::selectedPowerType = p;

@@ -1,6 +1,7 @@
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 
 #include "Battle/BotManualControl/UnitControlPanel.h"
+#include "Battle/BattleDesktopControls.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "Camera/CameraAspectScript.h"
 #include "Camera/ScreenParameters.h"
@@ -10,6 +11,7 @@
 #include "Menu/ManMenuAndButtons/CreditsPanel.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
 #include "Menu/MenuUI/PreferencesPanel.h"
+#include "Menu/Messages/Messages.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "engine/core/Log.h"
@@ -107,7 +109,7 @@ void MenuManager::SwitchScreenToThis(GameObject* screen, bool trueIfTransitionEf
     GameObject* black = names->cameraBlackObjectForTransitions.get();
     if (black) black->SetActive(false);
     activeScreen = screen;
-    if (BattleLinks::resetMessageQueue) BattleLinks::resetMessageQueue();
+    if (Messages* messages = Messages::Instance()) messages->ResetMessageQueue();
 
     if (!trueIfTransitionEffect) {
         SceneTransitionIsInTheMiddle();
@@ -191,16 +193,5 @@ void MenuManager::BackOrEscapeButtonPress() {
         return;
     }
     if (!IsShown(names->battleScreen)) return;
-    if (IsShown(names->battleScreenUnitContolPanel)) {
-        if (UnitControlPanel* panel = names->battleScreenUnitContolPanelScript.get())
-            panel->ClickClose();
-        else
-            SetShown(names->battleScreenUnitContolPanel, false);
-        return;
-    }
-    if (IsShown(names->battleScreenQuitToMenuPanel)) {
-        SetShown(names->battleScreenQuitToMenuPanel, false);
-        return;
-    }
-    SetShown(names->battleScreenQuitToMenuPanel, true);
+    BattleDesktopControls::BackOutOfTheOpenPanelOrTheBattle();
 }

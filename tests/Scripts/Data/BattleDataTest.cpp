@@ -11,7 +11,12 @@
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Battle/Powers/PowersHolder.h"
 #include "Data/SaveLoad/GameData.h"
+#include "Battle/UI/TopPanel/GameSpeedButton.h"
+#include "Battle/UI/TopPanel/SpeedButtonsGroup.h"
+#include "Scripts/Battle/UI/HudFixture.h"
 #include "Scripts/Data/BattleFixture.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -91,16 +96,10 @@ TEST_F(BattleDataTest, SpendingNeverLowersTheSumOfIncreases) {
 }
 
 TEST_F(BattleDataTest, AHumanResourceChangeRefreshesTextsPanelsAndButtons) {
-    std::vector<std::pair<ResourceType, std::string>> texts;
-    std::vector<std::string> gems;
-    int bright = 0;
-    BattleLinks::setTopPanelResourceText = [&](ResourceType r, const std::string& t) {
-        texts.emplace_back(r, t);
-    };
-    BattleLinks::setTopPanelGemText = [&](const std::string& t) { gems.push_back(t); };
+    TopPanel* top = BuildTheBattleHudForTests();
+    ASSERT_NE(top, nullptr);
     NamesHolder::Instance()->powersPanel = GameObject::Create("powers");
     NamesHolder::Instance()->powersPanel->AddComponent<PowersHolder>();
-    BattleLinks::showUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade = [&] { ++bright; };
     auto* base = GameObject::Create("base")->AddComponent<CountingBase>();
     BattleData::AddToBuildingsList(base->gameObject());
 
@@ -110,35 +109,48 @@ TEST_F(BattleDataTest, AHumanResourceChangeRefreshesTextsPanelsAndButtons) {
     progress->languageID = 5;  // the texts follow the player's language
     BattleData::SetResourceToThisValue(7, ResourceType::WATER, Faction::ANT);
     BattleData::SetResourceToThisValue(3, ResourceType::GEM, Faction::ANT);
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0], std::make_pair(ResourceType::ENERGY, std::string("energy: 40")));
-    EXPECT_EQ(texts[1], std::make_pair(ResourceType::WATER, std::string("wasser: 7")));
-    EXPECT_EQ(gems, std::vector<std::string>{"edelsteine: 3/10"});  // through the powers panel
+    EXPECT_EQ(top->energyTextMesh->text, "energy: 40");
+    EXPECT_EQ(top->waterTextMesh->text, "wasser: 7");
+    EXPECT_EQ(top->gemTextMesh->text, "edelsteine: 3/10") << "through the powers panel";
     EXPECT_EQ(base->recolours, 3);
-    EXPECT_EQ(bright, 3);
+    // 7 water buys no unit upgrade (the cheapest is 10): the upgrade text stays dim until it does.
+    EXPECT_FLOAT_EQ(top->upgradeButtonText->color.a, TopPanel::upgradeTextDimAlpha);
+    BattleData::SetResourceToThisValue(10, ResourceType::WATER, Faction::ANT);
+    EXPECT_FLOAT_EQ(top->upgradeButtonText->color.a, 1);
 
     BattleData::selectedBuilding = base->gameObject();
     BattleData::SetResourceToThisValue(9, ResourceType::ENERGY, Faction::ROBOT);  // the opponent's account
-    EXPECT_EQ(texts.size(), 2u);
-    EXPECT_EQ(base->recolours, 3);
+    EXPECT_EQ(top->energyTextMesh->text, "energy: 40");
+    EXPECT_EQ(base->recolours, 4);
 }
 
 TEST_F(BattleDataTest, MiscSlotsFillFromZeroInEnumOrderWithoutGaps) {
-    std::vector<std::pair<int, int>> shown;  // slot, amount
-    int hides = 0;
-    BattleLinks::hideAllMiscResourceGroups = [&](TopPanel*) {
-        ++hides;
-        shown.clear();
+    TopPanel* top = BuildTheBattleHudForTests();
+    ASSERT_EQ(top->miscResourceGroupArray.size(), 3u);
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    // slot -> (amount, kind) of the shown slots; hidden slots are left out.
+    auto shown = [top, catalogue] {
+        std::vector<std::pair<int, ResourceType>> s;
+        for (std::size_t j = 0; j < 3; ++j) {
+            if (!top->miscResourceGroupArray[j]->activeSelf()) continue;
+            EXPECT_EQ(top->miscResourceValueArray[j]->text, top->miscResourceShadowValueArray[j]->text);
+            ResourceType kind = ResourceType::NULL_;
+            for (ResourceType r : {ResourceType::UNIT_PROMOTION, ResourceType::UNIT_SPEED, ResourceType::UNIT_DOUBLE})
+                if (top->miscResourceSpriteArray[j]->sprite == catalogue->GetPickableResourceSprite(r)) kind = r;
+            s.emplace_back(std::stoi(top->miscResourceValueArray[j]->text), kind);
+        }
+        return s;
     };
-    BattleLinks::showMiscResourceGroup = [&](TopPanel*, int j, std::shared_ptr<const engine::Sprite>,
-                                             int amount) { shown.emplace_back(j, amount); };
+    using V = std::vector<std::pair<int, ResourceType>>;
+    EXPECT_EQ(shown(), V{});
     BattleData::SetResourceToThisValue(2, ResourceType::UNIT_DOUBLE, Faction::ANT);
-    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{0, 2}}));
+    EXPECT_EQ(shown(), (V{{2, ResourceType::UNIT_DOUBLE}}));
     BattleData::SetResourceToThisValue(5, ResourceType::UNIT_PROMOTION, Faction::ANT);
-    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{0, 5}, {1, 2}}));
-    BattleData::SetResourceToThisValue(4, ResourceType::UNIT_PROMOTION, Faction::ROBOT);  // not the human's
-    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{0, 5}, {1, 2}}));
-    EXPECT_EQ(hides, 3);
+    EXPECT_EQ(shown(), (V{{5, ResourceType::UNIT_PROMOTION}, {2, ResourceType::UNIT_DOUBLE}}));
+    BattleData::SetResourceToThisValue(4, ResourceType::UNIT_SPEED, Faction::ROBOT);  // not the human's
+    EXPECT_EQ(shown(), (V{{5, ResourceType::UNIT_PROMOTION}, {2, ResourceType::UNIT_DOUBLE}}));
+    BattleData::SetResourceToThisValue(0, ResourceType::UNIT_PROMOTION, Faction::ANT);
+    EXPECT_EQ(shown(), (V{{2, ResourceType::UNIT_DOUBLE}}));
 }
 
 TEST_F(BattleDataTest, RegisteringOnAnOccupiedCellOverwritesAndLogs) {
@@ -465,35 +477,54 @@ TEST_F(BattleDataTest, ClockRunsOnlyInBattleAndHintsComeAfterTheirTimes) {
 }
 
 TEST_F(BattleDataTest, DoubleSpeedContainerCountsDownThenRestoresSpeedOne) {
-    std::vector<std::pair<bool, int>> group;
-    int x1 = 0;
-    BattleLinks::showTimeSpeedContainerGroup = [&](bool shown, int s) { group.emplace_back(shown, s); };
-    BattleLinks::pressSpeedX1Button = [&] { ++x1; };
-    BattleData::timeScale = 2;
-    engine::Time::SetTimeScale(2);
+    TopPanel* top = BuildTheBattleHudForTests();
+    auto* speeds = top->speedButtonsGroup->GetComponent<SpeedButtonsGroup>();
+    GameObject* group = top->timeSpeedContainerGroup.get();
     BattleData::timeSpeedContainerIsWorkding = true;
     BattleData::timeSpeedContainerTimer = 1.5f;
-    ClockFrames(1, 0.25f);  // 0.5 s of game time
-    EXPECT_EQ(group.back(), std::make_pair(true, 1));
+    speeds->pressSpeedX2Button();  // as the crate does
+    ClockFrames(1, 0.25f);         // 0.5 s of game time
+    EXPECT_TRUE(group->activeSelf());
+    EXPECT_EQ(top->timeSpeedContainerText->text, "1");
+    EXPECT_EQ(top->timeSpeedContainerTextShadow->text, "1");
+    EXPECT_EQ(speeds->selectionGroup->transform().localPosition().x, speeds->buttonArray[1]->transform().localPosition().x);
     ClockFrames(2, 0.25f);  // 1.0 s more: done
     EXPECT_FALSE(BattleData::timeSpeedContainerIsWorkding);
     EXPECT_FLOAT_EQ(BattleData::timeSpeedContainerTimer, 0);
     EXPECT_FLOAT_EQ(BattleData::timeScale, 1);
     EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1);
-    EXPECT_EQ(x1, 1);
-    EXPECT_EQ(group.back(), std::make_pair(false, 0));
+    EXPECT_FALSE(group->activeSelf());
+    EXPECT_EQ(speeds->selectionGroup->transform().localPosition().x, speeds->buttonArray[0]->transform().localPosition().x);
+    // A group left showing without a running crate is hidden by the next frame.
+    group->SetActive(true);
+    ClockFrames(1, 0.25f);
+    EXPECT_FALSE(group->activeSelf());
 }
 
 TEST_F(BattleDataTest, FrameRateMeterCountsFramesPerBattleSecond) {
+    TopPanel* top = BuildTheBattleHudForTests();
     std::vector<std::string> texts;
-    BattleLinks::setFPSText = [&](const std::string& t) { texts.push_back(t); };
-    ClockFrames(1, 0.125f);   // passes fpsNextUpdate 0 at once
-    ClockFrames(16, 0.125f);  // then once past each whole second: 1.125 and 2.125
+    // The top panel's step: the clock, then the meter, whose text changes once per battle second.
+    auto frames = [&](int n, float dt) {
+        for (int i = 0; i < n; ++i) {
+            top->fPSTextMesh->text.clear();
+            engine::Time::Advance(dt);
+            BattleData::UpdateCalledFromTopPanel();
+            top->ShowFPS();
+            if (!top->fPSTextMesh->text.empty()) texts.push_back(top->fPSTextMesh->text);
+        }
+    };
+    frames(1, 0.125f);   // passes fpsNextUpdate 0 at once
+    frames(16, 0.125f);  // then once past each whole second: 1.125 and 2.125
     EXPECT_EQ(texts, (std::vector<std::string>{"FPS: 1", "FPS: 8", "FPS: 8"}));
     EXPECT_FLOAT_EQ(BattleData::FPS, 8);
     engine::Time::SetTimeScale(2);  // the text shows game speed times the count
-    ClockFrames(4, 0.125f);         // 0.25 s of battle time each
+    frames(4, 0.125f);              // 0.25 s of battle time each
     EXPECT_EQ(texts.back(), "FPS: 8");
+    BattleData::battleIsActive = false;  // a battle that ended counts nothing
+    const int counted = BattleData::frameCounter;
+    frames(20, 0.125f);
+    EXPECT_EQ(BattleData::frameCounter, counted);
 }
 
 TEST_F(BattleDataTest, EnergySourceListTakesOnlyEnergyOnce) {

@@ -11,6 +11,7 @@
 #include "Menu/MenuUI/ButtonPosition.h"
 #include "Menu/MenuUI/MenuUIBottomElement.h"
 #include "Menu/MenuUI/MenuUITopElement.h"
+#include "Menu/Messages/Messages.h"
 #include "Animations/BlackObjectForTransitions.h"
 #include "Camera/CameraAspectScript.h"
 #include "Data/BattleLinks.h"
@@ -114,13 +115,15 @@ TEST_F(NavigationTest, StartUpLoadsProgressAsksForSixtyFramesAppliesVolumesAndSh
 TEST_F(NavigationTest, SwitchingResetsSpeedEmptiesMessagesAndChangesAtTheMiddleOfTheFade) {
     scene::BuildMenuScene();
     Frames(1);
-    int queueResets = 0;
-    BattleLinks::resetMessageQueue = [&] { ++queueResets; };
+    Messages* messages = Messages::Instance();
+    messages->AddMessageToMessageQueue("left over");
+    messages->currentMessageState = MessageState::MessageIsShowing;
     Time::SetTimeScale(0);  // a paused battle
     MenuManager* m = MenuManager::Instance();
     m->SwitchScreenToThis(Names()->creditsScreen.get(), true);
     EXPECT_FLOAT_EQ(Time::GetTimeScale(), 1);
-    EXPECT_EQ(queueResets, 1);
+    EXPECT_TRUE(messages->pendingMessageList.empty());
+    EXPECT_EQ(messages->currentMessageState, MessageState::NoMessagesAreShowing);
     EXPECT_EQ(m->activeScreen, Names()->creditsScreen);
     EXPECT_TRUE(Shown(&NamesHolder::cameraBlackObjectForTransitions));
 

@@ -245,7 +245,7 @@ TEST_F(PointerEventsTest, BackKeyAndWheelCountForOneFrame) {
     }
     SDL_Event other{};
     other.type = SDL_KEYDOWN;
-    other.key.keysym.sym = SDLK_a;
+    other.key.keysym.sym = SDLK_F5;  // a key the game does not read
     EXPECT_FALSE(TranslateSdlInputEvent(other, 400, 800, 400, 800));
     SDL_Event wheel{};
     wheel.type = SDL_MOUSEWHEEL;

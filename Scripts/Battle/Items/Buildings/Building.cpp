@@ -16,6 +16,7 @@
 #include "Data/PrefabsAndTextures.h"
 #include "Graphics/Graphics1.h"
 #include "Menu/LanguageScreen/TranslationData.h"
+#include "Menu/Messages/Messages.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "engine/core/Log.h"
@@ -239,7 +240,7 @@ void Building::SendAttackAndDefenceUnitsToThisBuilding(ObjectRef targetBuilding)
         text = Translated("unitsSendToHelpBase") + ": " + std::to_string(count);
     else
         text = Translated("unitsSendToAttackBase") + ": " + std::to_string(count);
-    if (BattleLinks::addMessageToQueue) BattleLinks::addMessageToQueue(text);
+    if (Messages* messages = Messages::Instance()) messages->AddMessageToMessageQueue(text);
 }
 
 // --- discovery ---------------------------------------------------------------------------------------

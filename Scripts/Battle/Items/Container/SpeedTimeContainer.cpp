@@ -1,5 +1,6 @@
 #include "Battle/Items/Container/SpeedTimeContainer.h"
 
+#include "Battle/UI/TopPanel/SpeedButtonsGroup.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "SoundAndMusic/SoundAndMusic.h"
@@ -19,5 +20,5 @@ void SpeedTimeContainer::PlayContainerOpenSound() {
 void SpeedTimeContainer::GiveContainerBonus() {
     BattleData::timeSpeedContainerIsWorkding = true;
     BattleData::timeSpeedContainerTimer += secondsOfDoubleSpeed;  // the battle state counts it down
-    if (BattleLinks::pressSpeedX2Button) BattleLinks::pressSpeedX2Button();
+    if (SpeedButtonsGroup* speeds = SpeedButtonsGroup::Instance()) speeds->pressSpeedX2Button();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Battle/Menu/Buildings/UpgradeBasesPanel.h"
 #include "Battle/Artifacts/ArtifactStaticData.h"
 #include "Animations/AnimationDuringPause.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
@@ -201,7 +202,7 @@ void BuildingUIPanel::ClickUpgradeButton() {
     if (!base) return;
     if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::battleScreenUpgradeBasesPanel))
         panel->SetActive(true);
-    if (BattleLinks::showUpgradeBasesPanel) BattleLinks::showUpgradeBasesPanel(base);
+    UpgradeBasesPanel::OpenForThisBase(base);
 }
 
 void BuildingUIPanel::ClickRemoveUnitsButton() {

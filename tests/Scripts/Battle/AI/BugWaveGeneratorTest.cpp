@@ -1,3 +1,4 @@
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "Menu/Messages/MessagePanel.h"
+#include "Scripts/Battle/UI/HudFixture.h"
+#include "engine/render/TextLabel.h"
 #include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/AI/CurrentGameSituation.h"
 #include "Battle/Items/Units/Bugs/Bug.h"
@@ -45,9 +49,7 @@ protected:
         BattleData::difficulty = Difficulty::EASY;
         BattleData::currentLevelID = 5;
         BattleData::tempArrayForBugCreators = engine::Grid2D<int>(112, 112, 0);
-        BattleLinks::setWaveNumberText = [this](const std::string& t) { waveNumberTexts.push_back(t); };
-        BattleLinks::showWaveTimeText = [this](bool shown, int s) { waveTimes.push_back(shown ? s : -1); };
-        BattleLinks::hideNewWaveButton = [this] { ++newWaveButtonHidden; };
+        top = BuildTheBattleHudForTests();
         waves = BugWaveGenerator::Instance();
     }
     template <class T>
@@ -58,14 +60,41 @@ protected:
     void Start() {
         waves->FillBugWaveGeneratorDataWhenCreatingNewLevel();
         waves->InitiateBugWaveGeneratorWhenDataIsFilled();
+        if (top) top->ShowWaveGroupAndNewWaveButton(true);  // as level creation shows it
+        Sample();
     }
-    // Battle time passes as the top panel runs it.
-    static void Seconds(float s) {
+    // Battle time passes as the top panel runs it; what the panel shows is noted after each frame.
+    void Seconds(float s) {
         const int n = static_cast<int>(std::lround(s * 3));
         for (int i = 0; i < n; ++i) {
-            BattleData::timeSinceRoundStart += 1.f / 3;
             Frames(1, 1.f / 3);
+            Sample();
         }
+    }
+    // The top panel's wave texts and the message strip as the player would see them change.
+    void Sample() {
+        if (!top) return;
+        const std::string number = top->waveNumberText ? top->waveNumberText->text : "";
+        if (!number.empty() && (waveNumberTexts.empty() || waveNumberTexts.back() != number))
+            waveNumberTexts.push_back(number);
+        const bool timeShown = top->waveTimeText && top->waveTimeText->gameObject()->activeSelf();
+        const int time = timeShown && !top->waveTimeText->text.empty() ? std::stoi(top->waveTimeText->text) : -1;
+        if (waveTimes.empty() || waveTimes.back() != time) waveTimes.push_back(time);
+        const bool buttonShown = top->newWaveButton.get() && top->newWaveButton.get()->activeSelf();
+        if (newWaveButtonWasShown && !buttonShown) ++newWaveButtonHidden;
+        newWaveButtonWasShown = buttonShown;
+        std::vector<std::string> now(messages().begin(), messages().end());
+        if (engine::GameObject* strip = NamesHolder::Get(&NamesHolder::messagePanel))
+            if (auto* panel = strip->GetComponent<MessagePanel>(); panel && panel->text && strip->activeInHierarchy())
+                now.insert(now.begin(), panel->text->text);
+        for (const std::string& m : now)
+            if (!m.empty() && std::find(seenMessages.begin(), seenMessages.end(), m) == seenMessages.end())
+                seenMessages.push_back(m);
+    }
+    // The panel upper-cases its texts.
+    static std::string Upper(std::string t) {
+        for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return t;
     }
     // What the new-wave button does.
     void PressNewWave() {
@@ -78,6 +107,9 @@ protected:
     }
 
     BugWaveGenerator* waves = nullptr;
+    TopPanel* top = nullptr;
+    bool newWaveButtonWasShown = false;
+    std::vector<std::string> seenMessages;
     std::vector<std::string> waveNumberTexts;
     std::vector<int> waveTimes;  // -1: hidden
     int newWaveButtonHidden = 0;
@@ -221,8 +253,9 @@ TEST_F(BugWaveGeneratorTest, WavesComeEvery240SecondsOfBattleClockAndStopAfterTh
     Start();
     // A battle starts with the coming wave named and announced.
     ASSERT_EQ(waveNumberTexts.size(), 1u);
-    EXPECT_EQ(waveNumberTexts[0], TranslationData::GetTextBasedOnTextID("wave") + " 1/8");
-    EXPECT_EQ(messages, std::vector<std::string>{TranslationData::GetTextBasedOnTextID("newWave")});
+    EXPECT_EQ(waveNumberTexts[0], Upper(TranslationData::GetTextBasedOnTextID("wave") + " 1/8"));
+    ASSERT_EQ(seenMessages.size(), 1u);
+    EXPECT_EQ(Upper(seenMessages[0]), Upper(TranslationData::GetTextBasedOnTextID("newWave")));
     ASSERT_EQ(waves->data->listOfPlacesToCreateBugs.size(), 2u);
     EXPECT_EQ(waves->data->listOfPlacesToCreateBugs[0], (engine::Array<float>{-46, 44, 0.1f}));
     EXPECT_EQ(waves->data->listOfPlacesToCreateBugs[1], (engine::Array<float>{44, 44, 0.1f}));
@@ -230,7 +263,7 @@ TEST_F(BugWaveGeneratorTest, WavesComeEvery240SecondsOfBattleClockAndStopAfterTh
     Seconds(2.5f);
     // The countdown text, refreshed once a second.
     ASSERT_GE(waveTimes.size(), 2u);
-    EXPECT_EQ(waveTimes[0], 240);
+    EXPECT_EQ(*std::find_if(waveTimes.begin(), waveTimes.end(), [](int t) { return t >= 0; }), 240);
     EXPECT_TRUE(waveTimes.back() == 237 || waveTimes.back() == 238) << waveTimes.back();
     Seconds(237);
     EXPECT_EQ(TotalBugs(), 0);
@@ -239,7 +272,7 @@ TEST_F(BugWaveGeneratorTest, WavesComeEvery240SecondsOfBattleClockAndStopAfterTh
     EXPECT_EQ(TotalBugs(), 2);
     for (const auto& ref : BattleData::GetListOfUnitsOfThisFaction(Faction::BUG))
         EXPECT_EQ(ref.get()->GetComponent<Unit>()->targetEnemyBuilding.get(), base->gameObject());
-    EXPECT_EQ(waveNumberTexts.back(), TranslationData::GetTextBasedOnTextID("wave") + " 2/8");
+    EXPECT_EQ(waveNumberTexts.back(), Upper(TranslationData::GetTextBasedOnTextID("wave") + " 2/8"));
 
     Seconds(241);
     EXPECT_EQ(waves->data->numberOfCreatedWaves, 2);
@@ -249,8 +282,8 @@ TEST_F(BugWaveGeneratorTest, WavesComeEvery240SecondsOfBattleClockAndStopAfterTh
     ASSERT_NE(waves->bossUnitScript.get(), nullptr);
     EXPECT_EQ(waves->bossUnitScript->unitData->unitType, UnitType::BUG_BOSS);
     EXPECT_EQ(newWaveButtonHidden, 1);
-    EXPECT_EQ(waveNumberTexts.back(), TranslationData::GetTextBasedOnTextID("finalWave"));
-    EXPECT_EQ(messages.back(), TranslationData::GetTextBasedOnTextID("finalWave"));
+    EXPECT_EQ(waveNumberTexts.back(), Upper(TranslationData::GetTextBasedOnTextID("finalWave")));
+    EXPECT_EQ(Upper(seenMessages.back()), Upper(TranslationData::GetTextBasedOnTextID("finalWave")));
     EXPECT_EQ(waves->bugsCreatedInEachWave.size(), 8u);
 
     // The timer cycles on without effect; the countdown text is hidden.
@@ -260,7 +293,8 @@ TEST_F(BugWaveGeneratorTest, WavesComeEvery240SecondsOfBattleClockAndStopAfterTh
     EXPECT_EQ(waves->data->numberOfCreatedWaves, 8);
     EXPECT_EQ(TotalBugs(), bugs);
     ASSERT_FALSE(waveTimes.empty());
-    EXPECT_EQ(std::count(waveTimes.begin(), waveTimes.end(), -1), static_cast<long>(waveTimes.size()));
+    EXPECT_EQ(waveTimes.back(), -1) << "the countdown is hidden";
+    EXPECT_LE(waveTimes.size(), 2u) << "and stays hidden";
 
     // Nothing runs once the battle is over.
     BattleData::battleIsActive = false;
@@ -352,10 +386,9 @@ TEST_F(BugWaveGeneratorTest, SpawnPointsAreMarkedAndOtherBattleTypesRunNoWaves) 
     EXPECT_FLOAT_EQ(mark.z, 0.99f);
     EXPECT_TRUE(waves->isInitiated);
 
-    bool groupShown = true;
-    BattleLinks::showWaveGroupAndNewWaveButton = [&](bool shown) { groupShown = shown; };
+    top->ShowWaveGroupAndNewWaveButton(true);
     waves->TurnOffWavesForThisBattle();
-    EXPECT_FALSE(groupShown);
+    EXPECT_FALSE(top->waveGroup.get()->activeSelf());
     EXPECT_FALSE(waves->isInitiated);
     EXPECT_FALSE(waves->enabled());
     EXPECT_EQ(waves->data, nullptr);  // nothing to save

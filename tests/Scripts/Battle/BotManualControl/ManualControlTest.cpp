@@ -325,19 +325,20 @@ TEST_F(ManualControlTest, APromotionFromThePanelSpendsOnePickupAndOnlyOnce) {
     EXPECT_TRUE(UnitPromotionWithResources::UnitHasThisPromotion(u, ResourceType::UNIT_SPEED));
     EXPECT_FLOAT_EQ(u->unitData->maxSpeed, speed + 5);
     EXPECT_EQ(BattleData::GetResourceValue(ResourceType::UNIT_SPEED, Faction::ANT), 1);
-    EXPECT_EQ(messages, std::vector<std::string>{Text("miscResourceSpeedMessage")});
+    EXPECT_EQ(std::vector<std::string>(messages().begin(), messages().end()),
+              std::vector<std::string>{Text("miscResourceSpeedMessage")});
     EXPECT_TRUE(Shown(panel->arrayOfSpriteObjectOKSignesThatShowThatItIsAlreadyUsed[1]));
     EXPECT_FALSE(Shown(panel->arrayOfSpriteObjectOKSignesThatShowThatItIsAlreadyUsed[0]));
     EXPECT_EQ(panel->arrayOfUpgradeResourceCounts[1]->text, "1");
     // Already faster: the tick shows and the button spends nothing.
     panel->ClickUpgradeResource1();
     EXPECT_EQ(BattleData::GetResourceValue(ResourceType::UNIT_SPEED, Faction::ANT), 1);
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages().size(), 1u);
 
     // The last pickup of a kind takes its button away; the others move up.
     panel->ClickUpgradeResource0();
     EXPECT_EQ(BattleData::GetResourceValue(ResourceType::UNIT_PROMOTION, Faction::ANT), 0);
-    EXPECT_EQ(messages.back(), Text("miscResourcePromotionMessage"));
+    EXPECT_EQ(messages().back(), Text("miscResourcePromotionMessage"));
     EXPECT_TRUE(Shown(panel->arrayOfUpgradeResourceButtons[0]));
     EXPECT_FALSE(Shown(panel->arrayOfUpgradeResourceButtons[1]));
     EXPECT_EQ(panel->arrayOfResourceTypesAssosiatedWithUpgradeButtons[0], ResourceType::UNIT_SPEED);

@@ -9,6 +9,7 @@
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "FieldResourceTemplates.h"
 #include "InputFixture.h"
+#include "Menu/Messages/Messages.h"
 #include "engine/core/Log.h"
 
 using engine::GameObject;
@@ -238,7 +239,6 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
     GameObject* buildingPanel = Holder(&NamesHolder::battleScreenBuildingUIPanel, "BuildingPanel");
     GameObject* unitPanel = Holder(&NamesHolder::battleScreenUnitContolPanel, "UnitPanel");
     std::string calls;
-    BattleLinks::hideMessage = [&] { calls += "message "; };
     RecordingPowersHolder::Install()->onDeselect = [&] { calls += "power "; };
     BattleLinks::turnOffAllSandboxPanels = [&] { calls += "sandbox "; };
     TapTarget* unit = Target(BattleData::listOfAnts, {0, 0, 0}, Faction::ANT);
@@ -247,14 +247,14 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
     struct Case {
         S from, to;
         std::string calls;
-        bool unitReleased, cancelShown, buildingPanelShown;
+        bool unitReleased, cancelShown, buildingPanelShown, messageHidden;
     };
     for (const Case& c : {
-             Case{S::MANUALLY_CONTROLLING_UNIT, S::NORMAL, "message power sandbox ", true, false, true},
-             Case{S::NORMAL, S::MANUALLY_CONTROLLING_UNIT, "sandbox power ", false, false, false},
-             Case{S::NORMAL, S::WAITING_TO_EXECUTE_SELECTED_POWER, "sandbox ", true, true, false},
-             Case{S::NORMAL, S::WAITING_TO_APPLY_SANDBOX_BONUS, "power ", true, true, false},
-             Case{S::WAITING_TO_APPLY_SANDBOX_BONUS, S::WAITING_TO_APPLY_SANDBOX_BONUS, "", false, true, false},
+             Case{S::MANUALLY_CONTROLLING_UNIT, S::NORMAL, "power sandbox ", true, false, true, true},
+             Case{S::NORMAL, S::MANUALLY_CONTROLLING_UNIT, "sandbox power ", false, false, false, false},
+             Case{S::NORMAL, S::WAITING_TO_EXECUTE_SELECTED_POWER, "sandbox ", true, true, false, false},
+             Case{S::NORMAL, S::WAITING_TO_APPLY_SANDBOX_BONUS, "power ", true, true, false, false},
+             Case{S::WAITING_TO_APPLY_SANDBOX_BONUS, S::WAITING_TO_APPLY_SANDBOX_BONUS, "", false, true, false, false},
          }) {
         BattleData::playerInputState = c.from;  // the starting point, set up by hand
         BattleData::unitThatIsCurrentlyUnderManualControl = unit->gameObject();
@@ -262,6 +262,8 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
         cancel->SetActive(true);
         unitPanel->SetActive(true);
         buildingPanel->SetActive(false);
+        // A message armed without a timer: only the way back to NORMAL takes it away.
+        Messages::Instance()->currentMessageState = MessageState::MessageIsShowing;
         calls.clear();
         InputStatesChanger::ChageInputStateToThis(c.to);
         const std::string label = std::to_string(int(c.from)) + "->" + std::to_string(int(c.to));
@@ -272,6 +274,8 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
         EXPECT_EQ(unitPanel->activeSelf(), !c.unitReleased) << label;
         EXPECT_EQ(cancel->activeSelf(), c.cancelShown) << label;
         EXPECT_EQ(buildingPanel->activeSelf(), c.buildingPanelShown) << label;
+        EXPECT_EQ(Messages::Instance()->currentMessageState == MessageState::NoMessagesAreShowing, c.messageHidden)
+            << label;
     }
     // The released unit is not told: it keeps going.
     EXPECT_EQ(unit->deselected, 0);

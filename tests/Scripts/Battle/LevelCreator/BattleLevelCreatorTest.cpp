@@ -86,7 +86,7 @@ TEST_F(BattleLevelCreatorTest, EveryLevelOnEveryDifficultyIsCreatedAndTornDownCl
             SCOPED_TRACE("level " + std::to_string(level) + " " + ToString(d) + " as " + ToString(human));
             engine::Log::Capture log;
             creator->CreateLevel(level, human, d);
-            Frames(2);
+            // The accounts as creation leaves them: the opponent spends from its first second on.            Frames(2);
             for (const std::string& line : log.Lines()) EXPECT_EQ(line.rfind("ERROR", 0), std::string::npos) << line;
             EXPECT_TRUE(log.ContainsSubstring("Battle links still unset"));
 

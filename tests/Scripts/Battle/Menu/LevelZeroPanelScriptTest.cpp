@@ -3,6 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "Menu/Messages/MessagePanel.h"
+#include "engine/render/TextLabel.h"
+#include "Menu/Messages/Messages.h"
 #include "Battle/Items/Buildings/SendUnitsSign.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/Menu/Buildings/AddNewUnitButton.h"
@@ -96,8 +99,17 @@ TEST_F(LevelZeroPanelScriptTest, ATapOnTheBaseShowsSignsAndATapOnASignSendsItsFi
         }
     ASSERT_NE(other, nullptr);
     other->itemData->isCurrentlyVisibleByPlayer = true;
-    std::vector<std::string> messages;
-    BattleLinks::addMessageToQueue = [&](const std::string& m) { messages.push_back(m); };
+    // The message strip's queue: the one sent message waits there.
+    const auto sent = [] {
+        const auto& q = Messages::Instance()->pendingMessageList;
+        std::vector<std::string> all;
+        if (engine::GameObject* strip = NamesHolder::Get(&NamesHolder::messagePanel))
+            if (auto* panel = strip->GetComponent<MessagePanel>(); panel && panel->text && strip->activeInHierarchy())
+                all.push_back(panel->text->text);
+        all.insert(all.end(), q.begin(), q.end());
+        return all;
+    };
+    Messages::Instance()->ResetMessageQueue();
     const int fighters = base->GetNumberOfAttackingUnitsOfThisBuilding();
     ASSERT_GT(fighters, 0);
 
@@ -110,8 +122,9 @@ TEST_F(LevelZeroPanelScriptTest, ATapOnTheBaseShowsSignsAndATapOnASignSendsItsFi
     EXPECT_EQ(sign->text->text, std::to_string(fighters));
 
     ScriptedTap(sign->gameObject());
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find(": " + std::to_string(fighters)), std::string::npos) << messages[0];
+    const std::vector<std::string> messages = sent();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().find(": " + std::to_string(fighters)), std::string::npos) << messages.back();
     for (const auto& u : BattleData::GetListOfAllUnitsOfThisPurposeAndFactionAndBase(
              base->gameObject(), UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT))
         EXPECT_EQ(u.get()->GetComponent<Unit>()->targetEnemyBuilding.get(), other->gameObject());

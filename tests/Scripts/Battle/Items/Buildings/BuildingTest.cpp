@@ -220,20 +220,20 @@ TEST_F(BuildingTest, SendingUnitsRetargetsFightersAndReportsTheCount) {
     BaseScript* mine2 = MakeBase(Faction::ANT, 20, 10);
     BaseScript* theirs = MakeBase(Faction::ROBOT, 30, 10);
     mine->SendAttackAndDefenceUnitsToThisBuilding(theirs->gameObject());
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "no fighting units at this base");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], "no fighting units at this base");
 
     Unit* f1 = MakeUnit(Faction::ANT);
     Unit* f2 = MakeUnit(Faction::ANT);
     Unit* collector = MakeUnit(Faction::ANT, UnitPurpose::ENERGY_COLLECTOR);
     for (Unit* u : {f1, f2, collector}) u->homeBase = mine->gameObject();
     mine->SendAttackAndDefenceUnitsToThisBuilding(theirs->gameObject());
-    EXPECT_EQ(messages.back(), "units sent to attack: 2");
+    EXPECT_EQ(messages().back(), "units sent to attack: 2");
     EXPECT_EQ(f1->targetEnemyBuilding.get(), theirs->gameObject());
     EXPECT_FALSE(collector->targetEnemyBuilding.get());
 
     mine->SendAttackAndDefenceUnitsToThisBuilding(mine2->gameObject());
-    EXPECT_EQ(messages.back(), "units sent to help: 2");
+    EXPECT_EQ(messages().back(), "units sent to help: 2");
     EXPECT_EQ(f2->homeBase.get(), mine2->gameObject());
 
     engine::Log::Capture cap;

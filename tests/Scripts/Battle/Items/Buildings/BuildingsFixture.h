@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "Battle/Items/Buildings/BuildingCreator.h"
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "Battle/UI/ResourceRewardText.h"
+#include "Menu/Messages/Messages.h"
 #include "HudTemplates.h"
 #include "engine/core/World.h"
 #include "Data/SaveLoad/GameData.h"
@@ -41,7 +43,6 @@ protected:
         scene::RegisterFieldResourceTemplates();
         Holder(&NamesHolder::battleScreenMiscHolder, "Misc");
         Holder(&NamesHolder::battleScreenPickableResourcesHolder, "Pickables");
-        BattleLinks::addMessageToQueue = [this](const std::string& m) { messages.push_back(m); };
         // Units the bases produce come from templates like the game's, noting each kind made.
         for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG})
             for (int t = 1; t < EnumCount<UnitType>; ++t)
@@ -110,6 +111,7 @@ protected:
         return g ? g->GetComponent<BaseScript>() : nullptr;
     }
 
-    std::vector<std::string> messages;
+    // What the battle queued on the message strip.
+    static const std::deque<std::string>& messages() { return Messages::Instance()->pendingMessageList; }
     std::vector<UnitType> produced;
 };

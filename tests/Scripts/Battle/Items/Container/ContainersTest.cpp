@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Battle/UI/TopPanel/SpeedButtonsGroup.h"
 #include "Battle/Items/Container/ContainerCreator.h"
 #include "Battle/Items/Container/LightContainer.h"
 #include "Battle/Items/Container/ResourceContainer.h"
@@ -66,7 +67,7 @@ protected:
         RegisterCrateScene();
         Holder(&NamesHolder::battleScreenItemsHolder, "Items");
         containers = Holder(&NamesHolder::battleScreenContainersHolder, "Containers");
-        BattleLinks::pressSpeedX2Button = [this] { ++speedX2Presses; };
+        SpeedButtonsGroup::Instance();  // the speed buttons the crate presses
     }
     // A crate at the cell, its cloud cell cleared first unless asked not to.
     Container* Crate(ContainerType type, int column = 58, int row = 58, bool uncovered = true) {
@@ -103,7 +104,6 @@ protected:
     static bool Tappable(const Container* c) { return c->collider1 && c->collider1->enabled(); }
 
     engine::GameObject* containers = nullptr;
-    int speedX2Presses = 0;
 };
 
 TEST_F(ContainersTest, EachKindIsPlacedOnAFreeCellInItsListAndTakesNoCell) {
@@ -239,12 +239,14 @@ TEST_F(ContainersTest, TimeCratesAddUpTheirMinutesOfDoubleSpeed) {
     Container* first = Crate(ContainerType::SPEED_X2, 58, 58);
     Container* second = Crate(ContainerType::SPEED_X2, 62, 58);
     first->ClickOnContainer();
+    EXPECT_FLOAT_EQ(BattleData::timeScale, 2) << "the crate pressed the double speed";
     EXPECT_TRUE(BattleData::timeSpeedContainerIsWorkding);
     EXPECT_FLOAT_EQ(BattleData::timeSpeedContainerTimer, 60);
     Seconds(10);
     second->ClickOnContainer();
-    EXPECT_NEAR(BattleData::timeSpeedContainerTimer, 110, 0.05f);
-    EXPECT_EQ(speedX2Presses, 2);
+    // The timer runs on game time, and the game runs at double speed: ten seconds took twenty.
+    EXPECT_NEAR(BattleData::timeSpeedContainerTimer, 100, 0.05f);
+    EXPECT_FLOAT_EQ(BattleData::timeScale, 2);
     // The light crate gives nothing but light: a spreading circle just in front of it.
     const int energy = Resource(ResourceType::ENERGY);
     Container* light = Crate(ContainerType::LIGHT, 30, 30);
