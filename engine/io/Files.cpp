@@ -247,10 +247,8 @@ std::optional<fs::path> Files::MoveAsideAsDamaged(const fs::path& p, int keep, s
     // link, then unlink: a rename would silently replace a copy made by someone else meanwhile.
     if (::link(p.c_str(), copy.c_str()) == 0) {
         ::unlink(p.c_str());
-    } else if (errno != EPERM && errno != ENOTSUP && errno != EXDEV) {
-        SetError(error, Reason("cannot move aside", p, errno));
-        return std::nullopt;
-    } else if (::rename(p.c_str(), copy.c_str()) != 0) {  // a file system without hard links
+    } else if (const bool noHardLinks = errno == EPERM || errno == ENOTSUP || errno == EXDEV;
+               !noHardLinks || ::rename(p.c_str(), copy.c_str()) != 0) {  // no hard links: a rename
         SetError(error, Reason("cannot move aside", p, errno));
         return std::nullopt;
     }

@@ -278,8 +278,9 @@ RobotPal RobotColours(bool dead, int mut, bool lock) {
 void Track(Pen& p, double x, double y, double w, double h, int t, const RobotPal& c) {
     p.Rect(x - w / 2, y - h / 2, w, h, w * 0.4, c.tread, c.line, 1.6);
     double step = 5, off = t ? step / 2 : 0;
-    for (double yy = y - h / 2 + 2.5 + off; yy < y + h / 2 - 1.5; yy += step)
-        p.Stroke(Fmt("M%.2f %.2fH%.2f", x - w / 2 + 1.5, yy, x + w / 2 - 1.5), H(0x5c6370), 1.6);
+    const double first = y - h / 2 + 2.5 + off;
+    for (int i = 0; first + i * step < y + h / 2 - 1.5; ++i)
+        p.Stroke(Fmt("M%.2f %.2fH%.2f", x - w / 2 + 1.5, first + i * step, x + w / 2 - 1.5), H(0x5c6370), 1.6);
 }
 void Wheel(Pen& p, double x, double y, double w, double h, int t, const RobotPal& c) {
     p.Rect(x - w / 2, y - h / 2, w, h, 2.5, c.tread, c.line, 1.6);
@@ -429,7 +430,7 @@ void Robot(Pen& p, RobotKind k, int mut, const Look& look) {
                 double x = k == R_DEFENDER ? 16.5 : k == R_LOADER ? 15.5 : 13.5;
                 p.Rect(sx * x - 2.5, -8, 5, 22, 2, c.panel, c.line, 1.2);
             }
-        Chevrons(p, k == R_LOADER ? 0 : 0, cy, mut, 4.2, H(0xffe28a), c.line);
+        Chevrons(p, 0, cy, mut, 4.2, H(0xffe28a), c.line);
     }
     if (mut >= 2) {
         double ax = k == R_PATROL ? 7 : -9, ay = k == R_PATROL ? 7 : 20;

@@ -313,9 +313,7 @@ float BugWaveGenerator::GetBugFractionOnFinalLevelDependingOnDifficulty() {
             return 0.3f;
         case Difficulty::MEDIUM:
             return 0.4f;
-        case Difficulty::HARD:
-            return 0.5f;
-        default:
+        default:  // HARD, and VERY_HARD with it
             return 0.5f;
     }
 }

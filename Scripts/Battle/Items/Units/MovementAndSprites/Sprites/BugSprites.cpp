@@ -37,14 +37,11 @@ void BugSprites::ChangeSpritesWhenMovingToWaypointDuringUpdate() {
     spriteChangeIntervalCoefficient = interval;
     timeToChangeSprite = BattleData::timeSinceRoundStart + interval;
     const bool rising = currentSpriteArrayID > previousSpriteArrayID || currentSpriteArrayID == 2;
-    int next = currentSpriteArrayID;
-    if (currentSpriteArrayID <= 2) {
-        next = 3;
-    } else if (currentSpriteArrayID >= 6) {
+    int next = 3;  // from the start of the stride
+    if (currentSpriteArrayID >= 6)
         next = 5;
-    } else {
+    else if (currentSpriteArrayID > 2)
         next = rising ? currentSpriteArrayID + 1 : currentSpriteArrayID - 1;
-    }
     previousSpriteArrayID = currentSpriteArrayID;
     currentSpriteArrayID = next;
     if (next == 2 && unitSpriteTransform) {
