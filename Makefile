@@ -5,6 +5,8 @@ BUILD_DIR := build/$(PRESET)
 QUORVEX := $(BUILD_DIR)/quorvex
 # ON turns our own code's compiler warnings into errors (CI exports it).
 QUORVEX_WERROR ?= OFF
+# OFF leaves the benchmark programs out of the build (CI runs the tests, not the benchmarks).
+QUORVEX_BENCH ?= ON
 # The commit from which `make tidy-changed` checks changed files (see .ci/tidy-base).
 TIDY_BASE ?= $(shell sed -n '/^[0-9a-f]/{p;q}' .ci/tidy-base 2>/dev/null)
 
@@ -15,7 +17,7 @@ deps:
 	@tools/scripts/deps.sh
 
 configure: deps
-	@cmake --preset $(PRESET) -DQUORVEX_WERROR=$(QUORVEX_WERROR) >/dev/null
+	@cmake --preset $(PRESET) -DQUORVEX_WERROR=$(QUORVEX_WERROR) -DQUORVEX_BENCH=$(QUORVEX_BENCH) >/dev/null
 
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
