@@ -9,6 +9,7 @@
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "Camera/CameraAspectScript.h"
+#include "Data/BattleData.h"
 #include "Data/SaveLoad/GameData.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
@@ -23,6 +24,15 @@ using namespace engine;
 
 namespace scene {
 namespace {
+
+// Runs the battle clock while the battle screen is shown, until the top panel exists to run it.
+class BattleClockDriver : public Behaviour {
+public:
+    void Update() override {
+        BattleData::UpdateCalledFromTopPanel();
+        BattleData::UpdateFrameRateMeter();
+    }
+};
 
 GameObject* Child(const char* name, GameObject* parent, Vec3 local = {0, 0, 0}) {
     GameObject* g = GameObject::Create(name, parent);
@@ -77,6 +87,10 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
     // Panels hang from the camera, a fixed distance in front of the field.
     if (cameraObject) names->battleUIPanelsHolder = Child("BattleUIPanels", cameraObject, {0, 0, 100});
     return screen;
+}
+
+void RunTheBattleClockOnThisScreen(GameObject* battleScreen) {
+    if (battleScreen) battleScreen->AddComponent<BattleClockDriver>();
 }
 
 void BuildBattleScene() {

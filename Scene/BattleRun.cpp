@@ -13,21 +13,13 @@
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
 #include "BattleLayout.h"
 #include "Data/BattleData.h"
+#include "NamesHolder.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace scene {
 namespace {
-
-// Runs the battle clock until the top panel exists to run it.
-class BattleClockDriver : public engine::Behaviour {
-public:
-    void Update() override {
-        BattleData::UpdateCalledFromTopPanel();
-        BattleData::UpdateFrameRateMeter();
-    }
-};
 
 // Every unit seen alive, by faction, so the summary can tell the losses.
 class BattleSummary : public engine::Behaviour {
@@ -84,8 +76,8 @@ bool BattleLevelExists(int levelID) {
 void BuildBattleAndCreateLevel(const BattleRunRequest& request) {
     BuildBattleScene();
     BattleSummary::seen.clear();
+    RunTheBattleClockOnThisScreen(NamesHolder::Get(&NamesHolder::battleScreen));
     engine::GameObject* run = engine::GameObject::Create("BattleRun");
-    run->AddComponent<BattleClockDriver>();
     if (BattleLevelCreator* creator = BattleLevelCreator::Instance())
         creator->CreateLevel(request.levelID, request.faction, request.difficulty);
     run->AddComponent<BattleSummary>();

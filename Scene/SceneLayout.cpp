@@ -5,9 +5,11 @@
 #include "ContainerTemplates.h"
 #include "EffectTemplates.h"
 #include "FieldResourceTemplates.h"
+#include "GlobalMapLayout.h"
 #include "HudTemplates.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "TurretTemplates.h"
+#include "TutorialLayout.h"
 
 namespace scene {
 
@@ -21,6 +23,8 @@ void RegisterTemplates() {
     RegisterHudTemplates();
     RegisterContainerTemplates();
     RegisterTurretTemplates();
+    RegisterGlobalMapTemplates();
+    RegisterTutorialTemplates();
 }
 
 }  // namespace scene

@@ -13,6 +13,7 @@
 #include "BattlePanel.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/BattleLinks.h"
+#include "Tutorial/InfoMessage.h"
 #include "Data/FieldGeometry.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Menu/LanguageScreen/TranslationData.h"
@@ -140,7 +141,7 @@ void BattleData::ShowInfoMessageFromThisTemplate(const char* path) {
     if (!t) return;
     engine::GameObject* message =
         engine::Templates::Instantiate(t, engine::Vec3{0, 0, -160}, engine::Quaternion::Identity());
-    if (message && BattleLinks::showInfoMessage) BattleLinks::showInfoMessage(message);
+    if (InfoMessage* hint = message ? message->GetComponent<InfoMessage>() : nullptr) hint->ShowThisInfoMessage();
 }
 
 void BattleData::DesideIfShouldShowGameInfoMessages() {

@@ -32,9 +32,10 @@ void TextController111::ShowTranslatedText() {
         engine::Log::Error("TextController111 on " + gameObject()->name() + " has no text label");
         return;
     }
-    std::string text = TranslationData::GetTextBasedOnTextID(textCode);
+    const int languageID = languageIDOfText > 0 ? languageIDOfText : CurrentTextLanguageID();
+    std::string text = languageIDOfText > 0 ? TranslationData::GetTextBasedOnTextIDForLanguage(textCode, languageID)
+                                            : TranslationData::GetTextBasedOnTextID(textCode);
     if (!text.empty() && textType != TextType::common) {
-        int languageID = CurrentTextLanguageID();
         text = textType == TextType::allUpperCase ? ToUpperForLanguage(text, languageID)
                                                   : TranslationData::ToLowerForLanguage(text, languageID);
     }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Data/BattleData.h"
+#include "Data/BattleLinks.h"
+#include "Menu/LanguageScreen/TranslationData.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Menu/LanguageScreen/LanguagePanel.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
@@ -188,11 +190,26 @@ void PreferencesPanel::BackButtonPressed() {
     LeavePreferences();
 }
 
+void PreferencesPanel::RewriteTopPanelTexts() {
+    auto tr = [](const std::string& id) { return TranslationData::GetTextBasedOnTextID(id); };
+    if (BattleLinks::setTopPanelDifficultyAndLevelTexts)
+        BattleLinks::setTopPanelDifficultyAndLevelTexts(tr("difficulty") + ": " + tr(ToString(BattleData::difficulty)),
+                                                       tr("level") + " " + std::to_string(BattleData::currentLevelID + 1));
+    if (!BattleLinks::setTopPanelResourceText) return;
+    for (ResourceType r : {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER, ResourceType::GEM}) {
+        std::string id = ToString(r);
+        for (char& c : id) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        BattleLinks::setTopPanelResourceText(
+            r, tr(id) + ": " + std::to_string(BattleData::GetResourceValue(r, BattleData::humanPlayerFaction)));
+    }
+}
+
 void PreferencesPanel::LeavePreferences() {
     soundIsChanging = musicIsChanging = false;
     NamesHolder* names = NamesHolder::Instance();
     if (names && MenuManager::IsShown(names->battleScreen)) {
         // Rebuild the battle's panel texts in the language that may have just changed.
+        RewriteTopPanelTexts();
         Reshow(names->battleScreenTopPanel.get());
         Reshow(names->battleScreenBuildingUIPanel.get());
         engine::Time::SetTimeScale(BattleData::timeScale > 0 ? BattleData::timeScale : 1.f);

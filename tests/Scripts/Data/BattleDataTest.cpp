@@ -12,6 +12,7 @@
 #include "Data/SaveLoad/GameData.h"
 #include "Scripts/Data/BattleFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 
 using engine::GameObject;
@@ -31,6 +32,14 @@ public:
 };
 
 // Advances the battle clock as the top panel does each frame.
+// A hint template that notes each message it makes, as the battle shows it.
+void RegisterHint(const std::string& path, const std::string& name, std::vector<std::string>& shown) {
+    engine::Templates::Register(path, [name, &shown](GameObject* parent) {
+        shown.push_back(name);
+        return GameObject::Create(name, parent);
+    });
+}
+
 void ClockFrames(int n, float dt) {
     for (int i = 0; i < n; ++i) {
         engine::Time::Advance(dt);
@@ -422,8 +431,7 @@ TEST_F(BattleDataTest, TheNextBattlesHintsComeAtTheirOwnTimes) {
     GameDataValues* progress = FreshProgress();
     progress->tutorialWasNotShownBefore = false;
     std::vector<std::string> shown;
-    BattleLinks::showInfoMessage = [&](GameObject* g) { shown.push_back(g->name()); };
-    RegisterEmptyTemplate("Prefabs/Tutorial/InfoMessages/UnitControlInfoMessage", "manual");
+    RegisterHint("Prefabs/Tutorial/InfoMessages/UnitControlInfoMessage", "manual", shown);
     progress->shouldTeachPlayerThatHeCanControlUnitsManually = false;
     ClockFrames(3000, 0.1f);  // a first battle of 300 s, its hint long shown
     ASSERT_TRUE(shown.empty());
@@ -441,9 +449,8 @@ TEST_F(BattleDataTest, ClockRunsOnlyInBattleAndHintsComeAfterTheirTimes) {
     const bool& manualHint = progress->shouldTeachPlayerThatHeCanControlUnitsManually;
     const bool& tapHint = progress->shouldTeachPlayerThatHeCanTapBaseToSendUnits;
     std::vector<std::string> shown;
-    BattleLinks::showInfoMessage = [&](GameObject* g) { shown.push_back(g->name()); };
-    RegisterEmptyTemplate("Prefabs/Tutorial/InfoMessages/UnitControlInfoMessage", "manual");
-    RegisterEmptyTemplate("Prefabs/Tutorial/InfoMessages/SendUnitsByTappingBaseInfoMessage", "tap");
+    RegisterHint("Prefabs/Tutorial/InfoMessages/UnitControlInfoMessage", "manual", shown);
+    RegisterHint("Prefabs/Tutorial/InfoMessages/SendUnitsByTappingBaseInfoMessage", "tap", shown);
 
     BattleData::battleIsActive = false;
     ClockFrames(10, 0.1f);
@@ -527,7 +534,7 @@ TEST_F(BattleDataTest, ACloudCellUncoversItsFourByFourTiles) {
 
 TEST_F(BattleDataTest, TheLinksStillUnsetAreNamedInOneLineByOwner) {
     BattleLinks::setFPSText = [](const std::string&) {};
-    BattleLinks::drawGlobalMap = [] {};
+    BattleLinks::loadLevel = [](std::shared_ptr<SerializedLevelData>) {};
     BattleLinks::disablePowers = [] {};
     engine::Log::Capture log;
     BattleLinks::LogUnsetEntries();
@@ -539,7 +546,7 @@ TEST_F(BattleDataTest, TheLinksStillUnsetAreNamedInOneLineByOwner) {
     for (const std::string& name : unset) EXPECT_NE(line.find(name), std::string::npos) << name;
     // Installed entries are not named; each owner is named once, before its entries.
     EXPECT_EQ(line.find("setFPSText"), std::string::npos);
-    EXPECT_EQ(line.find("drawGlobalMap"), std::string::npos);
+    EXPECT_EQ(line.find("loadLevel"), std::string::npos);
     EXPECT_EQ(line.find("disablePowers"), std::string::npos);
     EXPECT_NE(line.find("TopPanel (battle HUD): setTopPanelResourceText, showUpgradeButtonText"),
               std::string::npos);
