@@ -17,6 +17,7 @@ namespace {
 using namespace widgets;
 
 constexpr Color kSandboxTint{1.0f, 0.82f, 0.55f, 1};
+constexpr float kCardsY = 1.3f;
 
 // A title in gold over its own shadow; both labels are the screen's to fill.
 std::pair<TextLabel*, TextLabel*> TitleWithShadow(GameObject* screen, const std::string& name, float fromTop, float em,
@@ -67,7 +68,7 @@ SpriteRenderer* FactionCard(GameObject* parent, const std::string& name, Vec3 at
 // tick under it) shows and its card is white.
 GameObject* SideChoice(GameObject* screen, const std::string& name, LevelSettingsScreen* settings,
                        std::array<engine::Ref<GameObject>, 2>* groups, std::array<engine::Ref<SpriteRenderer>, 2>* cards) {
-    GameObject* holder = Make(name, screen, {0, 2.6f, -0.1f});
+    GameObject* holder = Make(name, screen, {0, kCardsY, -0.1f});
     Ref<LevelSettingsScreen> self(settings);
     const std::array<Faction, 2> sides{Faction::ANT, Faction::ROBOT};
     for (std::size_t i = 0; i < 2; ++i) {
@@ -102,12 +103,12 @@ void BuildLevelSettings(NamesHolder* names) {
     settings->levelTypeText = type;
     settings->levelTypeShadowText = typeShadow;
 
-    GameObject* sideCaption = Make("ChooseSide", s, {0, 7.6f, -0.1f});
+    GameObject* sideCaption = Make("ChooseSide", s, {0, 5.4f, -0.1f});
     TranslatedLabel(sideCaption, "chooseSide", 0.8f)->maxWidth = 14;
 
     // Player against the computer: a frame moves onto the chosen card (at +-3.91, 7.83 in the holder).
     GameObject* vsAi = SideChoice(s, "PlayerVsAiHolder", settings, nullptr, nullptr);
-    vsAi->transform().SetLocalPosition({0, 2.6f - 7.83f, -0.1f});
+    vsAi->transform().SetLocalPosition({0, kCardsY - 7.83f, -0.1f});
     for (int i = 0; i < vsAi->transform().childCount(); ++i) {
         GameObject* g = vsAi->transform().GetChild(i)->gameObject();
         Vec3 p = g->transform().localPosition();
@@ -134,7 +135,7 @@ void BuildLevelSettings(NamesHolder* names) {
     settings->noEnemiesHolder = SideChoice(s, "NoEnemiesHolder", settings, &settings->noEnemiesAntsOrRobotsGroup,
                                            &settings->noEnemiesAntsOrRobotsBackground);
 
-    GameObject* difficulty = Make("DifficultySelectionGroup", s, {0, -4.2f, -0.1f});
+    GameObject* difficulty = Make("DifficultySelectionGroup", s, {0, -4.7f, -0.1f});
     settings->difficultySelectionGroup = difficulty;
     TranslatedLabel(Make("ChooseDifficulty", difficulty, {0, 1.9f, 0}), "chooseDifficulty", 0.8f)->maxWidth = 14;
     Ref<LevelSettingsScreen> self(settings);
@@ -151,7 +152,7 @@ void BuildLevelSettings(NamesHolder* names) {
         settings->difficultyButtonsSpriteRendererArray[i] = b->GetComponent<SpriteRenderer>();
     }
 
-    WideButton(s, "PlayButton", {0, -8.6f, -0.1f}, kPlayGreen, "play", [self] {
+    WideButton(s, "PlayButton", {0, -8.5f, -0.1f}, kPlayGreen, "play", [self] {
         if (self) self->ClickPlayButton();
     }, 1.1f);
     BackButton(s, [self] {

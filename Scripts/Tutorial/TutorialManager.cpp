@@ -1,5 +1,7 @@
 #include "Tutorial/TutorialManager.h"
 
+#include "Battle/LevelCreator/BattleLevelCreator.h"
+#include "Camera/ScreenParameters.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/SaveLoad/GameData.h"
 #include "NamesHolder.h"
@@ -27,9 +29,12 @@ void TutorialManager::ShowPanel(int n) {
     GameObject* panel = engine::Templates::Instantiate(t, holder);
     if (!panel) return;
     if (n >= 3 && n <= 6) {
-        // Over the building panel: 40 units above its place.
+        // Over the building panel: 40 units above its place (where level creation puts it, when
+        // the scene has none).
         GameObject* building = NamesHolder::Get(&NamesHolder::battleScreenBuildingUIPanel);
-        const float y = building ? building->transform().localPosition().y : 0;
+        const float y = building ? building->transform().localPosition().y
+                                 : BattleLevelCreator::buildingPanelY -
+                                       ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints();
         panel->transform().SetLocalPosition({0, y + 40, kPanelZ});
     } else {
         engine::Vec3 p = panel->transform().localPosition();

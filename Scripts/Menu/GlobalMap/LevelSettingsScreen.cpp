@@ -10,11 +10,20 @@
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "NamesHolder.h"
+#include "Text/TextController111.h"
+#include "Text/TextLanguage.h"
 #include "Tutorial/TutorialManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 
 using engine::GameObject;
+
+namespace {
+// Titles are written in capitals, as the language writes them.
+std::string UpperCase(const std::string& text) {
+    return TextController111::ToUpperForLanguage(text, CurrentTextLanguageID());
+}
+}  // namespace
 
 namespace {
 
@@ -38,8 +47,9 @@ void LevelSettingsScreen::ShowLevelSettingsScreen(int id) {
     levelID = id;
     thisLevelBattleType = MapDataArraysLoaderFromMapTexture::ReturnBattleTypeByAnalyzingTheMapFile(levelID);
     const bool sandbox = levelID == MapDataArraysLoaderFromMapTexture::sandboxLevelID;
-    const std::string title = sandbox ? TranslationData::GetTextBasedOnTextID("sandbox")
-                                      : TranslationData::GetTextBasedOnTextID("level") + " " + std::to_string(levelID + 1);
+    const std::string title = UpperCase(sandbox ? TranslationData::GetTextBasedOnTextID("sandbox")
+                                                : TranslationData::GetTextBasedOnTextID("level") + " " +
+                                                      std::to_string(levelID + 1));
     SetBoth(levelText.get(), levelShadowText.get(), title);
     SetShown(sandboxBackgroundHolder, sandbox);
     SetShown(normalBackgroundHolder, !sandbox);
@@ -72,7 +82,7 @@ void LevelSettingsScreen::RefreshFactionButtonsAndTitleText() {
         case BattleType::TURRET_DEFENCE_AND_FIGHT_VS_AI: ShowTurretDefenceAndFightVsAiGroup(); break;
         case BattleType::NO_ENEMIES: ShowNoEnemyGroup(); break;
     }
-    const std::string type = TranslationData::GetTextBasedOnTextID(ToString(thisLevelBattleType));
+    const std::string type = UpperCase(TranslationData::GetTextBasedOnTextID(ToString(thisLevelBattleType)));
     SetBoth(levelTypeText.get(), levelTypeShadowText.get(), type);
 }
 

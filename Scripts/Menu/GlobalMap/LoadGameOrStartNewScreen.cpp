@@ -8,9 +8,18 @@
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "NamesHolder.h"
+#include "Text/TextController111.h"
+#include "Text/TextLanguage.h"
 #include "engine/render/TextLabel.h"
 
 using engine::GameObject;
+
+namespace {
+// Titles are written in capitals, as the language writes them.
+std::string UpperCase(const std::string& text) {
+    return TextController111::ToUpperForLanguage(text, CurrentTextLanguageID());
+}
+}  // namespace
 
 LoadGameOrStartNewScreen* LoadGameOrStartNewScreen::Find() {
     GameObject* screen = NamesHolder::Get(&NamesHolder::LoadGameOrStartNewGameScreen);
@@ -25,8 +34,9 @@ void LoadGameOrStartNewScreen::ShowLoadOrStartNewGameScreen(std::shared_ptr<Seri
 
 void LoadGameOrStartNewScreen::ShowLevelTextAndProperBackground() {
     const bool sandbox = levelID == MapDataArraysLoaderFromMapTexture::sandboxLevelID;
-    const std::string title = sandbox ? TranslationData::GetTextBasedOnTextID("sandbox")
-                                      : TranslationData::GetTextBasedOnTextID("level") + " " + std::to_string(levelID + 1);
+    const std::string title = UpperCase(sandbox ? TranslationData::GetTextBasedOnTextID("sandbox")
+                                                : TranslationData::GetTextBasedOnTextID("level") + " " +
+                                                      std::to_string(levelID + 1));
     if (engine::TextLabel* t = levelTitleText.get()) t->text = title;
     if (engine::TextLabel* t = levelTitleShadowText.get()) t->text = title;
     if (GameObject* g = sandboxBackgroundHolder.get()) g->SetActive(sandbox);
