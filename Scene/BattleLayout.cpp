@@ -1,7 +1,7 @@
 #include "BattleLayout.h"
 
-#include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/AI/BugWaveGenerator.h"
+#include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/BattleInputAndMapMovementAndZoom.h"
 #include "Battle/Items/Buildings/BuildingAutoSelectionManager.h"
 #include "Battle/Items/Resources/FieldResources.h"

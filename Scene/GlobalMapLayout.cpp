@@ -1,5 +1,4 @@
 #include "GlobalMapLayout.h"
-#include "MenuWidgets.h"
 
 #include <array>
 #include <string>
@@ -12,6 +11,7 @@
 #include "Menu/GlobalMap/GlobalMapLayerUV.h"
 #include "Menu/GlobalMap/LevelButton.h"
 #include "Menu/GlobalMap/LevelButtonPlaceholder.h"
+#include "MenuWidgets.h"
 #include "engine/core/Templates.h"
 #include "engine/render/MeshRenderer.h"
 
@@ -34,8 +34,9 @@ std::shared_ptr<const engine::Sprite> MapArt(const std::string& name) {
 // Where each level stands on the map (world units, the map's centre at 0). The landscape's art
 // gives each spot the level's land; keep in step with tools/art/CampaignArt.cpp.
 constexpr std::array<Vec2, LevelStaticData::numberOfLevels> kLevelSpots{{
-    {0, -15}, {-6, -11}, {4, -10},   {-9, -6}, {11, -8}, {-14, -2}, {3, -6},     {-7, -1},   {12, -2}, {-2, -3},  {7, -1},
-    {-4, 3},  {1, 1.5f}, {-10, 3.5f}, {3, 6},  {-6, 8.5f}, {8, 9},  {-14, 7},    {11, 4.5f}, {-5, 13.5f}, {5, 14}, {0, 17.5f},
+    {0, -15}, {-6, -11}, {4, -10},   {-9, -6},    {11, -8},  {-14, -2},   {3, -6}, {-7, -1},
+    {12, -2}, {-2, -3},  {7, -1},    {-4, 3},     {1, 1.5f}, {-10, 3.5f}, {3, 6},  {-6, 8.5f},
+    {8, 9},   {-14, 7},  {11, 4.5f}, {-5, 13.5f}, {5, 14},   {0, 17.5f},
 }};
 
 constexpr float kLevelButtonSize = 2.5f;
@@ -106,7 +107,8 @@ GameObject* BuildLevelButton(GameObject* parent) {
     return b;
 }
 
-GameObject* LandLayer(const char* name, GameObject* parent, float z, const std::shared_ptr<const Texture>& atlas) {
+GameObject* LandLayer(const char* name, GameObject* parent, float z,
+                      const std::shared_ptr<const Texture>& atlas) {
     GameObject* g = Make(name, parent, {0, 0, z});
     auto* mesh = g->AddComponent<MeshRenderer>();
     mesh->texture = atlas;
@@ -194,9 +196,12 @@ void BuildGlobalMapScreen(NamesHolder* names) {
     GameObject* bottom = Make("BackButtonHolder", s, {0, 0, -2});
     bottom->AddComponent<MenuUIBottomElement>()->distanceInWorldPointsFromBottom = 2.2f;
     Ref<GlobalMap> self(map);
-    WideButton(bottom, "BackButton", {0, 0, 0}, kBlue, "back", [self] {
-        if (self) self->ClickBackButton();
-    }, 0.7f);
+    WideButton(
+        bottom, "BackButton", {0, 0, 0}, kBlue, "back",
+        [self] {
+            if (self) self->ClickBackButton();
+        },
+        0.7f);
 }
 
 }  // namespace scene

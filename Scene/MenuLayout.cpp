@@ -1,9 +1,4 @@
 #include "MenuLayout.h"
-#include "BattleLayout.h"
-#include "GlobalMapLayout.h"
-#include "LevelSettingsLayout.h"
-#include "MenuWidgets.h"
-#include "PreferencesLayout.h"
 
 #include <algorithm>
 #include <functional>
@@ -11,9 +6,12 @@
 #include <string>
 
 #include "Animations/BlackObjectForTransitions.h"
+#include "BattleLayout.h"
 #include "Camera/CameraAspectScript.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/SaveLoad/GameData.h"
+#include "GlobalMapLayout.h"
+#include "LevelSettingsLayout.h"
 #include "Menu/ManMenuAndButtons/CreditsPanel.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
 #include "Menu/ManMenuAndButtons/MenuButton.h"
@@ -22,7 +20,9 @@
 #include "Menu/ManMenuAndButtons/RateGamePanel.h"
 #include "Menu/MenuUI/MenuUIBottomElement.h"
 #include "Menu/MenuUI/MenuUITopElement.h"
+#include "MenuWidgets.h"
 #include "NamesHolder.h"
+#include "PreferencesLayout.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "Text/TextController111.h"
 #include "engine/assets/Assets.h"
@@ -52,7 +52,8 @@ GameObject* PlaceholderScreen(const std::string& name, const std::string& textCo
 }
 
 // A dimmed modal panel with a title in its header band, a question and two answers.
-GameObject* QuestionPanel(const std::string& name, const std::string& titleCode, const std::string& questionCode) {
+GameObject* QuestionPanel(const std::string& name, const std::string& titleCode,
+                          const std::string& questionCode) {
     GameObject* p = ScreenRoot(name, {0, 0, -20});
     GameObject* dim = Make("Dimmer", p, {0, 0, 1});
     Sprite(dim, WhiteSquare(), {0, 0, 0, 0.55f});

@@ -130,7 +130,8 @@ inline GameObject* WideButton(GameObject* parent, const std::string& name, Vec3 
     b->AddComponent<BoxCollider2D>()->size = {8, 2.3f};
     b->AddComponent<MenuButton>()->onClick = std::move(onClick);
     GameObject* caption = Make("Text", b, {0, 0.12f, -0.1f});
-    TextLabel* text = textCode.empty() ? Label(caption, fixedText, 0.85f) : TranslatedLabel(caption, textCode, 0.85f);
+    TextLabel* text =
+        textCode.empty() ? Label(caption, fixedText, 0.85f) : TranslatedLabel(caption, textCode, 0.85f);
     // A long word in some language is drawn smaller rather than past the button's ends.
     text->maxWidth = kWideButtonTextWidth;
     return b;

@@ -1,10 +1,10 @@
 #include "TutorialLayout.h"
-#include "MenuWidgets.h"
 
 #include <memory>
 #include <string>
 
 #include "Data/PrefabsAndTextures.h"
+#include "MenuWidgets.h"
 #include "Text/Wrapping.h"
 #include "Tutorial/GlobalMapTutorialScript.h"
 #include "Tutorial/InfoMessage.h"
@@ -64,7 +64,8 @@ TextLabel* MessagePanel(GameObject* panel, const std::string& titleCode, const s
     title->maxWidth = 11.5f;
     GameObject* body = Make("Text", panel, {0, 0.2f, -0.1f});
     TextLabel* text = textCode.empty() ? Label(body, "", 0.66f, kPanelInk, false)
-                                       : TranslatedLabel(body, textCode, 0.66f, kPanelInk, TextController111::TextType::common);
+                                       : TranslatedLabel(body, textCode, 0.66f, kPanelInk,
+                                                         TextController111::TextType::common);
     text->outlineColor = Color::Clear();
     text->maxWidth = 12.2f;
     text->lineSpacing = 1.1f;
@@ -87,12 +88,13 @@ GameObject* BuildBattleTutorialPanel(GameObject* parent, int number) {
     script->tutorialMessageText = text;
     script->listOfPanelAppearAnimations.emplace_back(Pops(card));
     Ref<TutorialScript> self(script);
-    GameObject* ok = Make("OKButtonHolder", panel, {0, -3.3f, -0.3f});
-    WideButton(ok, "OKButton", {0, 0, 0}, kPlayGreen, number < TutorialManager::numberOfPanels ? "next" : "ok",
-               [self] {
-                   if (self) self->ClickOK();
-               },
-               0.62f);
+    GameObject* ok = Make("OKButtonHolder", panel, {0, -2.95f, -0.3f});
+    WideButton(
+        ok, "OKButton", {0, 0, 0}, kPlayGreen, number < TutorialManager::numberOfPanels ? "next" : "ok",
+        [self] {
+            if (self) self->ClickOK();
+        },
+        0.62f);
     script->okButton = ok;
     script->OKbuttonAppearAnimation = Pops(ok);
     return root;
@@ -108,11 +110,12 @@ GameObject* BuildMapTutorialPanel(GameObject* parent, int k) {
     Pops(card)->playAutomatically = true;
     card->GetComponent<Animation>()->defaultClip = "ShowPanel";
     Ref<GlobalMapTutorialScript> self(script);
-    script->okButton = WideButton(card, "OKButton", {0, -3.3f, -0.3f}, kPlayGreen, k < 2 ? "next" : "ok",
-                                  [self] {
-                                      if (self) self->ClickOKButton();
-                                  },
-                                  0.62f);
+    script->okButton = WideButton(
+        card, "OKButton", {0, -2.95f, -0.3f}, kPlayGreen, k < 2 ? "next" : "ok",
+        [self] {
+            if (self) self->ClickOKButton();
+        },
+        0.62f);
     return root;
 }
 
@@ -123,14 +126,20 @@ GameObject* BuildHint(GameObject* parent, const std::string& name, const std::st
     GameObject* panel = Make("Panel", root, {0, 1.5f, 0});
     MessagePanel(panel, "tip", textCode);
     GameObject* hand = Make("Hand", panel, {5.2f, 2.1f, -0.2f});
-    Sprite(hand, Assets::LoadSprite("Textures/UI/Tutorial/Hand"))->gameObject()->transform().SetLocalScale({0.9f, 0.9f, 1});
+    Sprite(hand, Assets::LoadSprite("Textures/UI/Tutorial/Hand"))
+        ->gameObject()
+        ->transform()
+        .SetLocalScale({0.9f, 0.9f, 1});
     hint->panel = panel;
     hint->panelAnimation = Pops(panel);
     Ref<InfoMessage> self(hint);
-    GameObject* ok = Make("OKButtonHolder", root, {0, -1.8f, -0.3f});
-    WideButton(ok, "OKButton", {0, 0, 0}, kPlayGreen, "ok", [self] {
-        if (self) self->ClickOK();
-    }, 0.62f);
+    GameObject* ok = Make("OKButtonHolder", root, {0, -1.45f, -0.3f});
+    WideButton(
+        ok, "OKButton", {0, 0, 0}, kPlayGreen, "ok",
+        [self] {
+            if (self) self->ClickOK();
+        },
+        0.62f);
     hint->okButton = ok;
     hint->OKButtonAnimation = Pops(ok);
     return root;
@@ -148,9 +157,10 @@ void RegisterTutorialTemplates() {
     Templates::Register("Prefabs/Tutorial/InfoMessages/UnitControlInfoMessage", [](GameObject* parent) {
         return BuildHint(parent, "UnitControlInfoMessage", "unitControlHint");
     });
-    Templates::Register("Prefabs/Tutorial/InfoMessages/SendUnitsByTappingBaseInfoMessage", [](GameObject* parent) {
-        return BuildHint(parent, "SendUnitsByTappingBaseInfoMessage", "sendUnitsHint");
-    });
+    Templates::Register("Prefabs/Tutorial/InfoMessages/SendUnitsByTappingBaseInfoMessage",
+                        [](GameObject* parent) {
+                            return BuildHint(parent, "SendUnitsByTappingBaseInfoMessage", "sendUnitsHint");
+                        });
 }
 
 }  // namespace scene

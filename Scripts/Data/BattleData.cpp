@@ -11,13 +11,13 @@
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "BattlePanel.h"
-#include "Data/SaveLoad/GameData.h"
 #include "Data/BattleLinks.h"
-#include "Tutorial/InfoMessage.h"
 #include "Data/FieldGeometry.h"
 #include "Data/PrefabsAndTextures.h"
+#include "Data/SaveLoad/GameData.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "NamesHolder.h"
+#include "Tutorial/InfoMessage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -141,7 +141,8 @@ void BattleData::ShowInfoMessageFromThisTemplate(const char* path) {
     if (!t) return;
     engine::GameObject* message =
         engine::Templates::Instantiate(t, engine::Vec3{0, 0, -160}, engine::Quaternion::Identity());
-    if (InfoMessage* hint = message ? message->GetComponent<InfoMessage>() : nullptr) hint->ShowThisInfoMessage();
+    if (InfoMessage* hint = message ? message->GetComponent<InfoMessage>() : nullptr)
+        hint->ShowThisInfoMessage();
 }
 
 void BattleData::DesideIfShouldShowGameInfoMessages() {

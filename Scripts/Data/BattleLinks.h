@@ -159,8 +159,8 @@ struct BattleLinks {
     // --- BattleLevelSaver and BattleLevelLoader (battle save) ---------------------------------------
     static constexpr const char* battleSave = "BattleLevelSaver and BattleLevelLoader (battle save)";
     // The level's save when its flag says there is one and it reads; unset: none.
-    static inline PendingLink<std::shared_ptr<SerializedLevelData>(int levelID)> getThisLevelSerializedSaveData{
-        "getThisLevelSerializedSaveData", battleSave};
+    static inline PendingLink<std::shared_ptr<SerializedLevelData>(int levelID)>
+        getThisLevelSerializedSaveData{"getThisLevelSerializedSaveData", battleSave};
     // Rebuilds the battle from the save; the battle screen is live when it is called.
     static inline PendingLink<void(std::shared_ptr<SerializedLevelData>)> loadLevel{"loadLevel", battleSave};
 

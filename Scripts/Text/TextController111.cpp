@@ -33,8 +33,9 @@ void TextController111::ShowTranslatedText() {
         return;
     }
     const int languageID = languageIDOfText > 0 ? languageIDOfText : CurrentTextLanguageID();
-    std::string text = languageIDOfText > 0 ? TranslationData::GetTextBasedOnTextIDForLanguage(textCode, languageID)
-                                            : TranslationData::GetTextBasedOnTextID(textCode);
+    std::string text = languageIDOfText > 0
+                           ? TranslationData::GetTextBasedOnTextIDForLanguage(textCode, languageID)
+                           : TranslationData::GetTextBasedOnTextID(textCode);
     if (!text.empty() && textType != TextType::common) {
         text = textType == TextType::allUpperCase ? ToUpperForLanguage(text, languageID)
                                                   : TranslationData::ToLowerForLanguage(text, languageID);

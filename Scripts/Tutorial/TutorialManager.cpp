@@ -32,9 +32,11 @@ void TutorialManager::ShowPanel(int n) {
         // Over the building panel: 40 units above its place (where level creation puts it, when
         // the scene has none).
         GameObject* building = NamesHolder::Get(&NamesHolder::battleScreenBuildingUIPanel);
-        const float y = building ? building->transform().localPosition().y
-                                 : BattleLevelCreator::buildingPanelY -
-                                       ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints();
+        const float y =
+            building
+                ? building->transform().localPosition().y
+                : BattleLevelCreator::buildingPanelY -
+                      ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints();
         panel->transform().SetLocalPosition({0, y + 40, kPanelZ});
     } else {
         engine::Vec3 p = panel->transform().localPosition();

@@ -6,7 +6,7 @@
 // The battle tutorial: seven panels over the first battle the player starts, one after another.
 class TutorialManager : public SingletonMono<TutorialManager> {
 public:
-    int number = 0;                                // the panel shown, 1 to 7
+    int number = 0;                                 // the panel shown, 1 to 7
     engine::Ref<engine::GameObject> tutorialPanel;  // or none
 
     static constexpr int numberOfPanels = 7;

@@ -65,7 +65,8 @@ engine::Sequence TutorialScript::ShowPanelAfterDelay() {
         if (engine::Animation* animation = a.get()) animation->gameObject()->SetActive(false);
     co_await engine::WaitRealSeconds{delayBeforePanel};
     if (engine::TextLabel* text = tutorialMessageText.get()) {
-        text->text = TranslationData::GetTextBasedOnTextID(TextIdForPanel(tutorialPanelNumber, BattleData::humanPlayerFaction));
+        text->text = TranslationData::GetTextBasedOnTextID(
+            TextIdForPanel(tutorialPanelNumber, BattleData::humanPlayerFaction));
         text->gameObject()->SetActive(true);
     }
     SetShown(panel, true);

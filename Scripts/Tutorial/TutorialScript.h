@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "Data/Enums.h"
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

@@ -52,7 +52,9 @@ std::string WhyNoBrowserCanBeOpened() {
     return "no xdg-open to hand the link to";
 }
 #else
-std::string WhyNoBrowserCanBeOpened() { return ""; }
+std::string WhyNoBrowserCanBeOpened() {
+    return "";
+}
 #endif
 
 }  // namespace

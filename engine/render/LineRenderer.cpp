@@ -34,14 +34,17 @@ void LineRenderer::Draw(DrawContext& ctx) {
     // copy of the texture ends and the next begins (the renderer does not wrap coordinates).
     auto emit = [&](Vec2 at, Vec2 dPrev, Vec2 dNext, float distance, float u, bool join) {
         Vec2 dir = (dPrev + dNext).Normalized();
-        if (dir.SqrMagnitude() == 0) dir = dNext.SqrMagnitude() > 0 ? dNext : (dPrev.SqrMagnitude() > 0 ? dPrev : Vec2{1, 0});
+        if (dir.SqrMagnitude() == 0)
+            dir = dNext.SqrMagnitude() > 0 ? dNext : (dPrev.SqrMagnitude() > 0 ? dPrev : Vec2{1, 0});
         Vec2 normal{-dir.y, dir.x};
         float t = distance / total;
         float half = 0.5f * (startWidth + (endWidth - startWidth) * t);
         Vec2 seg = dNext.SqrMagnitude() > 0 ? dNext : dPrev;
         float cosHalf = std::fabs(Vec2::Dot(normal, Vec2{-seg.y, seg.x}));
-        if (cosHalf > 0.25f) half /= cosHalf;
-        else half *= 4.f;
+        if (cosHalf > 0.25f)
+            half /= cosHalf;
+        else
+            half *= 4.f;
         Color c = useEndColor ? Color::Lerp(color, endColor, t) : color;
         SDL_Color sc{b(c.r), b(c.g), b(c.b), b(c.a)};
         Vec2 l = at + normal * half, r = at - normal * half;

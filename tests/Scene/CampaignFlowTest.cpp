@@ -25,10 +25,11 @@ protected:
         ASSERT_TRUE(target->activeInHierarchy()) << target->name();
         const Vec3 px = Camera::main()->WorldToScreenPoint(target->transform().position());
         const std::int64_t f = Time::frameCount;
-        const std::string at = " " + std::to_string(static_cast<int>(px.x)) + " " + std::to_string(static_cast<int>(px.y));
+        const std::string at =
+            " " + std::to_string(static_cast<int>(px.x)) + " " + std::to_string(static_cast<int>(px.y));
         std::string error;
-        ASSERT_TRUE(Input::SetScript(std::to_string(f) + " down" + at + "\n" + std::to_string(f + 1) + " up" + at + "\n",
-                                     &error))
+        ASSERT_TRUE(Input::SetScript(
+            std::to_string(f) + " down" + at + "\n" + std::to_string(f + 1) + " up" + at + "\n", &error))
             << error;
         Frames(3);
     }

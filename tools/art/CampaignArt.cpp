@@ -18,16 +18,27 @@ struct Corners {
     bool a, b, c, d;
 };
 constexpr std::array<Corners, kShapes> kShapeCorners{{
-    {false, false, false, false}, {true, true, true, true},    {false, true, true, false},
-    {true, true, false, false},   {true, false, false, true},  {false, false, true, true},
-    {false, false, true, false},  {false, true, false, false}, {true, false, false, false},
-    {false, false, false, true},  {true, true, true, false},   {true, true, false, true},
-    {true, false, true, true},    {false, true, true, true},   {true, false, true, false},
+    {false, false, false, false},
+    {true, true, true, true},
+    {false, true, true, false},
+    {true, true, false, false},
+    {true, false, false, true},
+    {false, false, true, true},
+    {false, false, true, false},
+    {false, true, false, false},
+    {true, false, false, false},
+    {false, false, false, true},
+    {true, true, true, false},
+    {true, true, false, true},
+    {true, false, true, true},
+    {false, true, true, true},
+    {true, false, true, false},
     {false, true, false, true},
 }};
 
 double Hash(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u +
                       static_cast<std::uint32_t>(seed) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
@@ -38,7 +49,8 @@ double Noise(double x, double y, int seed) {
     int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
     double fx = x - xi, fy = y - yi;
     auto s = [](double t) { return t * t * (3 - 2 * t); };
-    double a = Hash(xi, yi, seed), b = Hash(xi + 1, yi, seed), c = Hash(xi, yi + 1, seed), d = Hash(xi + 1, yi + 1, seed);
+    double a = Hash(xi, yi, seed), b = Hash(xi + 1, yi, seed), c = Hash(xi, yi + 1, seed),
+           d = Hash(xi + 1, yi + 1, seed);
     double u = s(fx), v = s(fy);
     return (a + (b - a) * u) + ((c + (d - c) * u) - (a + (b - a) * u)) * v;
 }
@@ -82,8 +94,8 @@ void DrawTile(Rgba& img, int shape, int layer, int variant) {
             const double u = std::clamp((px + 0.5 - 1) / kInner, 0.0, 1.0);
             const double v = std::clamp(1 - (py + 0.5 - 1) / kInner, 0.0, 1.0);
             // Bilinear blend of the corners, a wobble that vanishes on the edges, so tiles meet.
-            double f = (k.c ? 1 : 0) * (1 - u) * (1 - v) + (k.d ? 1 : 0) * u * (1 - v) + (k.a ? 1 : 0) * u * v +
-                       (k.b ? 1 : 0) * (1 - u) * v;
+            double f = (k.c ? 1 : 0) * (1 - u) * (1 - v) + (k.d ? 1 : 0) * u * (1 - v) +
+                       (k.a ? 1 : 0) * u * v + (k.b ? 1 : 0) * (1 - u) * v;
             const double window = 16 * u * (1 - u) * v * (1 - v);
             f += (Fbm(u * 3 + variant * 5.3, v * 3 + layer * 2.1, seed) - 0.5) * 0.35 * window;
             const double edge = 0.06;
@@ -92,7 +104,8 @@ void DrawTile(Rgba& img, int shape, int layer, int variant) {
             if (shape == 1) alpha = 1, f = 1;
             // Texture: speckles per variant, darker towards the rim, a light lip just inside it.
             const double n = Fbm((px + variant * 12) * 0.55, (py + layer * 12) * 0.55, seed + 3);
-            Col c = look.base.Mix(look.dark, Smooth(0.55, 0.8, n) * 0.55).Mix(look.light, Smooth(0.4, 0.2, n) * 0.45);
+            Col c = look.base.Mix(look.dark, Smooth(0.55, 0.8, n) * 0.55)
+                        .Mix(look.light, Smooth(0.4, 0.2, n) * 0.45);
             const double rim = 1 - Smooth(0.5, 0.72, f);
             c = c.Mix(look.dark, rim * 0.55);
             if (layer == 0) c = c.Mix(look.light, Smooth(0.62, 0.58, f) * Smooth(0.5, 0.56, f) * 0.8);
@@ -111,9 +124,10 @@ struct LevelSpot {
     int layer;  // 1 sand, 2 grass, 3 stone, 4 snow
 };
 constexpr std::array<LevelSpot, 22> kSpots{{
-    {0, -15, 2},   {-6, -11, 2}, {4, -10, 1},  {-9, -6, 3},   {11, -8, 3},  {-14, -2, 4}, {3, -6, 2},    {-7, -1, 3},
-    {12, -2, 4},   {-2, -3, 2},  {7, -1, 3},   {-4, 3, 2},    {1, 1.5, 2},  {-10, 3.5, 1}, {3, 6, 1},    {-6, 8.5, 1},
-    {8, 9, 4},     {-14, 7, 2},  {11, 4.5, 2}, {-5, 13.5, 3}, {5, 14, 2},   {0, 17.5, 2},
+    {0, -15, 2},  {-6, -11, 2},  {4, -10, 1}, {-9, -6, 3},  {11, -8, 3}, {-14, -2, 4},
+    {3, -6, 2},   {-7, -1, 3},   {12, -2, 4}, {-2, -3, 2},  {7, -1, 3},  {-4, 3, 2},
+    {1, 1.5, 2},  {-10, 3.5, 1}, {3, 6, 1},   {-6, 8.5, 1}, {8, 9, 4},   {-14, 7, 2},
+    {11, 4.5, 2}, {-5, 13.5, 3}, {5, 14, 2},  {0, 17.5, 2},
 }};
 
 // Elevation a land class sits at; the classes are read back by thresholds.
@@ -149,7 +163,8 @@ Rgba CampaignLandscape() {
             const double x = (px + 1) * tile - half, y = (n - 1 - py + 1) * tile - half;
             const double r = std::max(std::fabs(x) / 19.0, std::fabs(y) / 20.5);
             const double coast = (Fbm(x * 0.23 + 1, y * 0.23 + 5, 3) - 0.5) * 0.5;
-            double e = 0.42 - 0.95 * std::pow(r + coast * 0.35, 3) + (Fbm(x * 0.09 + 3, y * 0.09 + 9, 7) - 0.5) * 0.8;
+            double e = 0.42 - 0.95 * std::pow(r + coast * 0.35, 3) +
+                       (Fbm(x * 0.09 + 3, y * 0.09 + 9, 7) - 0.5) * 0.8;
             e += Smooth(6, 19, y) * 0.1;  // the far north rises towards the last levels
             // Each level stands on its own land, in a patch with a ragged edge.
             const double ragged = 0.7 + 0.6 * Fbm(x * 0.45 + 11, y * 0.45 + 2, 5);

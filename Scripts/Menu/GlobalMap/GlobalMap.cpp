@@ -18,7 +18,9 @@ constexpr engine::Rgba8 kGrass{0x9d, 0xe6, 0x4e, 0xff};
 constexpr engine::Rgba8 kSand{0xf4, 0xf9, 0x73, 0xff};
 constexpr engine::Rgba8 kWater{0x88, 0xcf, 0xca, 0xff};
 
-bool Same(engine::Rgba8 a, engine::Rgba8 b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool Same(engine::Rgba8 a, engine::Rgba8 b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 
 }  // namespace
 
@@ -55,9 +57,11 @@ void GlobalMap::ShowGlobalMapAndFillGlobalMapParameters() {
         engine::Log::Error("campaign landscape picture is missing; the map is drawn without land");
         FillLayersFromThisPicture(engine::Image(globalMapTextureWidth, globalMapTextureHeight, {0, 0, 0, 0}));
     }
-    const std::pair<const ObjectRef*, const engine::Grid2D<bool>*> layers[] = {
-        {&waterLayer, &waterArray}, {&sandLayer, &sandArray}, {&grassLayer, &grassArray},
-        {&stoneLayer, &rockArray}, {&snowLayer, &snowArray}};
+    const std::pair<const ObjectRef*, const engine::Grid2D<bool>*> layers[] = {{&waterLayer, &waterArray},
+                                                                               {&sandLayer, &sandArray},
+                                                                               {&grassLayer, &grassArray},
+                                                                               {&stoneLayer, &rockArray},
+                                                                               {&snowLayer, &snowArray}};
     int number = 0;
     for (const auto& [object, data] : layers) {
         if (GameObject* g = object->get())
@@ -75,7 +79,10 @@ void GlobalMap::ShowGlobalMapAndFillGlobalMapParameters() {
     }
     if (GameObject* placeholders = buttonsPlaceholdersHolder.get())
         for (int i = 0; i < placeholders->transform().childCount(); ++i)
-            if (auto* p = placeholders->transform().GetChild(i)->gameObject()->GetComponent<LevelButtonPlaceholder>())
+            if (auto* p = placeholders->transform()
+                              .GetChild(i)
+                              ->gameObject()
+                              ->GetComponent<LevelButtonPlaceholder>())
                 p->CreateLevelButtonAndHideThisPlaceholder(this);
 }
 

@@ -16,7 +16,7 @@ public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     std::shared_ptr<const engine::Sprite> globalMapSprite;  // the landscape picture
-    ObjectRef crudeMapSpriteObject;                          // a preview, hidden once the map is drawn
+    ObjectRef crudeMapSpriteObject;                         // a preview, hidden once the map is drawn
     ObjectRef waterLayer, sandLayer, grassLayer, stoneLayer, snowLayer;
     ObjectRef buttonsPlaceholdersHolder;
     ObjectRef buttonsHolder;

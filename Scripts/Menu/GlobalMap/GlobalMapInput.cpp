@@ -9,12 +9,14 @@
 void GlobalMapInput::Start() {
     SetThisZoom(1);
     const int h = engine::Screen::height();
-    if (h > 0) numberOfWorldPointsInOnePixel = 2 * ScreenParameters::CameraHalfHeight() / static_cast<float>(h);
+    if (h > 0)
+        numberOfWorldPointsInOnePixel = 2 * ScreenParameters::CameraHalfHeight() / static_cast<float>(h);
 }
 
 void GlobalMapInput::SetThisZoom(float zoom) {
     currentZoom = zoom;
-    if (engine::GameObject* g = mapHolderForScaleTransform.get()) g->transform().SetLocalScale({zoom, zoom, 1});
+    if (engine::GameObject* g = mapHolderForScaleTransform.get())
+        g->transform().SetLocalScale({zoom, zoom, 1});
 }
 
 void GlobalMapInput::PointerDown1() {
@@ -25,7 +27,9 @@ void GlobalMapInput::PointerDown1() {
     startinMapHolderPos = holder->transform().localPosition();
 }
 
-void GlobalMapInput::PointerUp1() { isPanning = false; }
+void GlobalMapInput::PointerUp1() {
+    isPanning = false;
+}
 
 void GlobalMapInput::Update() {
     if (!isPanning) return;
@@ -38,7 +42,8 @@ void GlobalMapInput::Update() {
     if (!holder) return;
     currentInputInWorldPixels = engine::Input::mousePosition();
     const float limit = maxShift * currentZoom;
-    engine::Vec3 p = startinMapHolderPos + (currentInputInWorldPixels - startinInputInPixels) * numberOfWorldPointsInOnePixel;
+    engine::Vec3 p = startinMapHolderPos +
+                     (currentInputInWorldPixels - startinInputInPixels) * numberOfWorldPointsInOnePixel;
     p.x = std::clamp(p.x, -limit, limit);
     p.y = std::clamp(p.y, -limit, limit);
     p.z = startinMapHolderPos.z;

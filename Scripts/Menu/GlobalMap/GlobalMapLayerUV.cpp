@@ -14,7 +14,8 @@ std::uint8_t GlobalMapLayerUV::TileShapeForSamples(bool a, bool b, bool c, bool 
 void GlobalMapLayerUV::BuildMesh() {
     mesh = std::make_shared<engine::Mesh>();
     const float s = sizeOfOneTileInGameUnits;
-    const std::size_t quads = static_cast<std::size_t>(numberOfColumns) * static_cast<std::size_t>(numberOfRows);
+    const std::size_t quads =
+        static_cast<std::size_t>(numberOfColumns) * static_cast<std::size_t>(numberOfRows);
     mesh->vertices.reserve(quads * 4);
     mesh->triangles.reserve(quads * 6);
     for (int c = 0; c < numberOfColumns; ++c)
@@ -50,13 +51,16 @@ void GlobalMapLayerUV::ShowLayerByCalculatingUVs(const engine::Grid2D<bool>& lay
     std::size_t v = 0;
     for (int c = 0; c < numberOfColumns; ++c)
         for (int r = 0; r < numberOfRows; ++r, v += 4) {
-            const std::uint8_t shape = TileShapeForSamples(at(c, r), at(c - 1, r), at(c - 1, r - 1), at(c, r - 1));
+            const std::uint8_t shape =
+                TileShapeForSamples(at(c, r), at(c - 1, r), at(c - 1, r - 1), at(c, r - 1));
             landTextureTypeArray(c, r) = shape;
             const int variant = engine::Random::Range(0, 4);
             const float left = static_cast<float>(shape) * tileU + insetU;
             const float right = static_cast<float>(shape) * tileU + tileU - insetU;
-            const float bottom = static_cast<float>(landType) / 5.f + static_cast<float>(variant) / 20.f + insetV;
-            const float top = static_cast<float>(landType) / 5.f + static_cast<float>(variant) / 20.f + 0.05f - insetV;
+            const float bottom =
+                static_cast<float>(landType) / 5.f + static_cast<float>(variant) / 20.f + insetV;
+            const float top =
+                static_cast<float>(landType) / 5.f + static_cast<float>(variant) / 20.f + 0.05f - insetV;
             mesh->uv[v] = {left, bottom};
             mesh->uv[v + 1] = {right, bottom};
             mesh->uv[v + 2] = {right, top};

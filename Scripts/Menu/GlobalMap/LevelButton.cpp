@@ -37,7 +37,9 @@ void SetShown(const engine::Ref<engine::SpriteRenderer>& r, bool shown) {
     if (engine::SpriteRenderer* s = r.get()) s->gameObject()->SetActive(shown);
 }
 
-GameDataValues* Progress() { return GameData::LoadedValues(); }
+GameDataValues* Progress() {
+    return GameData::LoadedValues();
+}
 
 void FitPicture(engine::SpriteRenderer* r, float size) {
     if (size <= 0 || !r->sprite) return;
@@ -47,17 +49,22 @@ void FitPicture(engine::SpriteRenderer* r, float size) {
 }
 
 bool Flag(const engine::Array<bool>& flags, int levelID) {
-    return levelID >= 0 && static_cast<std::size_t>(levelID) < flags.size() && flags[static_cast<std::size_t>(levelID)];
+    return levelID >= 0 && static_cast<std::size_t>(levelID) < flags.size() &&
+           flags[static_cast<std::size_t>(levelID)];
 }
 
 }  // namespace
 
 int LevelButton::NumberOfStarsForDifficulty(Difficulty difficulty) {
     switch (difficulty) {
-        case Difficulty::EASY: return 1;
-        case Difficulty::MEDIUM: return 2;
-        case Difficulty::HARD: return 3;
-        default: return 0;
+        case Difficulty::EASY:
+            return 1;
+        case Difficulty::MEDIUM:
+            return 2;
+        case Difficulty::HARD:
+            return 3;
+        default:
+            return 0;
     }
 }
 
@@ -71,7 +78,8 @@ bool LevelButton::ThisLevelShouldBeUnlocked() const {
     const GameDataValues* p = Progress();
     if (!p) return false;
     const std::vector<int> parents = LevelStaticData::listOfParentLevelsForThisLevelID(levelID);
-    return std::any_of(parents.begin(), parents.end(), [p](int parent) { return Flag(p->thisLevelIsCompleted, parent); });
+    return std::any_of(parents.begin(), parents.end(),
+                       [p](int parent) { return Flag(p->thisLevelIsCompleted, parent); });
 }
 
 void LevelButton::ShowButton(int id, LandType land, GlobalMap* map) {
@@ -94,7 +102,8 @@ void LevelButton::ShowButton(int id, LandType land, GlobalMap* map) {
     else
         ShowLockedLevel();
     const GameDataValues* p = Progress();
-    SetShown(saveIcon, p && Flag(p->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel, levelID));
+    SetShown(saveIcon,
+             p && Flag(p->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel, levelID));
     ShowBossLevelIfItIsLastLevel();
 }
 
@@ -149,7 +158,8 @@ void LevelButton::ShowLineToParentLevels() {
             engine::Destroy(old);
         }
     if (levelID == 1) return;
-    for (int parent : LevelStaticData::listOfParentLevelsForThisLevelID(levelID)) DrawLineToThisLevelButton(parent);
+    for (int parent : LevelStaticData::listOfParentLevelsForThisLevelID(levelID))
+        DrawLineToThisLevelButton(parent);
 }
 
 LevelButton* LevelButton::GetButtonForThisLevel(int parentID) const {
@@ -200,7 +210,8 @@ void LevelButton::ShowLevelCompletedStars() {
                              : Difficulty::EASY;
     const int stars = NumberOfStarsForDifficulty(d);
     int i = 0;
-    for (engine::SpriteRenderer* star : {levelCompletedStar0.get(), levelCompletedStar1.get(), levelCompletedStar2.get()}) {
+    for (engine::SpriteRenderer* star :
+         {levelCompletedStar0.get(), levelCompletedStar1.get(), levelCompletedStar2.get()}) {
         if (star) star->color.a = i < stars ? 1.f : 0.15f;
         ++i;
     }
@@ -208,10 +219,14 @@ void LevelButton::ShowLevelCompletedStars() {
 
 engine::Color LevelButton::GetColorForButton(LandType land) {
     switch (land) {
-        case LandType::SAND: return Hex(0xfbe267);
-        case LandType::GRASS: return Hex(0x50fa24);
-        case LandType::STONE: return Hex(0xccc7b3);
-        default: return Color::White();
+        case LandType::SAND:
+            return Hex(0xfbe267);
+        case LandType::GRASS:
+            return Hex(0x50fa24);
+        case LandType::STONE:
+            return Hex(0xccc7b3);
+        default:
+            return Color::White();
     }
 }
 
@@ -220,7 +235,8 @@ void LevelButton::ShowUnlockedLevel() {
     SetShown(playObject, true);
     SetShown(levelCompletedObject, false);
     if (boxCollider2D) boxCollider2D->SetEnabled(true);
-    if (engine::SpriteRenderer* back = buttonBackgroundSprite.get()) back->color = GetColorForButton(landType);
+    if (engine::SpriteRenderer* back = buttonBackgroundSprite.get())
+        back->color = GetColorForButton(landType);
 }
 
 void LevelButton::ShowLockedLevel() {
@@ -244,10 +260,12 @@ void LevelButton::ClickOnButton() {
     MenuManager* menu = MenuManager::Instance();
     if (!menu) return;
     std::shared_ptr<SerializedLevelData> save;
-    if (BattleLinks::getThisLevelSerializedSaveData) save = BattleLinks::getThisLevelSerializedSaveData(levelID);
+    if (BattleLinks::getThisLevelSerializedSaveData)
+        save = BattleLinks::getThisLevelSerializedSaveData(levelID);
     if (save) {
         menu->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::LoadGameOrStartNewGameScreen), true);
-        if (auto* screen = LoadGameOrStartNewScreen::Find()) screen->ShowLoadOrStartNewGameScreen(save, levelID);
+        if (auto* screen = LoadGameOrStartNewScreen::Find())
+            screen->ShowLoadOrStartNewGameScreen(save, levelID);
         return;
     }
     menu->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::LevelSettingsScreen), true);

@@ -68,19 +68,28 @@ void LevelSettingsScreen::RefreshScreen() {
 void LevelSettingsScreen::RefreshDifficultyButtons() {
     const engine::Color dim = ColorStaticData::GetDarkOurlineColor(Faction::ANT);
     for (int i = 0; i < 3; ++i)
-        if (engine::SpriteRenderer* r = difficultyButtonsSpriteRendererArray[static_cast<std::size_t>(i)].get())
+        if (engine::SpriteRenderer* r =
+                difficultyButtonsSpriteRendererArray[static_cast<std::size_t>(i)].get())
             r->color = i == static_cast<int>(difficultySelected) ? engine::Color::White() : dim;
 }
 
 void LevelSettingsScreen::RefreshFactionButtonsAndTitleText() {
-    for (const ObjectRef* g : {&playerVsAiHolder, &towerDefenceHolder, &playerVsAiAndBugsHolder, &noEnemiesHolder,
-                               &difficultySelectionGroup})
+    for (const ObjectRef* g : {&playerVsAiHolder, &towerDefenceHolder, &playerVsAiAndBugsHolder,
+                               &noEnemiesHolder, &difficultySelectionGroup})
         SetShown(*g, false);
     switch (thisLevelBattleType) {
-        case BattleType::PLAYER_VS_AI: ShowPlayerVsAiGroup(); break;
-        case BattleType::TURRET_DEFENCE: ShowTurretDefenceGroup(); break;
-        case BattleType::TURRET_DEFENCE_AND_FIGHT_VS_AI: ShowTurretDefenceAndFightVsAiGroup(); break;
-        case BattleType::NO_ENEMIES: ShowNoEnemyGroup(); break;
+        case BattleType::PLAYER_VS_AI:
+            ShowPlayerVsAiGroup();
+            break;
+        case BattleType::TURRET_DEFENCE:
+            ShowTurretDefenceGroup();
+            break;
+        case BattleType::TURRET_DEFENCE_AND_FIGHT_VS_AI:
+            ShowTurretDefenceAndFightVsAiGroup();
+            break;
+        case BattleType::NO_ENEMIES:
+            ShowNoEnemyGroup();
+            break;
     }
     const std::string type = UpperCase(TranslationData::GetTextBasedOnTextID(ToString(thisLevelBattleType)));
     SetBoth(levelTypeText.get(), levelTypeShadowText.get(), type);
@@ -124,7 +133,8 @@ void LevelSettingsScreen::ShowNoEnemyGroup() {
 void LevelSettingsScreen::ClickOnThisDifficulty(Difficulty difficulty) {
     difficultySelected = difficulty;
     GameData* store = GameData::Instance();
-    if (store && store->gameDataValues) store->gameDataValues->lastDifficultyThatPlayerSelectedHimself = difficulty;
+    if (store && store->gameDataValues)
+        store->gameDataValues->lastDifficultyThatPlayerSelectedHimself = difficulty;
     RefreshDifficultyButtons();
     if (store) store->SaveGameData1();
 }
@@ -145,13 +155,15 @@ void LevelSettingsScreen::ClickPlayButton() {
     const Difficulty difficulty = difficultySelected;
     // The level is made once its screen is live (behind the black of the fade): its objects wake and
     // start their timers only on a shown screen.
-    menu->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::battleScreen), true, [level, faction, difficulty] {
-        if (BattleLevelCreator* creator = BattleLevelCreator::Instance())
-            creator->CreateLevel(level, faction, difficulty);
-        const GameDataValues* p = GameData::LoadedValues();
-        if (p && p->tutorialWasNotShownBefore)
-            if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->ShowTutorial();
-    });
+    menu->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::battleScreen), true,
+                             [level, faction, difficulty] {
+                                 if (BattleLevelCreator* creator = BattleLevelCreator::Instance())
+                                     creator->CreateLevel(level, faction, difficulty);
+                                 const GameDataValues* p = GameData::LoadedValues();
+                                 if (p && p->tutorialWasNotShownBefore)
+                                     if (TutorialManager* tutorial = TutorialManager::Instance())
+                                         tutorial->ShowTutorial();
+                             });
 }
 
 void LevelSettingsScreen::ClickOnBackButton() {

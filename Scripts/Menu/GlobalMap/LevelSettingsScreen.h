@@ -63,5 +63,6 @@ public:
     static LevelSettingsScreen* Find();
 
 private:
-    void ShowFactionChoiceOfGroup(const std::array<ObjectRef, 2>& groups, const std::array<SpriteRef, 2>& backgrounds);
+    void ShowFactionChoiceOfGroup(const std::array<ObjectRef, 2>& groups,
+                                  const std::array<SpriteRef, 2>& backgrounds);
 };

@@ -26,7 +26,8 @@ LoadGameOrStartNewScreen* LoadGameOrStartNewScreen::Find() {
     return screen ? screen->GetComponentInChildren<LoadGameOrStartNewScreen>(true) : nullptr;
 }
 
-void LoadGameOrStartNewScreen::ShowLoadOrStartNewGameScreen(std::shared_ptr<SerializedLevelData> save, int id) {
+void LoadGameOrStartNewScreen::ShowLoadOrStartNewGameScreen(std::shared_ptr<SerializedLevelData> save,
+                                                            int id) {
     serializedLevelData = std::move(save);
     levelID = id;
     ShowLevelTextAndProperBackground();
@@ -62,7 +63,8 @@ void LoadGameOrStartNewScreen::NewButtonPressed() {
         return;
     }
     menu->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::LevelSettingsScreen), true);
-    if (LevelSettingsScreen* settings = LevelSettingsScreen::Find()) settings->ShowLevelSettingsScreen(levelID);
+    if (LevelSettingsScreen* settings = LevelSettingsScreen::Find())
+        settings->ShowLevelSettingsScreen(levelID);
 }
 
 void LoadGameOrStartNewScreen::BackButtonPressed() {

@@ -2,14 +2,14 @@
 
 #include <cstdio>
 
+#include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "Menu/ManMenuAndButtons/MenuOutsideLinks.h"
-#include "Menu/LanguageScreen/TranslationData.h"
 #include "NamesHolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/TextLabel.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/TextLabel.h"
 
 void CreditsPanel::BackButtonClicked() {
     MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::mainMenuScreen), true);
@@ -57,7 +57,9 @@ void CreditsPanel::OnDisable() {
     if (engine::TextLabel* notice = linkNotOpenedText.get()) notice->gameObject()->SetActive(false);
 }
 
-void CreditsPanel::EmailClicked() { OpenLink(BugReportMailLink(), MenuOutsideLinks::supportEmailAddress); }
+void CreditsPanel::EmailClicked() {
+    OpenLink(BugReportMailLink(), MenuOutsideLinks::supportEmailAddress);
+}
 void CreditsPanel::PrivacyPolicyClicked() {
     OpenLink(MenuOutsideLinks::privacyPolicyPage, MenuOutsideLinks::privacyPolicyPage);
 }

@@ -42,7 +42,8 @@ void MainMenu::PressMusic() {
         musicLevelBeforeItWasSwitchedOff = data->musicLevelFromZeroToOne;
         data->musicLevelFromZeroToOne = 0;
     } else {
-        data->musicLevelFromZeroToOne = musicLevelBeforeItWasSwitchedOff > 0 ? musicLevelBeforeItWasSwitchedOff : 0.5f;
+        data->musicLevelFromZeroToOne =
+            musicLevelBeforeItWasSwitchedOff > 0 ? musicLevelBeforeItWasSwitchedOff : 0.5f;
     }
     RefreshScreen();
     SoundAndMusic::Instance()->ChangeMusicMixerAccordingToData();
@@ -71,6 +72,7 @@ void MainMenu::SandboxButtonClicked() {
 }
 
 void MainMenu::RateGameButtonClicked() {
-    if (engine::GameObject* other = NamesHolder::Get(&NamesHolder::battleScreenQuitGamePanel)) other->SetActive(false);
+    if (engine::GameObject* other = NamesHolder::Get(&NamesHolder::battleScreenQuitGamePanel))
+        other->SetActive(false);
     if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::rateGamePanel)) panel->SetActive(true);
 }

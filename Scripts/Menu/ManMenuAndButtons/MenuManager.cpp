@@ -233,7 +233,8 @@ bool MenuManager::BackOnMenuScreens() {
         if (LevelSettingsScreen* settings = LevelSettingsScreen::Find()) settings->ClickOnBackButton();
     } else if (screen == names->LoadGameOrStartNewGameScreen.get()) {
         if (LoadGameOrStartNewScreen* load = LoadGameOrStartNewScreen::Find()) load->BackButtonPressed();
-    } else if (screen == names->SandboxMapEditor1Screen.get() || screen == names->SandboxMapEditor2Screen.get() ||
+    } else if (screen == names->SandboxMapEditor1Screen.get() ||
+               screen == names->SandboxMapEditor2Screen.get() ||
                screen == names->SandboxMapEditor3Screen.get()) {
         SwitchScreenToThis(names->mainMenuScreen.get(), true);
     } else {

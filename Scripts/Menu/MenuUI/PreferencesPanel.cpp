@@ -5,9 +5,9 @@
 
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
-#include "Menu/LanguageScreen/TranslationData.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Menu/LanguageScreen/LanguagePanel.h"
+#include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "NamesHolder.h"
@@ -193,14 +193,16 @@ void PreferencesPanel::BackButtonPressed() {
 void PreferencesPanel::RewriteTopPanelTexts() {
     auto tr = [](const std::string& id) { return TranslationData::GetTextBasedOnTextID(id); };
     if (BattleLinks::setTopPanelDifficultyAndLevelTexts)
-        BattleLinks::setTopPanelDifficultyAndLevelTexts(tr("difficulty") + ": " + tr(ToString(BattleData::difficulty)),
-                                                       tr("level") + " " + std::to_string(BattleData::currentLevelID + 1));
+        BattleLinks::setTopPanelDifficultyAndLevelTexts(
+            tr("difficulty") + ": " + tr(ToString(BattleData::difficulty)),
+            tr("level") + " " + std::to_string(BattleData::currentLevelID + 1));
     if (!BattleLinks::setTopPanelResourceText) return;
     for (ResourceType r : {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER, ResourceType::GEM}) {
         std::string id = ToString(r);
         for (char& c : id) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
         BattleLinks::setTopPanelResourceText(
-            r, tr(id) + ": " + std::to_string(BattleData::GetResourceValue(r, BattleData::humanPlayerFaction)));
+            r,
+            tr(id) + ": " + std::to_string(BattleData::GetResourceValue(r, BattleData::humanPlayerFaction)));
     }
 }
 

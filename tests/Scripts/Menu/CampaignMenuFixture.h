@@ -4,11 +4,11 @@
 
 #include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
+#include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "MenuLayout.h"
 #include "NamesHolder.h"
 #include "SceneLayout.h"
 #include "TestSupport.h"
-#include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"

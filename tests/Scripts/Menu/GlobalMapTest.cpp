@@ -88,8 +88,8 @@ TEST_F(GlobalMapTest, ALonePixelGivesItsFourCellsTheCornerShapesAndTheLayerLooks
     uv->ShowLayerByCalculatingUVs(layer, 2);
     EXPECT_EQ(uv->landTextureTypeArray(30, 30), 1);
     EXPECT_EQ(uv->landTextureTypeArray(0, 0), 8) << "the corner cell has only its own sample";
-    EXPECT_EQ(uv->landTextureTypeArray(0, 40), 4);   // A and D, the column left of it is outside
-    EXPECT_EQ(uv->landTextureTypeArray(40, 0), 3);   // A and B
+    EXPECT_EQ(uv->landTextureTypeArray(0, 40), 4);  // A and D, the column left of it is outside
+    EXPECT_EQ(uv->landTextureTypeArray(40, 0), 3);  // A and B
 
     // The grass rows of the atlas (layer 2), shape 1, and the same variants on a second drawing.
     const std::vector<Vec2> first = uv->mesh->uv;
@@ -120,7 +120,8 @@ TEST_F(GlobalMapTest, AFreshRecordOpensLevelsZeroAndOneOnly) {
         if (level != LevelButton::bossLevelID) EXPECT_EQ(b->levelIDText->text, std::to_string(level + 1));
     }
     // Open levels take their land's colour; level 0 is a grass level.
-    EXPECT_EQ(ShowMapAndGetButton(0)->buttonBackgroundSprite->color, LevelButton::GetColorForButton(LandType::GRASS));
+    EXPECT_EQ(ShowMapAndGetButton(0)->buttonBackgroundSprite->color,
+              LevelButton::GetColorForButton(LandType::GRASS));
     EXPECT_NEAR(ShowMapAndGetButton(9)->buttonBackgroundSprite->color.r, 0x96 / 255.f, 1e-4);
 }
 
@@ -130,8 +131,8 @@ TEST_F(GlobalMapTest, ALevelOpensAsSoonAsOneOfItsParentsIsCompleted) {
         int level;
         bool open;
     } cases[] = {
-        {{}, 17, false},  {{5}, 17, true},  {{7}, 17, true},   {{5, 7}, 17, true},
-        {{3}, 17, false}, {{}, 1, true},    {{14}, 16, true},  {{19, 20}, 21, true},
+        {{}, 17, false},  {{5}, 17, true}, {{7}, 17, true},  {{5, 7}, 17, true},
+        {{3}, 17, false}, {{}, 1, true},   {{14}, 16, true}, {{19, 20}, 21, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
@@ -148,7 +149,8 @@ TEST_F(GlobalMapTest, ACompletedLevelShowsItsStarsByTheDifficultyOfTheCompletion
     struct Case {
         Difficulty difficulty;
         int opaque;
-    } cases[] = {{Difficulty::EASY, 1}, {Difficulty::MEDIUM, 2}, {Difficulty::HARD, 3}, {Difficulty::VERY_HARD, 0}};
+    } cases[] = {
+        {Difficulty::EASY, 1}, {Difficulty::MEDIUM, 2}, {Difficulty::HARD, 3}, {Difficulty::VERY_HARD, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.difficulty));
         Progress().thisLevelIsCompleted[4] = true;
@@ -162,7 +164,8 @@ TEST_F(GlobalMapTest, ACompletedLevelShowsItsStarsByTheDifficultyOfTheCompletion
         EXPECT_FALSE(On(b->mutationRewardSprite));
         EXPECT_TRUE(b->boxCollider2D->enabled()) << "a completed level can be played again";
         int opaque = 0;
-        for (auto* star : {b->levelCompletedStar0.get(), b->levelCompletedStar1.get(), b->levelCompletedStar2.get()}) {
+        for (auto* star :
+             {b->levelCompletedStar0.get(), b->levelCompletedStar1.get(), b->levelCompletedStar2.get()}) {
             EXPECT_TRUE(star->color.a == 1 || star->color.a == 0.15f);
             opaque += star->color.a == 1;
         }
@@ -207,8 +210,9 @@ TEST_F(GlobalMapTest, TheSaveMarkerTheRewardsTheBossAndTheLinesToTheParents) {
         EXPECT_FLOAT_EQ(line->startWidth, 0.5f);
         const int parent = fromEleven ? 11 : 13;
         const Vec3 end = g->transform().TransformPoint(line->points[0]);
-        EXPECT_NEAR(Vec2::Distance(end.xy(), Map()->GetButtonForThisLevel(parent)->transform().position().xy()), 0,
-                    1e-4);
+        EXPECT_NEAR(
+            Vec2::Distance(end.xy(), Map()->GetButtonForThisLevel(parent)->transform().position().xy()), 0,
+            1e-4);
     }
     EXPECT_EQ(Map()->GetButtonForThisLevel(1)->holderForLineRednerers->transform().childCount(), 0);
 
@@ -232,8 +236,9 @@ TEST_F(GlobalMapTest, TappingALevelLeadsToItsSettingsOrToTheSaveWaitingForIt) {
     EXPECT_EQ(LevelSettingsScreen::Find()->levelID, 1);
 
     // With a save that reads, the continue screen holds it.
-    auto save = std::shared_ptr<SerializedLevelData>(reinterpret_cast<SerializedLevelData*>(new int(7)),
-                                                     [](SerializedLevelData* p) { delete reinterpret_cast<int*>(p); });
+    auto save = std::shared_ptr<SerializedLevelData>(
+        reinterpret_cast<SerializedLevelData*>(new int(7)),
+        [](SerializedLevelData* p) { delete reinterpret_cast<int*>(p); });
     int asked = -1;
     BattleLinks::getThisLevelSerializedSaveData = [&](int level) {
         asked = level;

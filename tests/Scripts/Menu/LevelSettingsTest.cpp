@@ -119,8 +119,9 @@ TEST_F(LevelSettingsTest, BackLeadsToTheMapOrForTheSandboxToItsLastEditorPage) {
 }
 
 TEST_F(LevelSettingsTest, ContinueRebuildsTheSavedBattleOnTheShownBattleScreenAndNewGoesToTheSettings) {
-    auto save = std::shared_ptr<SerializedLevelData>(reinterpret_cast<SerializedLevelData*>(new int(3)),
-                                                     [](SerializedLevelData* p) { delete reinterpret_cast<int*>(p); });
+    auto save = std::shared_ptr<SerializedLevelData>(
+        reinterpret_cast<SerializedLevelData*>(new int(3)),
+        [](SerializedLevelData* p) { delete reinterpret_cast<int*>(p); });
     bool battleWasShownWhenLoaded = false;
     std::shared_ptr<SerializedLevelData> loaded;
     BattleLinks::loadLevel = [&](std::shared_ptr<SerializedLevelData> s) {

@@ -28,10 +28,11 @@ protected:
     static void UseLanguage(int id) { Progress().languageID = id; }
     // Every screen and panel of the menus switched off and on, so their labels read the language.
     static void ShowEverythingAgain() {
-        for (auto f : {&NamesHolder::mainMenuScreen, &NamesHolder::globalMapScreen, &NamesHolder::LevelSettingsScreen,
-                       &NamesHolder::LoadGameOrStartNewGameScreen, &NamesHolder::creditsScreen,
-                       &NamesHolder::preferencesPanel, &NamesHolder::languagesPanel, &NamesHolder::rateGamePanel,
-                       &NamesHolder::battleScreenQuitGamePanel, &NamesHolder::SandboxMapEditor1Screen}) {
+        for (auto f :
+             {&NamesHolder::mainMenuScreen, &NamesHolder::globalMapScreen, &NamesHolder::LevelSettingsScreen,
+              &NamesHolder::LoadGameOrStartNewGameScreen, &NamesHolder::creditsScreen,
+              &NamesHolder::preferencesPanel, &NamesHolder::languagesPanel, &NamesHolder::rateGamePanel,
+              &NamesHolder::battleScreenQuitGamePanel, &NamesHolder::SandboxMapEditor1Screen}) {
             GameObject* g = (Names()->*f).get();
             ASSERT_NE(g, nullptr);
             g->SetActive(false);
@@ -125,7 +126,9 @@ TEST_F(MenuTextsTest, LeavingThePreferencesInABattleRewritesTheTopPanelInTheNewL
         difficulty = d;
         level = l;
     };
-    BattleLinks::setTopPanelResourceText = [&](ResourceType r, const std::string& t) { resources.emplace_back(r, t); };
+    BattleLinks::setTopPanelResourceText = [&](ResourceType r, const std::string& t) {
+        resources.emplace_back(r, t);
+    };
     BattleData::difficulty = Difficulty::HARD;
     BattleData::currentLevelID = 4;
     BattleData::humanPlayerFaction = Faction::ROBOT;

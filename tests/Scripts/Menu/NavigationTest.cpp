@@ -3,12 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "MenuLayout.h"
+#include "Animations/BlackObjectForTransitions.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
+#include "Camera/CameraAspectScript.h"
+#include "Camera/ScreenParameters.h"
+#include "Data/BattleLinks.h"
+#include "Data/SaveLoad/GameData.h"
 #include "Menu/GlobalMap/GlobalMap.h"
 #include "Menu/LanguageScreen/TranslationData.h"
-#include "SceneLayout.h"
-#include "Tutorial/GlobalMapTutorialScript.h"
 #include "Menu/ManMenuAndButtons/CreditsPanel.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
@@ -16,14 +18,12 @@
 #include "Menu/MenuUI/ButtonPosition.h"
 #include "Menu/MenuUI/MenuUIBottomElement.h"
 #include "Menu/MenuUI/MenuUITopElement.h"
-#include "Animations/BlackObjectForTransitions.h"
-#include "Camera/CameraAspectScript.h"
-#include "Data/BattleLinks.h"
-#include "Camera/ScreenParameters.h"
-#include "Data/SaveLoad/GameData.h"
+#include "MenuLayout.h"
 #include "NamesHolder.h"
+#include "SceneLayout.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "TestSupport.h"
+#include "Tutorial/GlobalMapTutorialScript.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -153,7 +153,8 @@ TEST_F(NavigationTest, CampaignMapTutorialOnlyTheFirstTimeAndNotOnceLevelTwoOrTh
     Frames(1);
     auto tutorials = [] {
         int n = 0;
-        World::ForEachObject([&](GameObject& g) { n += g.GetComponent<GlobalMapTutorialScript>() != nullptr; });
+        World::ForEachObject(
+            [&](GameObject& g) { n += g.GetComponent<GlobalMapTutorialScript>() != nullptr; });
         return n;
     };
     auto& data = *GameData::Instance()->gameDataValues;

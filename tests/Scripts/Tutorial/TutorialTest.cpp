@@ -77,8 +77,10 @@ TEST_F(TutorialTest, SevenPanelsOneAfterAnotherEachAfterItsRealTimeDelaysWithThe
         EXPECT_TRUE(On(panel->okButton));
         if (n >= 3 && n <= 6) {
             // Over the building panel, where level creation places it.
-            const float bottom = ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints();
-            EXPECT_NEAR(panel->transform().localPosition().y, BattleLevelCreator::buildingPanelY - bottom + 40, 1e-4);
+            const float bottom =
+                ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints();
+            EXPECT_NEAR(panel->transform().localPosition().y,
+                        BattleLevelCreator::buildingPanelY - bottom + 40, 1e-4);
         }
         EXPECT_TRUE(GameData::LoadedValues()->tutorialWasNotShownBefore);
         panel->ClickOK();

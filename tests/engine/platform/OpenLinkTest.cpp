@@ -46,7 +46,8 @@ TEST_F(OpenLinkTest, WithoutADisplayOrAProgramToHandItToTheLinkFailsAndSaysWhy) 
         ::setenv("PATH", c.path, 1);
         Log::Capture log;
         EXPECT_FALSE(Platform::OpenURL("https://example.com/page"));
-        EXPECT_TRUE(log.Contains(std::string("WARNING! could not open https://example.com/page: ") + c.reason));
+        EXPECT_TRUE(
+            log.Contains(std::string("WARNING! could not open https://example.com/page: ") + c.reason));
     }
     Platform::SetLinksEnabled(false);
     Log::Capture log;

@@ -201,7 +201,8 @@ TEST_F(GameDataTest, AShortGeneralIntArrayIsWidenedToAHundredKeepingAtMostTen) {
         // The old record has no completion difficulties either: they come at full length.
         const auto& stars = GameData::Instance()->gameDataValues->ifPlayerCompletedLevelThisWasTheDifficulty;
         ASSERT_EQ(stars.size(), 100u);
-        EXPECT_TRUE(std::all_of(stars.begin(), stars.end(), [](Difficulty d) { return d == Difficulty::EASY; }));
+        EXPECT_TRUE(
+            std::all_of(stars.begin(), stars.end(), [](Difficulty d) { return d == Difficulty::EASY; }));
         EXPECT_TRUE(std::equal(c.kept.begin(), c.kept.end(), a.begin()));
         EXPECT_TRUE(std::all_of(a.begin() + c.kept.size(), a.end(), [](int x) { return x == 0; }));
     }
