@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
@@ -64,9 +65,11 @@ void LineRenderer::Draw(DrawContext& ctx) {
         }
         // The cuts inside the segment that ends here, then the point itself.
         if (i > 0) {
-            float from = along[i - 1];
-            for (float cut = (std::floor(from / tile) + 1) * tile; cut < along[i]; cut += tile) {
-                Vec2 at = w[i - 1] + dPrev * (cut - from);
+            const float from = along[i - 1];
+            for (auto k = static_cast<std::int64_t>(std::floor(from / tile)) + 1;; ++k) {
+                const float cut = static_cast<float>(k) * tile;
+                if (cut >= along[i]) break;
+                const Vec2 at = w[i - 1] + dPrev * (cut - from);
                 emit(at, dPrev, dPrev, cut, 1, true);
                 emit(at, dPrev, dPrev, cut, 0, false);
             }
