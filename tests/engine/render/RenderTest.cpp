@@ -211,7 +211,7 @@ TEST_F(RenderTest, ALineRepeatsItsTextureEveryTileLengthOrStretchesItOnce) {
         float tile;
         float x;
         Rgba8 expected;
-    } cases[] = {{0, -5, kRed}, {0, 1, kBlue},  {4, -7.5f, kRed}, {4, -5, kBlue},
+    } cases[] = {{0, -5, kRed}, {0, 1, kBlue},   {4, -7.5f, kRed}, {4, -5, kBlue},
                  {4, -3, kRed}, {4, 0.5f, kRed}, {4, 3, kBlue},    {4, 7.5f, kBlue}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.tile) + " at " + std::to_string(c.x));
