@@ -7,6 +7,7 @@
 
 #include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/AI/BugWaveGenerator.h"
+#include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/BattleInputAndMapMovementAndZoom.h"
 #include "Battle/Items/Buildings/BuildingAutoSelectionManager.h"
 #include "Battle/Items/Resources/FieldResources.h"
@@ -15,6 +16,7 @@
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "BuildingPanelLayout.h"
 #include "Camera/CameraAspectScript.h"
+#include "Data/BattleData.h"
 #include "Data/SaveLoad/GameData.h"
 #include "NamesHolder.h"
 #include "PowersLayout.h"

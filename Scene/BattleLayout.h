@@ -12,6 +12,8 @@ namespace scene {
 // references. The screen starts hidden; level creation fills it.
 engine::GameObject* BuildBattleScreen(NamesHolder* names, engine::GameObject* cameraObject);
 
+// Until the top panel steps the battle clock, this steps it while the screen is shown.
+
 // A scene with only the camera and the battle screen, for opening a level directly.
 void BuildBattleScene();
 

@@ -13,6 +13,7 @@
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
 #include "BattleLayout.h"
 #include "Data/BattleData.h"
+#include "NamesHolder.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"

@@ -135,7 +135,9 @@ std::optional<engine::Image> DrawLevelPicture(int level, int sizeInPixels) {
 int RunLevelViewer(int level, const std::string& pngPath) {
     bool campaign = level >= 0 && level < LevelStaticData::numberOfLevels;
     if (!campaign && level != MapDataArraysLoaderFromMapTexture::sandboxLevelID) {
-        engine::Log::Error("no level " + std::to_string(level) + " to view");
+        engine::Log::Error("no level " + std::to_string(level) + " to view (campaign 0-" +
+                           std::to_string(LevelStaticData::numberOfLevels - 1) + ", sandbox " +
+                           std::to_string(MapDataArraysLoaderFromMapTexture::sandboxLevelID) + ")");
         return 2;
     }
     auto picture = DrawLevelPicture(level);

@@ -1,6 +1,4 @@
 #include "MenuLayout.h"
-#include "MenuWidgets.h"
-#include "PreferencesLayout.h"
 
 #include <algorithm>
 #include <functional>
@@ -8,9 +6,12 @@
 #include <string>
 
 #include "Animations/BlackObjectForTransitions.h"
+#include "BattleLayout.h"
 #include "Camera/CameraAspectScript.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/SaveLoad/GameData.h"
+#include "GlobalMapLayout.h"
+#include "LevelSettingsLayout.h"
 #include "Menu/ManMenuAndButtons/CreditsPanel.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
 #include "Menu/ManMenuAndButtons/MenuButton.h"
@@ -19,7 +20,9 @@
 #include "Menu/ManMenuAndButtons/RateGamePanel.h"
 #include "Menu/MenuUI/MenuUIBottomElement.h"
 #include "Menu/MenuUI/MenuUITopElement.h"
+#include "MenuWidgets.h"
 #include "NamesHolder.h"
+#include "PreferencesLayout.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "Text/TextController111.h"
 #include "engine/assets/Assets.h"
@@ -48,21 +51,25 @@ GameObject* PlaceholderScreen(const std::string& name, const std::string& textCo
     return s;
 }
 
-// A dimmed modal panel with a question and two answers.
-GameObject* QuestionPanel(const std::string& name, const std::string& questionCode) {
+// A dimmed modal panel with a title in its header band, a question and two answers.
+GameObject* QuestionPanel(const std::string& name, const std::string& titleCode,
+                          const std::string& questionCode) {
     GameObject* p = ScreenRoot(name, {0, 0, -20});
     GameObject* dim = Make("Dimmer", p, {0, 0, 1});
     Sprite(dim, WhiteSquare(), {0, 0, 0, 0.55f});
     dim->transform().SetLocalScale({300, 300, 1});
     dim->AddComponent<BoxCollider2D>()->size = {1, 1};  // swallows taps meant for the screen behind
     Sprite(Make("Panel", p, {0, 0, 0.5f}), Art("Panel"));
-    GameObject* q = Make("Question", p, {0, 1.5f, -0.1f});
+    TextLabel* title = TranslatedLabel(Make("Title", p, {0, 3.47f, -0.1f}), titleCode, 0.85f, kGold);
+    title->maxWidth = 11.5f;
+    GameObject* q = Make("Question", p, {0, 0.9f, -0.1f});
     TextLabel* t = TranslatedLabel(q, questionCode, 0.8f, Color::White(), TextController111::TextType::common);
     t->fontStyle = 1;
+    t->maxWidth = 12;
     return p;
 }
 
-void BuildCameraAndTransition(NamesHolder* names) {
+GameObject* BuildCameraAndTransition(NamesHolder* names) {
     GameObject* holder = GameObject::Create("CameraHolder");
     GameObject* shake = Make("CameraHolderForAnimations", holder, {0, 0, 0});
     shake->AddComponent<Animation>();
@@ -99,6 +106,7 @@ void BuildCameraAndTransition(NamesHolder* names) {
     anim->useUnscaledTime = true;  // a paused battle still leaves through the fade
     anim->AddClip(clip);
     names->cameraBlackObjectForTransitions = black;
+    return camObject;
 }
 
 void BuildMainMenu(NamesHolder* names) {
@@ -147,8 +155,11 @@ void BuildCredits(NamesHolder* names) {
     Title(s, "credits");
     GameObject* body = Make("Body", s, {0, 3.2f, -0.1f});
     Label(Make("Game", body, {0, 2.2f, 0}), "Quorvex", 1.2f, kGold);
-    TextLabel* made = Label(Make("Team", body, {0, 0.8f, 0}), "made by the Quorvex team", 0.6f, Color::White(), false);
+    TextLabel* made = TranslatedLabel(Make("Team", body, {0, 0.8f, 0}), "madeBy", 0.6f, Color::White(),
+                                      TextController111::TextType::common);
     made->outlineColor = Color::Clear();
+    made->fontStyle = 0;
+    made->maxWidth = 14;
     Ref<CreditsPanel> c(credits);
     WideButton(body, "EmailButton", {0, -1.4f, 0}, kAmber, "email", [c] { if (c) c->EmailClicked(); });
     WideButton(body, "SoundLibraryButton", {0, -1.4f - kMenuButtonSpacing, 0}, kTeal, "sound",
@@ -158,17 +169,23 @@ void BuildCredits(NamesHolder* names) {
     WideButton(body, "PrivacyPolicyButton", {0, -1.4f - 3 * kMenuButtonSpacing, 0}, kBlue, "privacyPolicy",
                [c] { if (c) c->PrivacyPolicyClicked(); });
     BackButton(s, [c] { if (c) c->BackButtonClicked(); });
+    // Said when a link could not be opened, with the address to type in by hand.
+    GameObject* notice = Make("LinkNotOpened", s, {0, -8.6f, -0.3f});
+    TextLabel* noticeText = Label(notice, "", 0.55f, kGold, false);
+    noticeText->maxWidth = 14.5f;
+    notice->SetActive(false);
+    credits->linkNotOpenedText = noticeText;
 }
 
 void BuildPanels(NamesHolder* names) {
-    GameObject* quit = QuestionPanel("QuitGamePanel", "quitGameQuestion");
+    GameObject* quit = QuestionPanel("QuitGamePanel", "quit", "quitGameQuestion");
     auto* q = quit->AddComponent<QuitGamePanel>();
     Ref<QuitGamePanel> qr(q);
     WideButton(quit, "OKButton", {-3.1f, -2.2f, -0.2f}, kRed, "ok", [qr] { if (qr) qr->OKClicked(); }, 0.72f);
     WideButton(quit, "CancelButton", {3.1f, -2.2f, -0.2f}, kBlue, "cancel", [qr] { if (qr) qr->CancelClicked(); }, 0.72f);
     names->battleScreenQuitGamePanel = quit;
 
-    GameObject* rate = QuestionPanel("RateGamePanel", "rateGameQuestion");
+    GameObject* rate = QuestionPanel("RateGamePanel", "rateGame", "rateGameQuestion");
     auto* r = rate->AddComponent<RateGamePanel>();
     Ref<RateGamePanel> rr(r);
     WideButton(rate, "YesButton", {-3.1f, -2.2f, -0.2f}, kPlayGreen, "yes", [rr] { if (rr) rr->RatePanelYesButton(); }, 0.72f);
@@ -185,11 +202,16 @@ void BuildMenuScene() {
     NamesHolder* names = NamesHolder::Instance();
     GameData::Instance()->LoadOrCreateNewGameDataIfItWasNotLoaded();
     SoundAndMusic::Instance();
-    BuildCameraAndTransition(names);
+    GameObject* camera = BuildCameraAndTransition(names);
     BuildMainMenu(names);
     BuildCredits(names);
     BuildPanels(names);
-    names->globalMapScreen = PlaceholderScreen("GlobalMapScreen", "campaign", "");
+    BuildGlobalMapScreen(names);
+    BuildLevelSettingsAndContinueScreens(names);
+    // Off until a level is made on it; the manager shows it.
+    GameObject* battle = BuildBattleScreen(names, camera);
+    battle->SetActive(false);
+    if (GameObject* panels = names->battleUIPanelsHolder.get()) panels->SetActive(false);
     names->SandboxMapEditor1Screen = PlaceholderScreen("SandboxMapEditor1Screen", "sandbox", "");
     GameObject::Create("MenuManager")->AddComponent<MenuManager>();
 }

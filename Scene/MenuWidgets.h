@@ -25,6 +25,8 @@ namespace scene::widgets {
 using namespace engine;
 
 constexpr const char* kArt = "Textures/UI/Menu/";
+// What a wide button's caption may take of its 8 units, the rounded ends left free.
+constexpr float kWideButtonTextWidth = 6.9f;
 
 // Flat palette of the menus.
 constexpr Color kPlayGreen{0.36f, 0.74f, 0.30f, 1};
@@ -128,10 +130,10 @@ inline GameObject* WideButton(GameObject* parent, const std::string& name, Vec3 
     b->AddComponent<BoxCollider2D>()->size = {8, 2.3f};
     b->AddComponent<MenuButton>()->onClick = std::move(onClick);
     GameObject* caption = Make("Text", b, {0, 0.12f, -0.1f});
-    if (textCode.empty())
-        Label(caption, fixedText, 0.85f);
-    else
-        TranslatedLabel(caption, textCode, 0.85f);
+    TextLabel* text =
+        textCode.empty() ? Label(caption, fixedText, 0.85f) : TranslatedLabel(caption, textCode, 0.85f);
+    // A long word in some language is drawn smaller rather than past the button's ends.
+    text->maxWidth = kWideButtonTextWidth;
     return b;
 }
 

@@ -127,7 +127,11 @@ GameObject* BuildLanguagePanel() {
             if (lr) lr->ClickOnThisButton();
         };
         GameObject* text = Make("Text", b, {0, 0.08f, -0.1f});
-        TranslatedLabel(text, e.key, 0.7f, Color::White(), TextController111::TextType::common);
+        TextLabel* name =
+            TranslatedLabel(text, e.key, 0.7f, Color::White(), TextController111::TextType::common);
+        name->maxWidth = 5.8f;
+        // Each language's own name, as that language writes it, whatever the language in use.
+        text->GetComponent<TextController111>()->languageIDOfText = e.id;
         panel->arrayOfTexts[e.id - 2] = text;
     }
     GameObject* mark = Make("SelectionSprite", list, {0, 0, 0});

@@ -6,11 +6,13 @@
 #include "ContainerTemplates.h"
 #include "EffectTemplates.h"
 #include "FieldResourceTemplates.h"
+#include "GlobalMapLayout.h"
 #include "HudTemplates.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "TurretTemplates.h"
 #include "PowersLayout.h"
 #include "UpgradePanelsLayout.h"
+#include "TutorialLayout.h"
 
 namespace scene {
 
@@ -27,6 +29,8 @@ void RegisterTemplates() {
     RegisterBuildingPanelTemplates();
     RegisterUpgradeTemplates();
     RegisterPowerTemplates();
+    RegisterGlobalMapTemplates();
+    RegisterTutorialTemplates();
 }
 
 }  // namespace scene

@@ -22,6 +22,7 @@
 #include "Data/SaveLoad/GameData.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "NamesHolder.h"
+#include "Tutorial/InfoMessage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -140,7 +141,8 @@ void BattleData::ShowInfoMessageFromThisTemplate(const char* path) {
     if (!t) return;
     engine::GameObject* message =
         engine::Templates::Instantiate(t, engine::Vec3{0, 0, -160}, engine::Quaternion::Identity());
-    if (message && BattleLinks::showInfoMessage) BattleLinks::showInfoMessage(message);
+    if (InfoMessage* hint = message ? message->GetComponent<InfoMessage>() : nullptr)
+        hint->ShowThisInfoMessage();
 }
 
 void BattleData::DesideIfShouldShowGameInfoMessages() {

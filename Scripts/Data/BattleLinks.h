@@ -13,6 +13,7 @@ class BaseScript;
 class Building;
 class Item;
 class SelectionBrackets;
+struct SerializedLevelData;
 class Unit;
 struct UnitData;
 
@@ -60,14 +61,18 @@ struct BattleLinks {
     static inline PendingLink<void()> checkIfTheBattleIsWon{"checkIfTheBattleIsWon",
                                                             "LevelCompleted (end of battle)"};
 
-    // --- campaign map and tutorials -----------------------------------------------------------------
-    static inline PendingLink<void(engine::GameObject* infoMessage)> showInfoMessage{
-        "showInfoMessage", "InfoMessage (tutorials)"};
-    // Draw the map when it becomes the active screen.
-    static inline PendingLink<void()> drawGlobalMap{"drawGlobalMap", "GlobalMap (campaign map)"};
-    // The first campaign-map tutorial, created at (0, 0, -30).
-    static inline PendingLink<void(engine::Vec3 position)> createFirstGlobalMapTutorial{
-        "createFirstGlobalMapTutorial", "GlobalMapTutorialScript (tutorials)"};
+    // --- BattleLevelSaver and BattleLevelLoader (battle save) ---------------------------------------
+    static constexpr const char* battleSave = "BattleLevelSaver and BattleLevelLoader (battle save)";
+    // The level's save when its flag says there is one and it reads; unset: none.
+    static inline PendingLink<std::shared_ptr<SerializedLevelData>(int levelID)>
+        getThisLevelSerializedSaveData{"getThisLevelSerializedSaveData", battleSave};
+    // Rebuilds the battle from the save; the battle screen is live when it is called.
+    static inline PendingLink<void(std::shared_ptr<SerializedLevelData>)> loadLevel{"loadLevel", battleSave};
+
+    // --- SandboxMapEditor1 and SandboxMapEditor3 (sandbox editor) -----------------------------------
+    static constexpr const char* sandboxEditor = "SandboxMapEditor (sandbox editor)";
+    static inline PendingLink<void()> initiateSandboxMapEditor1{"initiateSandboxMapEditor1", sandboxEditor};
+    static inline PendingLink<void()> initiateSandboxMapEditor3{"initiateSandboxMapEditor3", sandboxEditor};
 
     // --- SandboxBattlePanel and SandboxUnitsPanel (sandbox bonuses) ---------------------------------
     static constexpr const char* sandbox = "SandboxBattlePanel (sandbox bonuses)";

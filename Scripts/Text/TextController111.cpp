@@ -34,9 +34,11 @@ void TextController111::ShowTranslatedText() {
     }
     // A controller added before its layout set the code has nothing to translate yet.
     if (textCode.empty()) return;
-    std::string text = TranslationData::GetTextBasedOnTextID(textCode);
+    const int languageID = languageIDOfText > 0 ? languageIDOfText : CurrentTextLanguageID();
+    std::string text = languageIDOfText > 0
+                           ? TranslationData::GetTextBasedOnTextIDForLanguage(textCode, languageID)
+                           : TranslationData::GetTextBasedOnTextID(textCode);
     if (!text.empty() && textType != TextType::common) {
-        int languageID = CurrentTextLanguageID();
         text = textType == TextType::allUpperCase ? ToUpperForLanguage(text, languageID)
                                                   : TranslationData::ToLowerForLanguage(text, languageID);
     }

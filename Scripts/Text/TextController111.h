@@ -17,6 +17,9 @@ public:
     engine::TextLabel* thisTextMesh = nullptr;
     std::string textCode;
     TextType textType = TextType::common;
+    // Above 0: the text is that language's, cased in its locale, whatever the player's language
+    // (a language's own name in the language list).
+    int languageIDOfText = 0;
 
     void ShowTranslatedText();
 

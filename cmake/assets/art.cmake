@@ -49,7 +49,14 @@ add_custom_command(OUTPUT ${CLOUD_ATLAS_PNG}
   COMMAND quorvex_artgen clouds ${CLOUD_ATLAS_PNG}
   DEPENDS quorvex_artgen
   COMMENT "Generating the cloud atlas" VERBATIM)
-list(APPEND ART_OUTPUTS ${LAND_ATLAS_PNG} ${CLOUD_ATLAS_PNG})
+set(CAMPAIGN_ATLAS_PNG ${QUORVEX_ASSET_DIR}/Textures/GlobalMap/GlobalMapAtlas.png)
+set(CAMPAIGN_MAP_PNG ${QUORVEX_ASSET_DIR}/Textures/GlobalMap/GlobalMap.png)
+add_custom_command(OUTPUT ${CAMPAIGN_ATLAS_PNG} ${CAMPAIGN_MAP_PNG}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${QUORVEX_ASSET_DIR}/Textures/GlobalMap
+  COMMAND quorvex_artgen campaign ${CAMPAIGN_ATLAS_PNG} ${CAMPAIGN_MAP_PNG}
+  DEPENDS quorvex_artgen
+  COMMENT "Generating the campaign map's atlas and landscape" VERBATIM)
+list(APPEND ART_OUTPUTS ${LAND_ATLAS_PNG} ${CLOUD_ATLAS_PNG} ${CAMPAIGN_ATLAS_PNG} ${CAMPAIGN_MAP_PNG})
 
 # Unit sheets, bases and turret tops: the generator writes one SVG per sprite and the ".meta" files
 # straight into the tree; each SVG is rasterised when the generator changed. The list is the

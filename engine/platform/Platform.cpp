@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
 
 #include "engine/core/Log.h"
 
@@ -29,10 +31,42 @@ std::string Platform::SystemLocale() {
     return result;
 }
 
+namespace {
+
+#if defined(__linux__) && !defined(__ANDROID__)
+// SDL hands a link to xdg-open in a child process and reports success whatever becomes of it, so
+// what would make it fail for certain is looked at first. Empty when a browser can be asked.
+std::string WhyNoBrowserCanBeOpened() {
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!display || !*display) && (!wayland || !*wayland)) return "no display to open a browser on";
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "";
+    while (!rest.empty()) {
+        std::size_t colon = rest.find(':');
+        std::string_view dir = rest.substr(0, colon);
+        std::error_code ec;
+        if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / "xdg-open", ec)) return "";
+        rest = colon == std::string_view::npos ? std::string_view{} : rest.substr(colon + 1);
+    }
+    return "no xdg-open to hand the link to";
+}
+#else
+std::string WhyNoBrowserCanBeOpened() {
+    return "";
+}
+#endif
+
+}  // namespace
+
 bool Platform::OpenURL(std::string_view url) {
     std::string u(url);
     if (!linksEnabled_) {
         Log::Write("links are off, not opening " + u);
+        return false;
+    }
+    if (std::string why = WhyNoBrowserCanBeOpened(); !why.empty()) {
+        Log::Warning("could not open " + u + ": " + why);
         return false;
     }
     if (SDL_OpenURL(u.c_str()) != 0) {

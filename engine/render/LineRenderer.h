@@ -19,6 +19,8 @@ public:
     bool useEndColor = false;  // otherwise color along the whole strip
     bool useWorldSpace = true;
     std::shared_ptr<const Texture> texture;  // stretched along the strip; none: plain colour
+    // Above 0: the texture repeats every this many world units along the strip instead.
+    float textureTileLength = 0;
 
     void SetPositions(std::vector<Vec3> p) { points = std::move(p); }
     int positionCount() const { return static_cast<int>(points.size()); }

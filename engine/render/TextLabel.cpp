@@ -19,7 +19,14 @@ Vec2 BlockOrigin(TextAnchor a, float w, float h) {
 }
 }  // namespace
 
-float TextLabel::EmInWorldUnits() const { return static_cast<float>(fontSize > 0 ? fontSize : 16) * characterSize * 0.1f; }
+float TextLabel::EmInWorldUnits() const {
+    float em = static_cast<float>(fontSize > 0 ? fontSize : 16) * characterSize * 0.1f;
+    if (maxWidth > 0 && !text.empty()) {
+        float widthInEms = Ems().x;
+        if (widthInEms * em > maxWidth) em = maxWidth / widthInEms;
+    }
+    return em;
+}
 
 Vec2 TextLabel::Ems() const {
     if (!measured_ || measuredText_ != text || measuredSpacing_ != lineSpacing || measuredStyle_ != fontStyle) {

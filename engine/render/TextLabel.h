@@ -32,7 +32,11 @@ public:
     Color color = Color::White();
     Color outlineColor = Color::Clear();
     float outlineWidth = 0.08f;  // in ems
+    // Above 0: a text wider than this (world units, before the object's scale) is drawn smaller, so
+    // that it fits; LocalSize and WorldBounds give the fitted size.
+    float maxWidth = 0;
 
+    // The em as drawn: characterSize's, or smaller where maxWidth asks for it.
     float EmInWorldUnits() const;
     // Size of the text block in world units, before the object's scale.
     Vec2 LocalSize() const;

@@ -34,7 +34,7 @@ TEST_F(LevelViewerTest, WritesAPngAndRefusesUnknownLevels) {
 
     engine::Log::Capture log;
     EXPECT_EQ(scene::RunLevelViewer(30, path.string()), 2);
-    EXPECT_TRUE(log.Contains("ERROR! no level 30 to view"));
+    EXPECT_TRUE(log.Contains("ERROR! no level 30 to view (campaign 0-21, sandbox 99)"));
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 

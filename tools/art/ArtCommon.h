@@ -66,6 +66,9 @@ bool LoadPng(const std::string& path, Rgba& out);
 
 std::string LandAtlasSvg();
 Rgba CloudAtlas();
+// The campaign map's tile atlas (16 x 20 tiles of 12 px) and its 64 x 64 landscape picture.
+Rgba CampaignAtlas();
+Rgba CampaignLandscape();
 Rgba LandPreview(const Rgba& atlas, std::uint64_t seed);
 Rgba CloudPreview(const Rgba& clouds, const Rgba& land, std::uint64_t seed);
 Rgba Shrink(const Rgba& img, int factor);

@@ -1,6 +1,7 @@
 // Build-time art generator.
 //   quorvex_artgen land OUT.svg                     the land atlas as SVG (rasterised by rsvg-convert)
 //   quorvex_artgen clouds OUT.png                   the cloud atlas
+//   quorvex_artgen campaign ATLAS.png MAP.png       the campaign map's tile atlas and landscape picture
 //   quorvex_artgen preview ATLAS.png OUT.png [F]    random fields of land tiles per class, shrunk F times
 //   quorvex_artgen shrink IN.png OUT.png F
 //   quorvex_artgen cloudpreview CLOUDS.png LAND.png OUT.png
@@ -76,6 +77,10 @@ int main(int argc, char** argv) {
         if (!WriteText(argv[3], svg)) return Fail("cannot write " + std::string(argv[3]));
         return ok ? 0 : Fail("missing sheets under " + std::string(argv[2]));
     }
+    if (mode == "campaign" && argc >= 4)
+        return art::SavePng(art::CampaignAtlas(), argv[2]) && art::SavePng(art::CampaignLandscape(), argv[3])
+                   ? 0
+                   : Fail(SDL_GetError());
     if (mode == "clouds") return art::SavePng(art::CloudAtlas(), argv[2]) ? 0 : Fail(SDL_GetError());
     if ((mode == "preview" || mode == "shrink") && argc >= 4) {
         art::Rgba in;

@@ -278,7 +278,7 @@ void BattleLevelCreator::PlaceTopAndBottomPanels() {
     };
     place(NamesHolder::Get(&NamesHolder::battleScreenTopPanel), top - 14.222f, 0);
     engine::GameObject* buildingPanel = NamesHolder::Get(&NamesHolder::battleScreenBuildingUIPanel);
-    place(buildingPanel, -25.84f - bottom, 0);
+    place(buildingPanel, buildingPanelY - bottom, 0);
     if (engine::GameObject* control = NamesHolder::Get(&NamesHolder::battleScreenUnitContolPanel)) {
         const float z = buildingPanel ? buildingPanel->transform().localPosition().z - 5 : control->transform().localPosition().z;
         control->transform().SetLocalPosition({0, 3.22f - bottom, z});

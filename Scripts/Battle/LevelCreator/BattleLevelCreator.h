@@ -40,6 +40,8 @@ public:
     void PlaceContainers_2(ContainerType containerType, int numberOfContainers);
     static int GetNumberOfResourceContainersDependingOnDificulty();
     static void PlaceTopAndBottomPanels();
+    // The building panel's y above the bottom of the safe area (it stands at this minus that distance).
+    static constexpr float buildingPanelY = -25.84f;
     static void ChooseStartingPlayerBaseAndFocusOnIt();
     static Building* ReturnRandomPlayerBase();
     static void CreateInitialUnitsNearPlayerAndEnemyBases();

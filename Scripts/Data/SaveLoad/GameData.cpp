@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -13,8 +14,9 @@ std::string GameData::VersionText() { return QUORVEX_VERSION; }
 
 void GameData::LoadOrCreateNewGameDataIfItWasNotLoaded() {
     if (gameDataValuesinitialized) return;
-    pathToSave1 = engine::Files::PersistentDataPath().string() + "/gameSave.dat";
-    pathToSave2 = engine::Files::ProgramDataPath().string() + "/gameSave2.dat";
+    // Joined as paths: a folder given with a trailing slash does not double it.
+    pathToSave1 = (engine::Files::PersistentDataPath() / "gameSave.dat").string();
+    pathToSave2 = (engine::Files::ProgramDataPath() / "gameSave2.dat").string();
     gameDataValues = std::make_shared<GameDataValues>();
     ChangeGameDataValiesForABTests();
     gameDataValues->SetLanguageToSystem(systemLanguage_);
@@ -45,6 +47,12 @@ bool GameData::TryToLoadDataAndReturnTrueIfSuccess(const std::string& savePath) 
         }
     } catch (const std::exception& e) {  // out of memory: the game starts all the same
         error = e.what();
+    }
+    // No file yet is how every first start begins, not a failure.
+    std::error_code ec;
+    if (!std::filesystem::exists(savePath, ec) && !ec) {
+        engine::Log::Write("No game data at " + savePath + " yet");
+        return false;
     }
     engine::Log::Write("Load game data error: " + savePath + ", error message: " + error);
     if (engine::Files::Exists(savePath)) filesThatFailedToLoad_.insert(savePath);
@@ -104,9 +112,7 @@ void GameData::CorrectDataIfItIsInWrongFormat() {
     Widen(v.achievementsBoolArray1, 20, false);
     Widen(v.generalBoolArray, 100, false);
     Widen(v.generalFloatArray, 10, 0.f);
-    // Left empty when absent: the campaign map builds it anew then.
-    if (!v.ifPlayerCompletedLevelThisWasTheDifficulty.empty())
-        Widen(v.ifPlayerCompletedLevelThisWasTheDifficulty, 100, Difficulty::EASY);
+    Widen(v.ifPlayerCompletedLevelThisWasTheDifficulty, 100, Difficulty::EASY);
     for (auto& d : v.ifPlayerCompletedLevelThisWasTheDifficulty) KeepInRange(d, 4, Difficulty::EASY);
     KeepInRange(v.screenOrientation, 4, fresh.screenOrientation);
     KeepInRange(v.lastDifficultyThatPlayerSelectedHimself, 4, fresh.lastDifficultyThatPlayerSelectedHimself);

@@ -36,8 +36,15 @@ void MainMenu::PressPlayButton() {
 void MainMenu::PressMusic() {
     GameDataValues* data = GameData::Instance()->gameDataValues.get();
     if (!data) return;
-    // Written with the next save of the progress store.
-    data->musicLevelFromZeroToOne = data->musicLevelFromZeroToOne != 0 ? 0.f : 0.5f;
+    // Written with the next save of the progress store. Switched on again, it comes back at the
+    // volume it had (half when it was off from the start).
+    if (data->musicLevelFromZeroToOne != 0) {
+        musicLevelBeforeItWasSwitchedOff = data->musicLevelFromZeroToOne;
+        data->musicLevelFromZeroToOne = 0;
+    } else {
+        data->musicLevelFromZeroToOne =
+            musicLevelBeforeItWasSwitchedOff > 0 ? musicLevelBeforeItWasSwitchedOff : 0.5f;
+    }
     RefreshScreen();
     SoundAndMusic::Instance()->ChangeMusicMixerAccordingToData();
 }
@@ -54,7 +61,9 @@ void MainMenu::CreditsButtonClicked() {
     MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::creditsScreen), true);
 }
 
+// One modal panel at a time: opening one closes the other.
 void MainMenu::QuitGameButtonClicked() {
+    if (engine::GameObject* other = NamesHolder::Get(&NamesHolder::rateGamePanel)) other->SetActive(false);
     if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::battleScreenQuitGamePanel)) panel->SetActive(true);
 }
 
@@ -63,5 +72,7 @@ void MainMenu::SandboxButtonClicked() {
 }
 
 void MainMenu::RateGameButtonClicked() {
+    if (engine::GameObject* other = NamesHolder::Get(&NamesHolder::battleScreenQuitGamePanel))
+        other->SetActive(false);
     if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::rateGamePanel)) panel->SetActive(true);
 }

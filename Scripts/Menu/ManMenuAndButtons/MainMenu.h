@@ -13,6 +13,8 @@ public:
     float playButtonAnimationTimer = 0;  // 0 to 5 s, round and round
     engine::Ref<engine::TextLabel> gameVersionText;
     engine::Ref<engine::GameObject> noMusicSprite;
+    // What the music button gives back when it switches the music on again.
+    float musicLevelBeforeItWasSwitchedOff = 0;
 
     void RefreshScreen();
     void ShowVersionText();

@@ -2,11 +2,15 @@
 
 #include "Battle/BotManualControl/UnitControlPanel.h"
 #include "Battle/BattleDesktopControls.h"
+#include <utility>
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "Camera/CameraAspectScript.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
+#include "Menu/GlobalMap/GlobalMap.h"
+#include "Menu/GlobalMap/LevelSettingsScreen.h"
+#include "Menu/GlobalMap/LoadGameOrStartNewScreen.h"
 #include "Menu/LanguageScreen/LanguagePanel.h"
 #include "Menu/ManMenuAndButtons/CreditsPanel.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
@@ -14,6 +18,7 @@
 #include "Menu/Messages/Messages.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
+#include "Tutorial/GlobalMapTutorialScript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -38,6 +43,10 @@ constexpr ObjectRef NamesHolder::*kScreensAndPanels[] = {
     &NamesHolder::LevelSettingsScreen,
     &NamesHolder::LoadGameOrStartNewGameScreen,
     &NamesHolder::battleScreen,
+    // The battle's panels hang from the camera, not from the battle screen.
+    &NamesHolder::battleScreenTopPanel,
+    &NamesHolder::battleScreenBuildingUIPanel,
+    &NamesHolder::battleUIPanelsHolder,
     &NamesHolder::creditsScreen,
     &NamesHolder::SandboxMapEditor1Screen,
     &NamesHolder::SandboxMapEditor2Screen,
@@ -97,7 +106,8 @@ void MenuManager::Update() {
     }
 }
 
-void MenuManager::SwitchScreenToThis(GameObject* screen, bool trueIfTransitionEffect) {
+void MenuManager::SwitchScreenToThis(GameObject* screen, bool trueIfTransitionEffect,
+                                     std::function<void()> whenShown) {
     if (!screen) {
         engine::Log::Write("ERROR! MenuManager was asked to switch to a screen that the scene does not have");
         return;
@@ -109,6 +119,7 @@ void MenuManager::SwitchScreenToThis(GameObject* screen, bool trueIfTransitionEf
     GameObject* black = names->cameraBlackObjectForTransitions.get();
     if (black) black->SetActive(false);
     activeScreen = screen;
+    whenShown_ = std::move(whenShown);
     if (Messages* messages = Messages::Instance()) messages->ResetMessageQueue();
 
     if (!trueIfTransitionEffect) {
@@ -153,10 +164,9 @@ void MenuManager::SceneTransitionIsInTheMiddle() {
         if (data && data->generalBoolArray.size() > 1 && data->thisLevelIsCompleted.size() > 3 &&
             !data->generalBoolArray[1] && !data->thisLevelIsCompleted[2] && !data->thisLevelIsCompleted[3]) {
             data->generalBoolArray[1] = true;
-            if (BattleLinks::createFirstGlobalMapTutorial)
-                BattleLinks::createFirstGlobalMapTutorial({0, 0, -30});
+            GlobalMapTutorialScript::CreatePanel(0);
         }
-        if (BattleLinks::drawGlobalMap) BattleLinks::drawGlobalMap();
+        if (GlobalMap* map = GlobalMap::Find()) map->ShowGlobalMapAndFillGlobalMapParameters();
     } else if (screen == names->battleScreen.get()) {
         SoundAndMusic* sound = SoundAndMusic::Instance();
         sound->PlayThisMusicIfItIsNotPlayingAndStopOtherMusics(sound->battleMusicObject);
@@ -167,6 +177,7 @@ void MenuManager::SceneTransitionIsInTheMiddle() {
     } else if (screen == names->creditsScreen.get()) {
         GameData::Instance()->SaveGameData2();
     }
+    if (whenShown_) std::exchange(whenShown_, nullptr)();
 }
 
 void MenuManager::BackOrEscapeButtonPress() {
@@ -188,10 +199,40 @@ void MenuManager::BackOrEscapeButtonPress() {
             SwitchScreenToThis(names->mainMenuScreen.get(), true);
         return;
     }
-    if (activeScreen && activeScreen == names->mainMenuScreen) {
-        SetShown(names->battleScreenQuitGamePanel, !IsShown(names->battleScreenQuitGamePanel));
-        return;
-    }
+    if (BackOnMenuScreens()) return;
     if (!IsShown(names->battleScreen)) return;
     BattleDesktopControls::BackOutOfTheOpenPanelOrTheBattle();
+}
+
+bool MenuManager::BackOnMenuScreens() {
+    NamesHolder* names = NamesHolder::Instance();
+    // One modal panel at a time: the key closes the one on top.
+    if (IsShown(names->rateGamePanel)) {
+        SetShown(names->rateGamePanel, false);
+        return true;
+    }
+    GameObject* screen = activeScreen.get();
+    if (screen && screen == names->mainMenuScreen.get()) {
+        SetShown(names->battleScreenQuitGamePanel, !IsShown(names->battleScreenQuitGamePanel));
+        return true;
+    }
+    // A screen still fading in answers as the one it is becoming.
+    if (!screen || screen == names->battleScreen.get()) return false;
+    if (screen == names->globalMapScreen.get()) {
+        if (GlobalMap* map = GlobalMap::Find())
+            map->ClickBackButton();
+        else
+            SwitchScreenToThis(names->mainMenuScreen.get(), true);
+    } else if (screen == names->LevelSettingsScreen.get()) {
+        if (LevelSettingsScreen* settings = LevelSettingsScreen::Find()) settings->ClickOnBackButton();
+    } else if (screen == names->LoadGameOrStartNewGameScreen.get()) {
+        if (LoadGameOrStartNewScreen* load = LoadGameOrStartNewScreen::Find()) load->BackButtonPressed();
+    } else if (screen == names->SandboxMapEditor1Screen.get() ||
+               screen == names->SandboxMapEditor2Screen.get() ||
+               screen == names->SandboxMapEditor3Screen.get()) {
+        SwitchScreenToThis(names->mainMenuScreen.get(), true);
+    } else {
+        return false;
+    }
+    return true;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "Singleton/SingletonMono.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -13,8 +15,10 @@ public:
     int pixelHeightOfScreenForCheckingScreenRotation = 0;
     engine::Ref<engine::Camera> mainCamera;
 
-    // The one way to change screens.
-    void SwitchScreenToThis(engine::GameObject* screen, bool trueIfTransitionEffect);
+    // The one way to change screens. whenShown runs once the new screen is live (at the middle of the
+    // fade): what a screen's objects need from a live screen, such as a level being made, waits for it.
+    void SwitchScreenToThis(engine::GameObject* screen, bool trueIfTransitionEffect,
+                            std::function<void()> whenShown = {});
     // Performs the change: at once, or from the black transition at the middle of its fade.
     void SceneTransitionIsInTheMiddle();
     void TurnOffAllScreens();
@@ -22,6 +26,11 @@ public:
 
     // Shown: the object exists and is switched on.
     static bool IsShown(const engine::Ref<engine::GameObject>& object);
+
+private:
+    std::function<void()> whenShown_;
+    // The back key on the menu side; false when it is left to the battle.
+    bool BackOnMenuScreens();
 
 protected:
     void Awake() override;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "Battle/UI/TopPanel/TopPanel.h"
 #include "Data/BattleData.h"
+#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Menu/LanguageScreen/LanguagePanel.h"
+#include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "NamesHolder.h"
@@ -188,11 +191,17 @@ void PreferencesPanel::BackButtonPressed() {
     LeavePreferences();
 }
 
+void PreferencesPanel::RewriteTopPanelTexts() {
+    // The language may have changed: the top panel sets its texts up again.
+    if (TopPanel* top = TopPanel::Current()) top->SetUpTopPanel();
+}
+
 void PreferencesPanel::LeavePreferences() {
     soundIsChanging = musicIsChanging = false;
     NamesHolder* names = NamesHolder::Instance();
     if (names && MenuManager::IsShown(names->battleScreen)) {
         // Rebuild the battle's panel texts in the language that may have just changed.
+        RewriteTopPanelTexts();
         Reshow(names->battleScreenTopPanel.get());
         Reshow(names->battleScreenBuildingUIPanel.get());
         engine::Time::SetTimeScale(BattleData::timeScale > 0 ? BattleData::timeScale : 1.f);

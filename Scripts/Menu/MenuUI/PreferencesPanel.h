@@ -49,6 +49,8 @@ public:
     // The back key: clicks, then leaves. The on-screen button clicks by itself and only leaves.
     void BackButtonPressed();
     void LeavePreferences();
+    // The top panel's difficulty, level and resource texts, in the language now chosen.
+    static void RewriteTopPanelTexts();
 
     // Volume for a pointer world x: limited to the slider's ends.
     static float VolumeForWorldX(float x);

@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 
 using engine::GameObject;
@@ -37,6 +38,14 @@ public:
 };
 
 // Advances the battle clock as the top panel does each frame.
+// A hint template that notes each message it makes, as the battle shows it.
+void RegisterHint(const std::string& path, const std::string& name, std::vector<std::string>& shown) {
+    engine::Templates::Register(path, [name, &shown](GameObject* parent) {
+        shown.push_back(name);
+        return GameObject::Create(name, parent);
+    });
+}
+
 void ClockFrames(int n, float dt) {
     for (int i = 0; i < n; ++i) {
         engine::Time::Advance(dt);
@@ -430,8 +439,7 @@ TEST_F(BattleDataTest, TheNextBattlesHintsComeAtTheirOwnTimes) {
     GameDataValues* progress = FreshProgress();
     progress->tutorialWasNotShownBefore = false;
     std::vector<std::string> shown;
-    BattleLinks::showInfoMessage = [&](GameObject* g) { shown.push_back(g->name()); };
-    RegisterEmptyTemplate("Prefabs/Tutorial/InfoMessages/UnitControlInfoMessage", "manual");
+    RegisterHint("Prefabs/Tutorial/InfoMessages/UnitControlInfoMessage", "manual", shown);
     progress->shouldTeachPlayerThatHeCanControlUnitsManually = false;
     ClockFrames(3000, 0.1f);  // a first battle of 300 s, its hint long shown
     ASSERT_TRUE(shown.empty());
@@ -449,9 +457,8 @@ TEST_F(BattleDataTest, ClockRunsOnlyInBattleAndHintsComeAfterTheirTimes) {
     const bool& manualHint = progress->shouldTeachPlayerThatHeCanControlUnitsManually;
     const bool& tapHint = progress->shouldTeachPlayerThatHeCanTapBaseToSendUnits;
     std::vector<std::string> shown;
-    BattleLinks::showInfoMessage = [&](GameObject* g) { shown.push_back(g->name()); };
-    RegisterEmptyTemplate("Prefabs/Tutorial/InfoMessages/UnitControlInfoMessage", "manual");
-    RegisterEmptyTemplate("Prefabs/Tutorial/InfoMessages/SendUnitsByTappingBaseInfoMessage", "tap");
+    RegisterHint("Prefabs/Tutorial/InfoMessages/UnitControlInfoMessage", "manual", shown);
+    RegisterHint("Prefabs/Tutorial/InfoMessages/SendUnitsByTappingBaseInfoMessage", "tap", shown);
 
     BattleData::battleIsActive = false;
     ClockFrames(10, 0.1f);

@@ -1,8 +1,15 @@
 // Screen navigation through the real menu layout: start-up, switching behind the fade, the back key,
 // buttons tapped through the pointer path, and the safe-area elements.
+#include <cmath>
 #include <string>
 
-#include "MenuLayout.h"
+#include "Animations/BlackObjectForTransitions.h"
+#include "Battle/LevelCreator/LevelStaticData.h"
+#include "Camera/CameraAspectScript.h"
+#include "Camera/ScreenParameters.h"
+#include "Data/BattleLinks.h"
+#include "Data/SaveLoad/GameData.h"
+#include "Menu/GlobalMap/GlobalMap.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/CreditsPanel.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
@@ -17,10 +24,13 @@
 #include "Data/BattleLinks.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/SaveLoad/GameData.h"
+#include "MenuLayout.h"
 #include "NamesHolder.h"
+#include "SceneLayout.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "TestSupport.h"
 #include "Battle/BotManualControl/UnitControlPanel.h"
+#include "Tutorial/GlobalMapTutorialScript.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -147,25 +157,29 @@ TEST_F(NavigationTest, SwitchingResetsSpeedEmptiesMessagesAndChangesAtTheMiddleO
 }
 
 TEST_F(NavigationTest, CampaignMapTutorialOnlyTheFirstTimeAndNotOnceLevelTwoOrThreeIsDone) {
+    scene::RegisterTemplates();
     scene::BuildMenuScene();
     Frames(1);
-    int tutorials = 0, draws = 0;
-    BattleLinks::createFirstGlobalMapTutorial = [&](Vec3 p) {
-        ++tutorials;
-        EXPECT_EQ(p, Vec3(0, 0, -30));
+    auto tutorials = [] {
+        int n = 0;
+        World::ForEachObject(
+            [&](GameObject& g) { n += g.GetComponent<GlobalMapTutorialScript>() != nullptr; });
+        return n;
     };
-    BattleLinks::drawGlobalMap = [&] { ++draws; };
     auto& data = *GameData::Instance()->gameDataValues;
     MenuManager* m = MenuManager::Instance();
     data.thisLevelIsCompleted[3] = true;
     m->SwitchScreenToThis(Names()->globalMapScreen.get(), false);
-    EXPECT_EQ(tutorials, 0);
+    EXPECT_EQ(tutorials(), 0);
     data.thisLevelIsCompleted[3] = false;
     m->SwitchScreenToThis(Names()->globalMapScreen.get(), false);
     m->SwitchScreenToThis(Names()->globalMapScreen.get(), false);
-    EXPECT_EQ(tutorials, 1);
+    EXPECT_EQ(tutorials(), 1);
     EXPECT_TRUE(data.generalBoolArray[1]);
-    EXPECT_EQ(draws, 3);
+    // The map is drawn every time: a fresh set of buttons, one per level.
+    auto* map = Names()->globalMapScreen->GetComponent<GlobalMap>();
+    Frames(1);
+    EXPECT_EQ(map->buttonsHolder->transform().childCount(), LevelStaticData::numberOfLevels);
 }
 
 TEST_F(NavigationTest, BackKeyOnEachScreen) {
@@ -190,12 +204,26 @@ TEST_F(NavigationTest, BackKeyOnEachScreen) {
     EXPECT_TRUE(Shown(&NamesHolder::mainMenuScreen));
     EXPECT_FALSE(Shown(&NamesHolder::creditsScreen));
 
-    // The campaign map is left by its own back button; the key does nothing there.
-    MenuManager::Instance()->SwitchScreenToThis(Names()->globalMapScreen.get(), false);
+    // The campaign map and the sandbox go back to the main menu, as their back buttons do.
+    for (auto screen : {&NamesHolder::globalMapScreen, &NamesHolder::SandboxMapEditor1Screen}) {
+        MenuManager::Instance()->SwitchScreenToThis((Names()->*screen).get(), false);
+        Back();
+        Fade();
+        EXPECT_FALSE(Shown(screen));
+        EXPECT_TRUE(Shown(&NamesHolder::mainMenuScreen));
+        EXPECT_FALSE(Shown(&NamesHolder::battleScreenQuitGamePanel));
+    }
+
+    // One modal panel at a time: over the rate panel the key closes it, and opens nothing else.
+    MainMenu::Instance()->RateGameButtonClicked();
     Back();
-    Fade();
-    EXPECT_TRUE(Shown(&NamesHolder::globalMapScreen));
+    EXPECT_FALSE(Shown(&NamesHolder::rateGamePanel));
     EXPECT_FALSE(Shown(&NamesHolder::battleScreenQuitGamePanel));
+    MainMenu::Instance()->QuitGameButtonClicked();
+    MainMenu::Instance()->RateGameButtonClicked();
+    EXPECT_FALSE(Shown(&NamesHolder::battleScreenQuitGamePanel)) << "the newer panel replaces the older";
+    Back();
+    EXPECT_FALSE(Shown(&NamesHolder::rateGamePanel));
 
     // A battle: the unit control panel closes alone, then the quit-to-menu panel toggles.
     auto* battle = GameObject::Create("BattleScreen");
@@ -243,15 +271,20 @@ TEST_F(NavigationTest, MainMenuButtonsReachTheirScreensThroughTaps) {
     // The no answer stops the question coming back.
     EXPECT_FALSE(GameData::Instance()->gameDataValues->shouldShowRateGame);
 
-    // Music: off, then back on at half.
+    // Music: off, then back on at the volume it had; off from the start, it comes back at half.
     auto& data = *GameData::Instance()->gameDataValues;
     data.musicLevelFromZeroToOne = 0.8f;
     Tap("MusicButton");
     EXPECT_FLOAT_EQ(data.musicLevelFromZeroToOne, 0);
     EXPECT_TRUE(MainMenu::Instance()->noMusicSprite->activeSelf());
     Tap("MusicButton");
-    EXPECT_FLOAT_EQ(data.musicLevelFromZeroToOne, 0.5f);
+    EXPECT_FLOAT_EQ(data.musicLevelFromZeroToOne, 0.8f);
     EXPECT_FALSE(MainMenu::Instance()->noMusicSprite->activeSelf());
+    EXPECT_NEAR(SoundAndMusic::Instance()->musicAudioMixer->GainDb(), 20 * std::log10(0.8f), 1e-3);
+    MainMenu::Instance()->musicLevelBeforeItWasSwitchedOff = 0;
+    data.musicLevelFromZeroToOne = 0;
+    Tap("MusicButton");
+    EXPECT_FLOAT_EQ(data.musicLevelFromZeroToOne, 0.5f);
 
     // Quit's OK ends the program; a tap behind an open panel does not reach the menu.
     Tap("QuitButton");

@@ -199,6 +199,27 @@ TEST_F(RenderTest, LinesAndLabelsDrawWhereTheySay) {
     EXPECT_EQ(outside, 0);
 }
 
+TEST_F(RenderTest, ALineRepeatsItsTextureEveryTileLengthOrStretchesItOnce) {
+    // Red on the left half of the texture, blue on the right.
+    auto tex = Solid("Test/RedBlue", {{kRed, kBlue}});
+    GameObject* g = GameObject::Create("Path");
+    auto* line = g->AddComponent<LineRenderer>();
+    line->points = {{-8, 0, 0}, {0, 0, 0}, {8, 0, 0}};  // a bend-free point in the middle, on a cut
+    line->startWidth = line->endWidth = 1;
+    line->texture = tex;
+    struct Case {
+        float tile;
+        float x;
+        Rgba8 expected;
+    } cases[] = {{0, -5, kRed}, {0, 1, kBlue},   {4, -7.5f, kRed}, {4, -5, kBlue},
+                 {4, -3, kRed}, {4, 0.5f, kRed}, {4, 3, kBlue},    {4, 7.5f, kBlue}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tile) + " at " + std::to_string(c.x));
+        line->textureTileLength = c.tile;
+        EXPECT_EQ(At(Picture(), c.x, 0.05f), c.expected);
+    }
+}
+
 // ---- animation and particles run headless ------------------------------------------------------
 
 std::vector<std::string>* g_events = nullptr;

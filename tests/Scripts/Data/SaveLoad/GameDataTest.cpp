@@ -77,10 +77,10 @@ TEST_F(GameDataTest, WithNoFilesStartsWithTheNewRecord) {
     EXPECT_EQ(gd->pathToSave2, file2_);
     EXPECT_EQ(gd->numberOfRobotsProducedWhenClickOnRobot, 1);
     EXPECT_EQ(gd->numberOfUnitsToAddToQueueOnClick, 1);
-    EXPECT_TRUE(log.Contains("Load game data error: " + file1_ + ", error message: cannot open " + file1_ +
-                             ": No such file or directory"));
-    EXPECT_TRUE(log.Contains("Load game data error: " + file2_ + ", error message: cannot open " + file2_ +
-                             ": No such file or directory"));
+    // A first start has no file yet: an information line each, no error.
+    EXPECT_TRUE(log.Contains("No game data at " + file1_ + " yet"));
+    EXPECT_TRUE(log.Contains("No game data at " + file2_ + " yet"));
+    EXPECT_FALSE(log.ContainsSubstring("error"));
 
     const GameDataValues& v = *gd->gameDataValues;
     EXPECT_EQ(v.gameVersionAtAMomentOfSaving, "");
@@ -148,6 +148,14 @@ TEST_F(GameDataTest, TheTestGroupIsOneOrTwoByTheSharedGenerator) {
     EXPECT_EQ(groups, (std::set<int>{1, 2}));
 }
 
+TEST_F(GameDataTest, AFolderGivenWithATrailingSlashDoesNotDoubleIt) {
+    engine::Files::SetPersistentDataPath((root_ / "persistent").string() + "/");
+    engine::Files::SetProgramDataPath((root_ / "program").string() + "/");
+    GameData* gd = GameData::Instance();
+    EXPECT_EQ(gd->pathToSave1, file1_);
+    EXPECT_EQ(gd->pathToSave2, file2_);
+}
+
 TEST_F(GameDataTest, AnUnreadableFirstFileFallsBackToTheSecond) {
     GameDataValues stored;
     stored.gameLaunches = 41;
@@ -190,6 +198,11 @@ TEST_F(GameDataTest, AShortGeneralIntArrayIsWidenedToAHundredKeepingAtMostTen) {
         WriteRecord(file1_, old);
         auto& a = GameData::Instance()->gameDataValues->generalIntArray;
         ASSERT_EQ(a.size(), 100u);
+        // The old record has no completion difficulties either: they come at full length.
+        const auto& stars = GameData::Instance()->gameDataValues->ifPlayerCompletedLevelThisWasTheDifficulty;
+        ASSERT_EQ(stars.size(), 100u);
+        EXPECT_TRUE(
+            std::all_of(stars.begin(), stars.end(), [](Difficulty d) { return d == Difficulty::EASY; }));
         EXPECT_TRUE(std::equal(c.kept.begin(), c.kept.end(), a.begin()));
         EXPECT_TRUE(std::all_of(a.begin() + c.kept.size(), a.end(), [](int x) { return x == 0; }));
     }

@@ -1,0 +1,159 @@
+// The level settings and continue-or-new screens through the real layout.
+#include <memory>
+#include <string>
+
+#include "Data/BattleData.h"
+#include "Data/ColorStaticData.h"
+#include "Menu/GlobalMap/LevelSettingsScreen.h"
+#include "Menu/GlobalMap/LoadGameOrStartNewScreen.h"
+#include "Scripts/Menu/CampaignMenuFixture.h"
+#include "engine/io/Files.h"
+#include "engine/io/NrbfBinder.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
+
+using namespace engine;
+
+namespace {
+
+class LevelSettingsTest : public CampaignMenuFixture {
+protected:
+    void SetUp() override {
+        CampaignMenuFixture::SetUp();
+        BuildMenu();
+    }
+    static LevelSettingsScreen* Settings() { return LevelSettingsScreen::Find(); }
+    static bool On(const Ref<GameObject>& g) { return g && g->activeSelf(); }
+    static GameDataValues FirstFile() {
+        GameDataValues v;
+        auto bytes = Files::ReadAll(GameData::Instance()->pathToSave1);
+        EXPECT_TRUE(bytes && nrbf::Load(*bytes, v));
+        return v;
+    }
+};
+
+TEST_F(LevelSettingsTest, AFreshRecordPreselectsMediumAndAntsAndAPickIsKeptForTheNextLevel) {
+    Show(&NamesHolder::LevelSettingsScreen);
+    Settings()->ShowLevelSettingsScreen(2);
+    EXPECT_EQ(Settings()->difficultySelected, Difficulty::MEDIUM);
+    EXPECT_EQ(Settings()->factionSelected, Faction::ANT);
+    EXPECT_EQ(Settings()->levelText->text, "LEVEL 3");
+    EXPECT_EQ(Settings()->levelShadowText->text, "LEVEL 3");
+    EXPECT_EQ(Settings()->thisLevelBattleType, BattleType::PLAYER_VS_AI);
+    EXPECT_TRUE(On(Settings()->normalBackgroundHolder));
+    EXPECT_FALSE(On(Settings()->sandboxBackgroundHolder));
+    const Color dim = ColorStaticData::GetDarkOurlineColor(Faction::ANT);
+    EXPECT_EQ(Settings()->difficultyButtonsSpriteRendererArray[1]->color, Color::White());
+    EXPECT_EQ(Settings()->difficultyButtonsSpriteRendererArray[0]->color, dim);
+    EXPECT_NEAR(Settings()->playerVsAiSelectionFrame->transform().localPosition().x, -3.91f, 1e-5);
+
+    // Picked through taps; both are written to the first file at once.
+    Tap(Find("RobotsCard"));
+    Tap(Find("HARDButton"));
+    EXPECT_NEAR(Settings()->playerVsAiSelectionFrame->transform().localPosition().x, 3.91f, 1e-5);
+    EXPECT_NEAR(Settings()->playerVsAiSelectionFrame->transform().localPosition().y, 7.83f, 1e-5);
+    EXPECT_EQ(Settings()->difficultyButtonsSpriteRendererArray[2]->color, Color::White());
+    EXPECT_EQ(Settings()->difficultyButtonsSpriteRendererArray[1]->color, dim);
+    const GameDataValues stored = FirstFile();
+    EXPECT_EQ(stored.lastFactionThatPlayerSelectedHimself, Faction::ROBOT);
+    EXPECT_EQ(stored.lastDifficultyThatPlayerSelectedHimself, Difficulty::HARD);
+
+    Settings()->ShowLevelSettingsScreen(3);
+    EXPECT_EQ(Settings()->factionSelected, Faction::ROBOT);
+    EXPECT_EQ(Settings()->difficultySelected, Difficulty::HARD);
+}
+
+TEST_F(LevelSettingsTest, EachBattleTypeShowsItsOwnSideChoiceAndOnlyAnOpponentBringsTheDifficulty) {
+    Show(&NamesHolder::LevelSettingsScreen);
+    LevelSettingsScreen* s = Settings();
+    s->factionSelected = Faction::ROBOT;
+    struct Case {
+        BattleType type;
+        const Ref<GameObject>* holder;
+        const std::array<Ref<GameObject>, 2>* groups;
+        const std::array<Ref<SpriteRenderer>, 2>* backgrounds;
+        bool difficulty;
+    } cases[] = {
+        {BattleType::PLAYER_VS_AI, &s->playerVsAiHolder, nullptr, nullptr, true},
+        {BattleType::TURRET_DEFENCE, &s->towerDefenceHolder, &s->towerDefenceAntsOrRobotsGroup,
+         &s->towerDefenceBackground, true},
+        {BattleType::TURRET_DEFENCE_AND_FIGHT_VS_AI, &s->playerVsAiAndBugsHolder,
+         &s->playerVsAiAndBugsAntsOrRobotsGroup, &s->playerVsAiAndBugsBackground, true},
+        {BattleType::NO_ENEMIES, &s->noEnemiesHolder, &s->noEnemiesAntsOrRobotsGroup,
+         &s->noEnemiesAntsOrRobotsBackground, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.type));
+        s->thisLevelBattleType = c.type;
+        s->RefreshFactionButtonsAndTitleText();
+        for (const Case& other : cases) EXPECT_EQ(On(*other.holder), other.holder == c.holder);
+        EXPECT_EQ(On(s->difficultySelectionGroup), c.difficulty);
+        EXPECT_EQ(s->levelTypeText->text, s->levelTypeShadowText->text);
+        EXPECT_FALSE(s->levelTypeText->text.empty());
+        if (!c.groups) continue;
+        EXPECT_FALSE(On((*c.groups)[0]));
+        EXPECT_TRUE(On((*c.groups)[1]));
+        EXPECT_EQ((*c.backgrounds)[1]->color, Color::White());
+        EXPECT_EQ((*c.backgrounds)[0]->color, ColorStaticData::GetDarkOurlineColor(Faction::ANT));
+    }
+    // The sandbox level has its own title and background.
+    s->ShowLevelSettingsScreen(99);
+    EXPECT_EQ(s->levelText->text, "SANDBOX");
+    EXPECT_TRUE(On(s->sandboxBackgroundHolder));
+    EXPECT_FALSE(On(s->normalBackgroundHolder));
+}
+
+TEST_F(LevelSettingsTest, BackLeadsToTheMapOrForTheSandboxToItsLastEditorPage) {
+    int editorPages = 0;
+    BattleLinks::initiateSandboxMapEditor3 = [&] { ++editorPages; };
+    Show(&NamesHolder::LevelSettingsScreen);
+    Settings()->ShowLevelSettingsScreen(0);
+    Tap(Find("BackButton"));
+    Fade();
+    EXPECT_TRUE(Shown(&NamesHolder::globalMapScreen));
+    EXPECT_EQ(editorPages, 0);
+    Show(&NamesHolder::LevelSettingsScreen);
+    Settings()->ShowLevelSettingsScreen(99);
+    Settings()->ClickOnBackButton();
+    EXPECT_EQ(editorPages, 1);
+}
+
+TEST_F(LevelSettingsTest, ContinueRebuildsTheSavedBattleOnTheShownBattleScreenAndNewGoesToTheSettings) {
+    auto save = std::shared_ptr<SerializedLevelData>(
+        reinterpret_cast<SerializedLevelData*>(new int(3)),
+        [](SerializedLevelData* p) { delete reinterpret_cast<int*>(p); });
+    bool battleWasShownWhenLoaded = false;
+    std::shared_ptr<SerializedLevelData> loaded;
+    BattleLinks::loadLevel = [&](std::shared_ptr<SerializedLevelData> s) {
+        loaded = std::move(s);
+        battleWasShownWhenLoaded = Shown(&NamesHolder::battleScreen);
+    };
+    Show(&NamesHolder::LoadGameOrStartNewGameScreen);
+    auto* screen = LoadGameOrStartNewScreen::Find();
+    screen->ShowLoadOrStartNewGameScreen(save, 6);
+    EXPECT_EQ(screen->levelTitleText->text, "LEVEL 7");
+    EXPECT_TRUE(On(screen->normalBackgroundHolder));
+
+    Tap(Find("NewButton"));
+    Fade();
+    EXPECT_TRUE(Shown(&NamesHolder::LevelSettingsScreen));
+    EXPECT_EQ(Settings()->levelID, 6);
+    EXPECT_EQ(loaded, nullptr) << "a new battle leaves the save alone";
+
+    Show(&NamesHolder::LoadGameOrStartNewGameScreen);
+    Tap(Find("ContinueButton"));
+    EXPECT_EQ(loaded, nullptr) << "rebuilt behind the black, not at the tap";
+    Fade();
+    EXPECT_EQ(loaded, save);
+    EXPECT_TRUE(battleWasShownWhenLoaded);
+    EXPECT_TRUE(Shown(&NamesHolder::battleScreen));
+
+    Show(&NamesHolder::LoadGameOrStartNewGameScreen);
+    screen->ShowLoadOrStartNewGameScreen(save, 99);
+    EXPECT_EQ(screen->levelTitleText->text, "SANDBOX");
+    Tap(Find("BackButton"));
+    Fade();
+    EXPECT_TRUE(Shown(&NamesHolder::globalMapScreen));
+}
+
+}  // namespace
