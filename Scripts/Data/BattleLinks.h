@@ -142,11 +142,18 @@ struct BattleLinks {
     static inline PendingLink<void(bool enable)> startTurretDefenceWaves{"startTurretDefenceWaves",
                                                                         "BugWaveGenerator (bug waves)"};
     static inline PendingLink<void()> disableBugWaves{"disableBugWaves", "BugWaveGenerator (bug waves)"};
+    // The record's numberOfCreatedWaves, read by the victory test; unset: 0.
+    static inline PendingLink<int()> numberOfCreatedBugWaves{"numberOfCreatedBugWaves",
+                                                             "BugWaveGenerator (bug waves)"};
 
     // --- ContainerCreator (containers) ----------------------------------------------------------------
     // A crate of this kind (a ContainerType value) at the cell; false when it does not fit.
     static inline PendingLink<bool(int containerType, int column, int row)> tryToCreateContainerHere{
         "tryToCreateContainerHere", "ContainerCreator (containers)"};
+
+    // ClickOnContainer: the player's tap on a crate (the crate ignores it while clouded).
+    static inline PendingLink<void(engine::GameObject* container)> clickOnContainer{
+        "clickOnContainer", "Container (containers)"};
 
     // --- turrets and artifacts ----------------------------------------------------------------------
     static inline PendingLink<void(BaseScript*)> updateTurretParameters{"updateTurretParameters",
@@ -160,12 +167,6 @@ struct BattleLinks {
     // unset: none.
     static inline PendingLink<BaseScript*(ArtifactType)> getBaseWithThisArtifact{
         "getBaseWithThisArtifact", "ArtifactStaticData (artifacts)"};
-
-    // --- end of battle ------------------------------------------------------------------------------
-    static inline PendingLink<void()> showGameOverScreen{"showGameOverScreen",
-                                                         "GameOverScript (end of battle)"};
-    static inline PendingLink<void()> checkIfTheBattleIsWon{"checkIfTheBattleIsWon",
-                                                            "LevelCompleted (end of battle)"};
 
     // --- campaign map and tutorials -----------------------------------------------------------------
     static inline PendingLink<void(engine::GameObject* infoMessage)> showInfoMessage{

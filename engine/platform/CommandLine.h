@@ -24,6 +24,12 @@ struct RunOptions {
     std::string difficulty;
     bool seedGiven = false;
     unsigned long seed = 0;
+    // With --battle: the computer plays the human's side; the run ends at the battle's decision or
+    // when the battle clock reaches the cap; the progress of a player who reached the level.
+    bool autoplay = false;
+    bool untilEnd = false;
+    double maxMinutes = 90;
+    bool campaignProgress = false;
 };
 
 // Parses argv; on a bad option returns false with a message for the user in error.

@@ -15,6 +15,7 @@
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 #include "Battle/LandAndCloudGeneration/LandTypeArrayCreator.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
@@ -43,6 +44,7 @@ Building* BuildingOf(const engine::Ref<engine::GameObject>& g) {
 void BattleLevelCreator::CreateLevel(int levelID, Faction playerFaction, Difficulty difficulty) {
     DestroyLevel();
     BattleData::InitiateAndNullifyData();
+    LevelCompleted::ForgetDecision();
     BattleLinks::LogUnsetEntries();
     FillBattleDataWithNewValues(levelID, playerFaction, difficulty);
     BattleData::levelLandType = LevelStaticData::GetLandTypeForThisLevel(levelID);

@@ -3,6 +3,8 @@
 #include "Battle/UI/SignsToObjects/SignToBase.h"
 #include "Battle/UI/ResourceRewardText.h"
 #include "Battle/Items/Units/Generic/UnitCreator.h"
+#include "Battle/Menu/GameOver/GameOverScript.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "Battle/AI/CurrentGameSituation.h"
 
 #include <algorithm>
@@ -572,11 +574,11 @@ void BaseScript::CheckWinOrLooseGameOverCondition() {
                 const int difficulty = static_cast<int>(BattleData::difficulty);
                 if (losses.InRange(difficulty, BattleData::currentLevelID)) ++losses(difficulty, BattleData::currentLevelID);
             }
-            if (BattleLinks::showGameOverScreen) BattleLinks::showGameOverScreen();
+            GameOverScript::ShowPanel(factionOfTheLastItemThatAttackedThisItem);
             return;
         }
     }
-    if (BattleLinks::checkIfTheBattleIsWon) BattleLinks::checkIfTheBattleIsWon();
+    LevelCompleted::CheckIfTheBattleIsWon(true);
 }
 
 void BaseScript::DoThisWhenHealthIsZero() {

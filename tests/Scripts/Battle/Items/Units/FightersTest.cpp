@@ -20,6 +20,7 @@
 #include "Battle/Items/Units/Robots/DefenderRobot2.h"
 #include "Battle/Items/Units/Robots/PatrollingRobot1.h"
 #include "Battle/Items/Units/Robots/PatrollingRobot2.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "FieldResourceTemplates.h"
 #include "UnitKindsFixture.h"
 
@@ -226,14 +227,12 @@ TEST_F(FightersTest, BugsHeadForTheClosestHumanBaseOrTheFieldCentre) {
 
 TEST_F(FightersTest, ABugsDeathIsMeasuredAndMayWinTheBattleAndTheMediumOneBursts) {
     std::vector<float> ages;
-    bool bugStillListed = true;
     BattleLinks::recordAgeOfDeadBug = [&](float age) { ages.push_back(age); };
+    // All eight waves are out: the last bug's death wins a turret-defence battle.
+    BattleData::battleType = BattleType::TURRET_DEFENCE;
+    BattleData::battleIsActive = true;
+    BattleLinks::numberOfCreatedBugWaves = [] { return 8; };
     auto* bug = Spawn<BugMedium>(Faction::BUG, UnitType::BUG_MEDIUM, {0, 0, 0});
-    const Ref self(bug->gameObject());
-    BattleLinks::checkIfTheBattleIsWon = [&] {
-        const auto& bugs = BattleData::GetListOfUnitsOfThisFaction(Faction::BUG);
-        bugStillListed = std::find(bugs.begin(), bugs.end(), self) != bugs.end();
-    };
     StandingUnit* near = Target(Faction::ANT, UnitType::ANT_FIGHTER, {3, 0, 0}, 100);
     StandingUnit* far = Target(Faction::ANT, UnitType::ANT_FIGHTER, {7, 0, 0}, 100);
     StandingUnit* civilian = Target(Faction::ANT, UnitType::ANT_LOADER, {1, 0, 0}, 100);
@@ -241,7 +240,8 @@ TEST_F(FightersTest, ABugsDeathIsMeasuredAndMayWinTheBattleAndTheMediumOneBursts
     bug->TryToTakeDamageAndReturnTrueIfDied(100000, near->gameObject(), {0, 0}, 0);
     bug->DoThisWhenHealthIsZero();  // a second death in the same frame changes nothing
     EXPECT_EQ(ages, std::vector<float>{42});
-    EXPECT_FALSE(bugStillListed);
+    ASSERT_TRUE(LevelCompleted::Decision());
+    EXPECT_TRUE(LevelCompleted::Decision()->humanWon);
     EXPECT_EQ(Health(near), 100 - 5);  // strength 10, half-way out of radius 6
     EXPECT_EQ(Health(far), 100);
     EXPECT_EQ(Health(civilian), 100);  // the blast is for fighters
