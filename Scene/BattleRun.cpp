@@ -146,13 +146,18 @@ void UseProgressOfAPlayerWhoReached(int levelID, Difficulty difficulty) {
     if (!data) return;
     auto values = std::make_shared<GameDataValues>();
     values->SetLanguageToSystem(GameData::SystemLanguage());
-    // No tutorial: the player has been through the levels before.
-    values->tutorialWasNotShownBefore = false;
     std::string completed;
     for (int level : LevelsLeadingTo(levelID)) {
         values->thisLevelIsCompleted[static_cast<std::size_t>(level)] = true;
         values->ifPlayerCompletedLevelThisWasTheDifficulty[static_cast<std::size_t>(level)] = difficulty;
         completed += (completed.empty() ? "" : " ") + std::to_string(level);
+    }
+    // A player who has been through earlier levels has had the tutorial and its hints.
+    if (!completed.empty()) {
+        values->tutorialWasNotShownBefore = false;
+        values->shouldTeachPlayerThatHeCanControlUnitsManually = false;
+        values->shouldTeachPlayerThatHeCanTapBaseToSendUnits = false;
+        values->playerHasTappedBaseToSendUnitsAtLeasOneTime = true;
     }
     data->UseRecordOfThisRunOnly(std::move(values));
     engine::Log::Write("campaign progress of this run only: levels completed: " +

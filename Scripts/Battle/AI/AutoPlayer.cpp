@@ -299,8 +299,11 @@ int AutoPlayer::OpenVisibleContainers() {
 
 void AutoPlayer::ChooseMutations() {
     mutationsChosen = true;
-    for (UnitType kind : UnitStaticData::GetListOfUnitTypesThatThisFactionCanProduce(Human()))
-        if (!ChooseMutation(kind, 2)) ChooseMutation(kind, 1);
+    for (UnitType kind : UnitStaticData::GetListOfUnitTypesThatThisFactionCanProduce(Human())) {
+        if (ChooseMutation(kind, 2)) continue;
+        // The berserker defender turns on whoever is near, its own collectors too.
+        if (kind != UnitType::ANT_DEFENDER) ChooseMutation(kind, 1);
+    }
 }
 
 void AutoPlayer::FillEmptySlots() {
@@ -461,28 +464,38 @@ void AutoPlayer::ConsiderAnAttack() {
 }
 
 void AutoPlayer::SendAScout() {
-    timeToSendAScout = BattleData::timeSinceRoundStart + 20.f;
+    timeToSendAScout = BattleData::timeSinceRoundStart + 10.f;
     CloudManager* clouds = BattleData::cloudManager.get();
-    if (!clouds) return;
-    // Only while no foreign building is in sight: then the fighters have somewhere to go.
+    const std::vector<BaseScript*> bases = HumanBases();
+    if (!clouds || bases.empty()) return;
+    bool foreignBuildingInSight = false;
     for (const auto& ref : BattleData::GetBuildingList()) {
         engine::GameObject* g = ref.get();
         const Building* b = g ? g->GetComponent<Building>() : nullptr;
-        if (b && b->buildingData && b->buildingData->faction != Human() && SeenByThePlayer(b)) return;
+        if (b && b->buildingData && b->buildingData->faction != Human() && SeenByThePlayer(b))
+            foreignBuildingInSight = true;
     }
-    const std::vector<BaseScript*> bases = HumanBases();
-    if (bases.empty()) return;
-    // Foes usually lie across the field: head for the clouded cell nearest the far side of home.
+    // First the clouds around home, where the collectors' fields may lie; then, while no foreign
+    // building is in sight, across the field, where foes usually are: the clouded cell nearest the
+    // line from home to its mirror through the centre.
+    constexpr float nearHome = 20.f;
     const Vec3 home = PositionOf(bases.front());
     const Vec3 farSide{-home.x, -home.y, 0};
     int bestColumn = -1, bestRow = -1;
-    float nearest = std::numeric_limits<float>::max();
+    float best = std::numeric_limits<float>::max();
+    bool bestIsNearHome = false;
     for (int c = 0; c < FieldGeometry::numberOfCloudColumns; ++c)
         for (int r = 0; r < FieldGeometry::numberOfCloudRows; ++r) {
             if (!clouds->ThereisACloudInThisCloudCoordinate(c, r)) continue;
             const Vec3 centre{FieldGeometry::CloudCellCentre(c), FieldGeometry::CloudCellCentre(r), 0};
-            const float d = Distance(centre, home) + 2.f * DistanceFromSegment(centre, home, farSide);
-            if (d < nearest) nearest = d, bestColumn = c, bestRow = r;
+            float toBase = std::numeric_limits<float>::max();
+            for (BaseScript* base : bases) toBase = std::min(toBase, Distance(centre, PositionOf(base)));
+            const bool isNearHome = toBase < nearHome;
+            if (!isNearHome && (bestIsNearHome || foreignBuildingInSight)) continue;
+            const float score =
+                isNearHome ? toBase : Distance(centre, home) + 2.f * DistanceFromSegment(centre, home, farSide);
+            if ((isNearHome && !bestIsNearHome) || score < best)
+                best = score, bestColumn = c, bestRow = r, bestIsNearHome = isNearHome;
         }
     if (bestColumn < 0) return;
     const Vec3 goal{FieldGeometry::CloudCellCentre(bestColumn), FieldGeometry::CloudCellCentre(bestRow), 0};
