@@ -51,9 +51,10 @@ fuzz: deps
 	  fi; \
 	done
 
-# Every level at every difficulty autoplayed to its decision, several at a time: docs/balance.md.
+# Every level at every difficulty autoplayed to its decision, BALANCE_JOBS at a time: docs/balance.md.
+BALANCE_JOBS ?= 8
 balance: build
-	@JOBS=$(JOBS) QUORVEX=$(QUORVEX) tools/scripts/balance.sh
+	@JOBS=$(BALANCE_JOBS) QUORVEX=$(QUORVEX) tools/scripts/balance.sh
 
 # Autoplayed battles on random levels, difficulties and seeds in the ASan+UBSan build until the first
 # sanitizer report, crash or ERROR line, for SOAK_SECONDS (3600).

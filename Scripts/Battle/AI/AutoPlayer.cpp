@@ -37,9 +37,13 @@ Unit* UnitOf(const engine::Ref<engine::GameObject>& ref) {
     return unit && unit->unitData && !unit->IsDead() ? unit : nullptr;
 }
 
-Vec3 PositionOf(const engine::Component* c) { return c->gameObject()->transform().localPosition(); }
+Vec3 PositionOf(const engine::Component* c) {
+    return c->gameObject()->transform().localPosition();
+}
 
-float Distance(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(Vec3 a, Vec3 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 float DistanceFromSegment(Vec3 p, Vec3 a, Vec3 b) {
     const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
@@ -47,34 +51,48 @@ float DistanceFromSegment(Vec3 p, Vec3 a, Vec3 b) {
     return Distance(p, {a.x + t * dx, a.y + t * dy, 0});
 }
 
-bool SeenByThePlayer(const Item* item) { return item && item->itemData && item->itemData->isCurrentlyVisibleByPlayer; }
+bool SeenByThePlayer(const Item* item) {
+    return item && item->itemData && item->itemData->isCurrentlyVisibleByPlayer;
+}
 
-Faction Human() { return BattleData::humanPlayerFaction; }
+Faction Human() {
+    return BattleData::humanPlayerFaction;
+}
 
-ResourceType SecondResource() { return UnitStaticData::GetResourceTypeRequiredToUpgradeUnitsOfThisFaction(Human()); }
+ResourceType SecondResource() {
+    return UnitStaticData::GetResourceTypeRequiredToUpgradeUnitsOfThisFaction(Human());
+}
 
 // The human's kind of each role.
 UnitType KindOf(UnitPurpose purpose, bool attacker = false) {
     const bool ant = Human() == Faction::ANT;
     switch (purpose) {
-        case UnitPurpose::ENERGY_COLLECTOR: return ant ? UnitType::ANT_LOADER : UnitType::ROBOT_LOADER;
-        case UnitPurpose::SECOND_RESOURCE_COLLECTOR: return ant ? UnitType::ANT_WATER : UnitType::ROBOT_MINER;
+        case UnitPurpose::ENERGY_COLLECTOR:
+            return ant ? UnitType::ANT_LOADER : UnitType::ROBOT_LOADER;
+        case UnitPurpose::SECOND_RESOURCE_COLLECTOR:
+            return ant ? UnitType::ANT_WATER : UnitType::ROBOT_MINER;
         case UnitPurpose::ATTACK_AND_DEFENCE:
             if (attacker) return ant ? UnitType::ANT_ATTACKER : UnitType::ROBOT_ATTACKER;
             return ant ? UnitType::ANT_DEFENDER : UnitType::ROBOT_DEFENDER;
-        case UnitPurpose::OTHER: return ant ? UnitType::ANT_REPAIR : UnitType::ROBOT_PATROLLING;
+        case UnitPurpose::OTHER:
+            return ant ? UnitType::ANT_REPAIR : UnitType::ROBOT_PATROLLING;
     }
     return UnitType::NULL_;
 }
 
 bool SlotIsEmpty(const BaseData& d, int slot) {
     const auto i = static_cast<std::size_t>(slot);
-    return d.arrayOfChosenUnitTypes[i] == UnitType::NULL_ && d.arrayOfChosenArtifactTypes[i] == ArtifactType::NULL_;
+    return d.arrayOfChosenUnitTypes[i] == UnitType::NULL_ &&
+           d.arrayOfChosenArtifactTypes[i] == ArtifactType::NULL_;
 }
 
-int UsedSlots(const BaseData& d) { return std::min(d.maxNumberOfButtons, kSlots); }
+int UsedSlots(const BaseData& d) {
+    return std::min(d.maxNumberOfButtons, kSlots);
+}
 
-bool IsTurret(ArtifactType a) { return a == ArtifactType::TURRET_CANNON || a == ArtifactType::TURRET_ROCKET_LAUNCHER; }
+bool IsTurret(ArtifactType a) {
+    return a == ArtifactType::TURRET_CANNON || a == ArtifactType::TURRET_ROCKET_LAUNCHER;
+}
 
 bool HasTurret(const BaseData& d) {
     return d.HoldsThisArtifactInAUsedSlot(ArtifactType::TURRET_CANNON) ||
@@ -108,9 +126,9 @@ std::vector<Unit*> FreeFightersOf(const BaseScript* base) {
 int VisibleHostileFightersNear(Vec3 point, float radius) {
     int n = 0;
     for (const auto& ref : BattleData::GetListOfEnemyUnits(Human()))
-        if (Unit* u = UnitOf(ref);
-            u && SeenByThePlayer(u) && u->unitData->unitPurpose == UnitPurpose::ATTACK_AND_DEFENCE &&
-            Distance(PositionOf(u), point) < radius)
+        if (Unit* u = UnitOf(ref); u && SeenByThePlayer(u) &&
+                                   u->unitData->unitPurpose == UnitPurpose::ATTACK_AND_DEFENCE &&
+                                   Distance(PositionOf(u), point) < radius)
             ++n;
     return n;
 }
@@ -217,7 +235,8 @@ bool AutoPlayer::BuyBaseUpgrade(BaseScript* base, BaseUpgradeType upgradeType) {
     if (BattleData::GetResourceValue(currency, Human()) < price) return false;
     BattleData::ChangeResourceByThisAmount(-price, currency, Human());
     levels[k] = level + 1;
-    if (GameDataValues* progress = GameData::LoadedValues(); progress && progress->generalBoolArray.size() > 2)
+    if (GameDataValues* progress = GameData::LoadedValues();
+        progress && progress->generalBoolArray.size() > 2)
         progress->generalBoolArray[2] = true;
     base->UpdateBaseParametersAccordingToUpgradeLevels();
     return true;
@@ -237,15 +256,15 @@ bool AutoPlayer::BuyUnitPurposeUpgrade(UnitPurpose unitPurpose) {
 bool AutoPlayer::ChooseMutation(UnitType unitType, int mutation) {
     const auto i = static_cast<std::size_t>(ToIndex(unitType));
     if (i >= BattleData::playerUnitMutatuion.size() || mutation < 0 || mutation > 2) return false;
-    const bool unlocked =
-        mutation == 0 ||
-        (mutation == 1 && i < BattleData::firstMutationIsUnlockedArray.size() &&
-         BattleData::firstMutationIsUnlockedArray[i]) ||
-        (mutation == 2 && i < BattleData::secondMutationIsUnlockedArray.size() &&
-         BattleData::secondMutationIsUnlockedArray[i]);
+    const bool unlocked = mutation == 0 ||
+                          (mutation == 1 && i < BattleData::firstMutationIsUnlockedArray.size() &&
+                           BattleData::firstMutationIsUnlockedArray[i]) ||
+                          (mutation == 2 && i < BattleData::secondMutationIsUnlockedArray.size() &&
+                           BattleData::secondMutationIsUnlockedArray[i]);
     if (!unlocked) return false;
     BattleData::playerUnitMutatuion[i] = mutation;
-    if (BaseScript* selected = BaseOf(BattleData::selectedBuilding); selected && selected->baseData->faction == Human())
+    if (BaseScript* selected = BaseOf(BattleData::selectedBuilding);
+        selected && selected->baseData->faction == Human())
         selected->ClearPanelAndCreateUnitOrArtifactButtons();
     return true;
 }
@@ -270,7 +289,8 @@ int AutoPlayer::TapVisiblePickables() {
         for (const auto& ref : copy) {
             engine::GameObject* g = ref.get();
             auto* pickable = g ? g->GetComponent<ManuallyPickableResource>() : nullptr;
-            if (!pickable || !SeenByThePlayer(pickable) || pickable->thisResourceWillDisappearOnThisFrame) continue;
+            if (!pickable || !SeenByThePlayer(pickable) || pickable->thisResourceWillDisappearOnThisFrame)
+                continue;
             pickable->ClickOnResource();
             ++taps;
         }
@@ -308,9 +328,9 @@ void AutoPlayer::ChooseMutations() {
 
 void AutoPlayer::FillEmptySlots() {
     // A base taken from someone starts with one slot: fighters hold it first, then income.
-    static constexpr std::array<UnitPurpose, 4> order{UnitPurpose::ATTACK_AND_DEFENCE, UnitPurpose::ENERGY_COLLECTOR,
-                                                      UnitPurpose::ATTACK_AND_DEFENCE,
-                                                      UnitPurpose::SECOND_RESOURCE_COLLECTOR};
+    static constexpr std::array<UnitPurpose, 4> order{
+        UnitPurpose::ATTACK_AND_DEFENCE, UnitPurpose::ENERGY_COLLECTOR, UnitPurpose::ATTACK_AND_DEFENCE,
+        UnitPurpose::SECOND_RESOURCE_COLLECTOR};
     for (BaseScript* base : HumanBases()) {
         const BaseData& d = *base->baseData;
         for (int slot = 0; slot < UsedSlots(d); ++slot) {
@@ -327,12 +347,16 @@ void AutoPlayer::FillEmptySlots() {
 }
 
 void AutoPlayer::ArmBasesWithArtifacts() {
-    static constexpr ArtifactType wanted[] = {
-        ArtifactType::TURRET_CANNON,       ArtifactType::TURRET_ROCKET_LAUNCHER,
-        ArtifactType::LIGHTNING_FIELD,     ArtifactType::WRENCH,
-        ArtifactType::ENERGY_REACTOR,      ArtifactType::PROCESSOR_TO_MAKE_PRODUCTION_FASTER,
-        ArtifactType::SECOND_RESOURCE_DRILL, ArtifactType::GEM_TO_ENERGY,
-        ArtifactType::INSTRUCTIONS_TO_GIVE_MORE_RESOURCE, ArtifactType::BOMB_THAT_EXPLODES_WHEN_THE_BASE_IS_CAPTURED};
+    static constexpr ArtifactType wanted[] = {ArtifactType::TURRET_CANNON,
+                                              ArtifactType::TURRET_ROCKET_LAUNCHER,
+                                              ArtifactType::LIGHTNING_FIELD,
+                                              ArtifactType::WRENCH,
+                                              ArtifactType::ENERGY_REACTOR,
+                                              ArtifactType::PROCESSOR_TO_MAKE_PRODUCTION_FASTER,
+                                              ArtifactType::SECOND_RESOURCE_DRILL,
+                                              ArtifactType::GEM_TO_ENERGY,
+                                              ArtifactType::INSTRUCTIONS_TO_GIVE_MORE_RESOURCE,
+                                              ArtifactType::BOMB_THAT_EXPLODES_WHEN_THE_BASE_IS_CAPTURED};
     for (BaseScript* base : HumanBases()) {
         const BaseData& d = *base->baseData;
         for (int slot = 0; slot < UsedSlots(d); ++slot) {
@@ -370,7 +394,8 @@ void AutoPlayer::QueueProduction() {
         for (UnitPurpose p : {purpose, UnitPurpose::ATTACK_AND_DEFENCE}) {
             for (int slot = 0; slot < UsedSlots(d); ++slot) {
                 const UnitType kind = d.arrayOfChosenUnitTypes[static_cast<std::size_t>(slot)];
-                if (kind == UnitType::NULL_ || UnitStaticData::GetUnitPurposeForThisUnitType(kind) != p) continue;
+                if (kind == UnitType::NULL_ || UnitStaticData::GetUnitPurposeForThisUnitType(kind) != p)
+                    continue;
                 const int alive = BattleData::GetNumberOfUnitsOfThisTypeAndFactionAndBase(
                     engine::Ref<engine::GameObject>(base->gameObject()), kind, Human());
                 if (alive < fewest) fewest = alive, best = slot;
@@ -395,27 +420,39 @@ void AutoPlayer::BuyUpgrades() {
     constexpr auto purpose = [](P p, int level) { return Step{false, B::BASE_HP, p, level}; };
     // In order of worth; each look buys the first that is affordable, so cheap ones never wait.
     static constexpr Step steps[] = {
-        base(B::BASE_NUMBER_OF_UNITS, 1),       base(B::BASE_PRODUCTION_SPEED, 1),
-        purpose(P::ATTACK_AND_DEFENCE, 1),      purpose(P::ENERGY_COLLECTOR, 1),
-        base(B::BASE_NUMBER_OF_UNITS, 2),       base(B::BASE_PRODUCTION_SPEED, 2),
-        purpose(P::ATTACK_AND_DEFENCE, 2),      purpose(P::SECOND_RESOURCE_COLLECTOR, 1),
-        base(B::BASE_NUMBER_OF_UNITS, 3),       purpose(P::ENERGY_COLLECTOR, 2),
-        base(B::BASE_HP, 1),                    base(B::BASE_PRODUCTION_SPEED, 3),
-        purpose(P::ATTACK_AND_DEFENCE, 3),      base(B::BASE_HP, 2),
-        purpose(P::ENERGY_COLLECTOR, 3),        purpose(P::ATTACK_AND_DEFENCE, 4),
-        base(B::BASE_HP, 3),                    purpose(P::SECOND_RESOURCE_COLLECTOR, 2),
-        purpose(P::ENERGY_COLLECTOR, 4),        base(B::BASE_HP, 5),
+        base(B::BASE_NUMBER_OF_UNITS, 1),
+        base(B::BASE_PRODUCTION_SPEED, 1),
+        purpose(P::ATTACK_AND_DEFENCE, 1),
+        purpose(P::ENERGY_COLLECTOR, 1),
+        base(B::BASE_NUMBER_OF_UNITS, 2),
+        base(B::BASE_PRODUCTION_SPEED, 2),
+        purpose(P::ATTACK_AND_DEFENCE, 2),
+        purpose(P::SECOND_RESOURCE_COLLECTOR, 1),
+        base(B::BASE_NUMBER_OF_UNITS, 3),
+        purpose(P::ENERGY_COLLECTOR, 2),
+        base(B::BASE_HP, 1),
+        base(B::BASE_PRODUCTION_SPEED, 3),
+        purpose(P::ATTACK_AND_DEFENCE, 3),
+        base(B::BASE_HP, 2),
+        purpose(P::ENERGY_COLLECTOR, 3),
+        purpose(P::ATTACK_AND_DEFENCE, 4),
+        base(B::BASE_HP, 3),
+        purpose(P::SECOND_RESOURCE_COLLECTOR, 2),
+        purpose(P::ENERGY_COLLECTOR, 4),
+        base(B::BASE_HP, 5),
     };
     const std::vector<BaseScript*> bases = HumanBases();
     for (const Step& s : steps) {
         if (!s.onBases) {
-            if (BattleData::GetUnitPurposeLevel(s.purpose, Human()) < s.belowLevel && BuyUnitPurposeUpgrade(s.purpose))
+            if (BattleData::GetUnitPurposeLevel(s.purpose, Human()) < s.belowLevel &&
+                BuyUnitPurposeUpgrade(s.purpose))
                 return;
             continue;
         }
         const auto k = static_cast<std::size_t>(s.baseUpgrade);
         for (BaseScript* b : bases)
-            if (b->baseData->levelOfBaseUpgradesArray[k] < s.belowLevel && BuyBaseUpgrade(b, s.baseUpgrade)) return;
+            if (b->baseData->levelOfBaseUpgradesArray[k] < s.belowLevel && BuyBaseUpgrade(b, s.baseUpgrade))
+                return;
     }
 }
 
@@ -493,7 +530,8 @@ void AutoPlayer::SendAScout() {
             const bool isNearHome = toBase < nearHome;
             if (!isNearHome && (bestIsNearHome || foreignBuildingInSight)) continue;
             const float score =
-                isNearHome ? toBase : Distance(centre, home) + 2.f * DistanceFromSegment(centre, home, farSide);
+                isNearHome ? toBase
+                           : Distance(centre, home) + 2.f * DistanceFromSegment(centre, home, farSide);
             if ((isNearHome && !bestIsNearHome) || score < best)
                 best = score, bestColumn = c, bestRow = r, bestIsNearHome = isNearHome;
         }

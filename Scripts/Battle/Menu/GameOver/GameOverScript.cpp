@@ -11,6 +11,6 @@ void GameOverScript::ShowPanel(Faction winner) {
     engine::Time::SetTimeScale(0);
     // The loss was counted by the base; the level's battle save is left as it is.
     if (GameData* data = GameData::Instance()) data->SaveGameData1();
-    LevelCompleted::RecordDecision(winner, false, ToString(BattleData::humanPlayerFaction) + " lost its last base",
-                                   true);
+    LevelCompleted::RecordDecision(winner, false,
+                                   ToString(BattleData::humanPlayerFaction) + " lost its last base", true);
 }

@@ -13,7 +13,8 @@ namespace {
 constexpr int numberOfWaves = 8;
 
 bool OpponentOwnsNoBase() {
-    return BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, BattleData::enemyAIFaction)
+    return BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE,
+                                                                BattleData::enemyAIFaction)
         .empty();
 }
 
@@ -49,7 +50,8 @@ bool LevelCompleted::BossBugIsDead() {
     for (const auto& ref : BattleData::GetListOfUnitsOfThisFaction(Faction::BUG)) {
         engine::GameObject* g = ref.get();
         const Unit* unit = g ? g->GetComponent<Unit>() : nullptr;
-        if (unit && unit->unitData && unit->unitData->unitType == UnitType::BUG_BOSS && !unit->IsDead()) return false;
+        if (unit && unit->unitData && unit->unitData->unitType == UnitType::BUG_BOSS && !unit->IsDead())
+            return false;
     }
     return true;
 }
@@ -68,7 +70,8 @@ void LevelCompleted::WriteDataAboutTheCompletionOfTheLevel() {
     const int level = BattleData::currentLevelID;
     const auto slots = static_cast<std::size_t>(GameDataValues::kNumberOfLevelSlots);
     if (level < 0 || static_cast<std::size_t>(level) >= slots) {
-        engine::Log::Write("ERROR! completed level " + std::to_string(level) + " has no place in the progress");
+        engine::Log::Write("ERROR! completed level " + std::to_string(level) +
+                           " has no place in the progress");
         return;
     }
     const auto i = static_cast<std::size_t>(level);

@@ -31,7 +31,8 @@ public:
     // The decision of the battle in progress, once there is one (a win here, a loss by GameOverScript).
     static const std::optional<BattleDecision>& Decision() { return decision_; }
     // Records the decision and writes its one log line; the first decision of a battle stands.
-    static void RecordDecision(Faction winner, bool humanWon, const std::string& reason, bool aBaseChangesHands);
+    static void RecordDecision(Faction winner, bool humanWon, const std::string& reason,
+                               bool aBaseChangesHands);
     // Told of the decision at once, before the field's items stop (the command-line run's summary).
     static inline std::function<void(const BattleDecision&)> whenDecided;
     // A new battle starts undecided.

@@ -22,7 +22,9 @@ protected:
         BattleData::CheckUnlockedArtifactsAndMutationsAtLevelStart();
     }
     static int Has(ResourceType r) { return BattleData::GetResourceValue(r, Faction::ANT); }
-    static void Give(ResourceType r, int amount) { BattleData::SetResourceToThisValue(amount, r, Faction::ANT); }
+    static void Give(ResourceType r, int amount) {
+        BattleData::SetResourceToThisValue(amount, r, Faction::ANT);
+    }
 };
 
 // Each operation refuses what the player's button refuses and takes what it takes.
@@ -35,9 +37,9 @@ TEST_F(AutoPlayerOperationsTest, SlotChoicesFollowTheSelectionPanelsRules) {
 
     EXPECT_FALSE(AutoPlayer::PutUnitIntoSlot(base, 0, UnitType::ANT_ATTACKER));  // taken slot
     units[2] = UnitType::NULL_;
-    EXPECT_FALSE(AutoPlayer::PutUnitIntoSlot(base, 2, UnitType::ANT_LOADER));     // kind already in a slot
+    EXPECT_FALSE(AutoPlayer::PutUnitIntoSlot(base, 2, UnitType::ANT_LOADER));      // kind already in a slot
     EXPECT_FALSE(AutoPlayer::PutUnitIntoSlot(base, 2, UnitType::ROBOT_ATTACKER));  // not the faction's
-    EXPECT_FALSE(AutoPlayer::PutUnitIntoSlot(base, 3, UnitType::ANT_ATTACKER));   // slot not in use
+    EXPECT_FALSE(AutoPlayer::PutUnitIntoSlot(base, 3, UnitType::ANT_ATTACKER));    // slot not in use
     theirs->baseData->arrayOfChosenUnitTypes[2] = UnitType::NULL_;
     EXPECT_FALSE(AutoPlayer::PutUnitIntoSlot(theirs, 2, UnitType::ROBOT_PATROLLING));  // not the human's base
     EXPECT_TRUE(AutoPlayer::PutUnitIntoSlot(base, 2, UnitType::ANT_ATTACKER));
@@ -50,11 +52,14 @@ TEST_F(AutoPlayerOperationsTest, SlotChoicesFollowTheSelectionPanelsRules) {
     EXPECT_TRUE(AutoPlayer::PutArtifactIntoSlot(base, 2, ArtifactType::TURRET_CANNON));
     EXPECT_EQ(base->baseData->arrayOfChosenArtifactTypes[2], ArtifactType::TURRET_CANNON);
     EXPECT_FALSE(AutoPlayer::PutArtifactIntoSlot(other, 2, ArtifactType::TURRET_CANNON));  // in use elsewhere
-    BattleData::thisArtifactIsUnlockedArray[static_cast<std::size_t>(ArtifactType::TURRET_ROCKET_LAUNCHER)] = true;
+    BattleData::thisArtifactIsUnlockedArray[static_cast<std::size_t>(ArtifactType::TURRET_ROCKET_LAUNCHER)] =
+        true;
     units[1] = UnitType::NULL_;
-    EXPECT_FALSE(AutoPlayer::PutArtifactIntoSlot(base, 1, ArtifactType::TURRET_ROCKET_LAUNCHER));  // a second turret
+    EXPECT_FALSE(
+        AutoPlayer::PutArtifactIntoSlot(base, 1, ArtifactType::TURRET_ROCKET_LAUNCHER));  // a second turret
     EXPECT_TRUE(AutoPlayer::PutArtifactIntoSlot(other, 2, ArtifactType::TURRET_ROCKET_LAUNCHER));
-    EXPECT_FALSE(AutoPlayer::PutArtifactIntoSlot(theirs, 0, ArtifactType::LIGHTNING_FIELD));  // not the human's
+    EXPECT_FALSE(
+        AutoPlayer::PutArtifactIntoSlot(theirs, 0, ArtifactType::LIGHTNING_FIELD));  // not the human's
 }
 
 TEST_F(AutoPlayerOperationsTest, PurchasesAreDebitedAtThePlayersPrices) {
@@ -102,9 +107,12 @@ TEST_F(AutoPlayerOperationsTest, QueueingSendingAndTappingGoThroughTheGame) {
     EXPECT_FALSE(AutoPlayer::SendFightersFromThisBaseToThisBuilding(hidden, base));  // not the human's base
 
     // Pickables: the ones out of the clouds are tapped and credited, the clouded one stays.
-    ManuallyPickableResource::CreatePickableResourceFromItsTemplate(ResourceType::ENERGY, 7, {0, 0, 0}, false);
-    ManuallyPickableResource::CreatePickableResourceFromItsTemplate(ResourceType::ENERGY, 9, {40, 0, 0}, false);
-    auto& list = BattleData::arrayOfListsOfManuallyPickableResources[static_cast<std::size_t>(ResourceType::ENERGY)];
+    ManuallyPickableResource::CreatePickableResourceFromItsTemplate(ResourceType::ENERGY, 7, {0, 0, 0},
+                                                                    false);
+    ManuallyPickableResource::CreatePickableResourceFromItsTemplate(ResourceType::ENERGY, 9, {40, 0, 0},
+                                                                    false);
+    auto& list =
+        BattleData::arrayOfListsOfManuallyPickableResources[static_cast<std::size_t>(ResourceType::ENERGY)];
     ASSERT_EQ(list.size(), 2u);
     list[1].get()->GetComponent<ManuallyPickableResource>()->itemData->isCurrentlyVisibleByPlayer = false;
     list[0].get()->GetComponent<ManuallyPickableResource>()->itemData->isCurrentlyVisibleByPlayer = true;
@@ -153,11 +161,12 @@ protected:
                 if (engine::GameObject* g = ref.get())
                     if (const Unit* u = g->GetComponent<Unit>(); u && u->unitData) {
                         const engine::Vec3 p = g->transform().localPosition();
-                        out << " " << ToString(u->unitData->unitType) << "/" << ToString(u->unitData->unitState())
-                            << "/" << u->unitData->currentHealth;
+                        out << " " << ToString(u->unitData->unitType) << "/"
+                            << ToString(u->unitData->unitState()) << "/" << u->unitData->currentHealth;
                         put(p.x), put(p.y);
                     }
-            for (ResourceType r : {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER, ResourceType::GEM})
+            for (ResourceType r :
+                 {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER, ResourceType::GEM})
                 out << " " << ToString(r) << "=" << BattleData::GetResourceValue(r, f);
         }
         out << "\nbuildings:";
@@ -165,8 +174,8 @@ protected:
             if (engine::GameObject* g = ref.get())
                 if (const BaseScript* b = g->GetComponent<BaseScript>(); b && b->baseData) {
                     const auto& d = *b->baseData;
-                    out << " " << ToString(d.faction) << "/" << d.currentHealth << "/" << d.maxNumberOfButtons << "/"
-                        << d.listOfButtonPositionsThatAreQueuedForProduction.size();
+                    out << " " << ToString(d.faction) << "/" << d.currentHealth << "/" << d.maxNumberOfButtons
+                        << "/" << d.listOfButtonPositionsThatAreQueuedForProduction.size();
                     for (int level : d.levelOfBaseUpgradesArray) out << "." << level;
                 }
         return out.str();
@@ -210,7 +219,9 @@ TEST_F(AutoplayedBattleTest, TheHumansAccountsNeverGoBelowZero) {
     // Upgrades bought: production speed on a base, a purpose level.
     int speed = 0;
     for (BaseScript* base : AutoPlayer::HumanBases())
-        speed += base->baseData->levelOfBaseUpgradesArray[static_cast<std::size_t>(BaseUpgradeType::BASE_PRODUCTION_SPEED)];
+        speed +=
+            base->baseData
+                ->levelOfBaseUpgradesArray[static_cast<std::size_t>(BaseUpgradeType::BASE_PRODUCTION_SPEED)];
     EXPECT_GT(speed, 0);
     EXPECT_GT(BattleData::GetUnitPurposeLevel(UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT), 0);
     EXPECT_FALSE(log.ContainsSubstring("ERROR"));

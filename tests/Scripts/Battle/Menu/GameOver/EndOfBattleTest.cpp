@@ -39,14 +39,15 @@ TEST_F(EndOfBattleTest, TheVictoryTestByBattleType) {
         bool won;
     };
     using T = BattleType;
-    for (const Case c : {Case{T::PLAYER_VS_AI, false, 0, false, true}, Case{T::PLAYER_VS_AI, true, 8, false, false},
-                         Case{T::TURRET_DEFENCE, true, 8, false, true}, Case{T::TURRET_DEFENCE, false, 8, true, false},
-                         Case{T::TURRET_DEFENCE, false, 7, false, false},
-                         Case{T::TURRET_DEFENCE_AND_FIGHT_VS_AI, false, 8, false, true},
-                         Case{T::TURRET_DEFENCE_AND_FIGHT_VS_AI, true, 8, false, false},
-                         Case{T::TURRET_DEFENCE_AND_FIGHT_VS_AI, false, 7, false, false},
-                         Case{T::TURRET_DEFENCE_AND_FIGHT_VS_AI, false, 8, true, false},
-                         Case{T::NO_ENEMIES, false, 8, false, false}}) {
+    for (const Case c :
+         {Case{T::PLAYER_VS_AI, false, 0, false, true}, Case{T::PLAYER_VS_AI, true, 8, false, false},
+          Case{T::TURRET_DEFENCE, true, 8, false, true}, Case{T::TURRET_DEFENCE, false, 8, true, false},
+          Case{T::TURRET_DEFENCE, false, 7, false, false},
+          Case{T::TURRET_DEFENCE_AND_FIGHT_VS_AI, false, 8, false, true},
+          Case{T::TURRET_DEFENCE_AND_FIGHT_VS_AI, true, 8, false, false},
+          Case{T::TURRET_DEFENCE_AND_FIGHT_VS_AI, false, 7, false, false},
+          Case{T::TURRET_DEFENCE_AND_FIGHT_VS_AI, false, 8, true, false},
+          Case{T::NO_ENEMIES, false, 8, false, false}}) {
         SCOPED_TRACE(ToString(c.type) + " base " + std::to_string(c.opponentHasABase) + " waves " +
                      std::to_string(c.waves) + " boss " + std::to_string(c.bossAlive));
         engine::World::Clear();
