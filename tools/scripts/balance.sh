@@ -75,8 +75,8 @@ for level in $(seq 0 21); do
 done >"$table"
 
 # The two aims: nothing decided in its first three minutes; everything decided on medium.
-early=$(awk -F'|' '$5 !~ /none|crashed|no result/ { split($6, t, ":"); if (t[1] * 60 + t[2] < 180) print $2 "/" $4 }' "$table" | tr -s ' ' | paste -sd, -)
-undecided=$(awk -F'|' '$4 ~ /medium/ && $5 ~ /none|crashed|no result/ { print $2 }' "$table" | tr -s ' ' | paste -sd, -)
+early=$(awk -F'|' '$5 !~ /none|crashed|no result/ { split($6, t, ":"); if (t[1] * 60 + t[2] < 180) { gsub(/ /, "", $2); gsub(/ /, "", $4); print "level " $2 " " $4 } }' "$table" | paste -sd, - | sed 's/,/, /g')
+undecided=$(awk -F'|' '$4 ~ /medium/ && $5 ~ /none|crashed|no result/ { gsub(/ /, "", $2); print $2 }' "$table" | paste -sd, - | sed 's/,/, /g')
 
 {
     echo "# Balance table"

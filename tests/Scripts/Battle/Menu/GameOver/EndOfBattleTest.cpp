@@ -69,7 +69,9 @@ TEST_F(EndOfBattleTest, TheVictoryTestByBattleType) {
         ASSERT_EQ(LevelCompleted::Decision().has_value(), c.won);
         EXPECT_EQ(BattleData::battleIsActive, !c.won);
         EXPECT_EQ(log.ContainsSubstring("battle decided: ANT wins at"), c.won);
-        if (c.won) EXPECT_TRUE(LevelCompleted::Decision()->humanWon);
+        if (c.won) {
+            EXPECT_TRUE(LevelCompleted::Decision()->humanWon);
+        }
     }
 }
 
