@@ -428,8 +428,10 @@ TEST_F(FightersTest, TheAntMutationsLiveByTheirOwnRules) {
     Frames(2);
     EXPECT_FALSE(loyal->IsDead());
     loyal->targetEnemyBuilding = nullptr;
+    // A unit that dies leaves the field: its object is gone by the end of the frame.
+    const Ref loyalObject(loyal->gameObject());
     Frames(1);
-    EXPECT_TRUE(loyal->IsDead());
+    EXPECT_FALSE(loyalObject.get());
 
     // Attacker 2: big and doubly healthy for 120 s; losing the bonus can kill it.
     auto* young = Spawn<AttackerAnt2>(Faction::ANT, UnitType::ANT_ATTACKER, {0, 0, 0}, 2);
@@ -445,9 +447,10 @@ TEST_F(FightersTest, TheAntMutationsLiveByTheirOwnRules) {
     EXPECT_EQ(young->unitData->maxHealth, table);
     EXPECT_EQ(young->unitData->currentHealth, table);
     EXPECT_FLOAT_EQ(young->gameObject()->transform().localScale().x, 0.9f);
+    const Ref woundedObject(wounded->gameObject());
     Frames(1);
     EXPECT_FALSE(young->IsDead());
-    EXPECT_TRUE(wounded->IsDead());
+    EXPECT_FALSE(woundedObject.get());
 
     // Defender 2: small, then for good half as healthy again after 120 s.
     const int defenderTable = UnitStaticData::unitHealthArray(ToIndex(UnitType::ANT_DEFENDER), 0);
