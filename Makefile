@@ -11,7 +11,7 @@ QUORVEX_BENCH ?= ON
 TIDY_BASE ?= $(shell sed -n '/^[0-9a-f]/{p;q}' .ci/tidy-base 2>/dev/null)
 
 .PHONY: deps configure build play test test-asan demo bench screenshot fuzz tidy tidy-changed \
-	check-layers check-format check clean
+	balance soak check-layers check-format check clean
 
 deps:
 	@tools/scripts/deps.sh
@@ -52,6 +52,17 @@ fuzz: deps
 	    "$$f" -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 build/fuzz/corpus/$$n tests/fuzz/corpus/$$n || exit 1; \
 	  fi; \
 	done
+
+# Every level at every difficulty autoplayed to its decision, BALANCE_JOBS at a time: docs/balance.md.
+BALANCE_JOBS ?= 8
+balance: build
+	@JOBS=$(BALANCE_JOBS) QUORVEX=$(QUORVEX) tools/scripts/balance.sh
+
+# Autoplayed battles on random levels, difficulties and seeds in the ASan+UBSan build until the first
+# sanitizer report, crash or ERROR line, for SOAK_SECONDS (3600).
+soak:
+	@cmake --preset asan-ubsan -DQUORVEX_WERROR=$(QUORVEX_WERROR) >/dev/null && cmake --build --preset asan-ubsan -j $(JOBS)
+	@QUORVEX=build/asan-ubsan/quorvex SOAK_SECONDS=$${SOAK_SECONDS:-3600} tools/scripts/soak.sh
 
 # clang-tidy over engine/, Scripts/, Scene/, app/ and tools/; a finding fails.
 tidy: configure

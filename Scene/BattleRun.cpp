@@ -1,12 +1,16 @@
 #include "BattleRun.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
 
 #include "Battle/AI/BugWaveGenerator.h"
+#include "BattleLayout.h"
+#include "Battle/AI/AutoPlayer.h"
+#include "Battle/Items/Buildings/Building.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
@@ -17,22 +21,71 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
+#include "Data/BattleData.h"
+#include "Data/SaveLoad/GameData.h"
+#include "Data/SaveLoad/GameDataValues.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace scene {
 namespace {
 
-// Every unit seen alive, by faction, so the summary can tell the losses.
+// Every unit and base seen, by faction, so the summary can tell what was made, lost and taken; and,
+// for --until-end, the end of the run at the decision or at the cap of battle clock.
 class BattleSummary : public engine::Behaviour {
 public:
     static inline std::map<Faction, std::set<std::int64_t>> seen;
-    void Update() override {
+    static inline std::map<Faction, int> atStart;
+    static inline std::map<Faction, std::set<std::int64_t>> basesSeen;
+    static inline std::map<Faction, int> basesAtStart;
+    static inline std::chrono::steady_clock::time_point wallStart;
+    static inline bool untilEnd = false;
+    static inline float capSeconds = 0;
+    static inline bool capReached = false;
+    // The summary of a decided battle, taken at the decision: right after it the field's items stop.
+    static inline std::string textAtDecision;
+
+    static void Reset() {
+        seen.clear();
+        atStart.clear();
+        basesSeen.clear();
+        basesAtStart.clear();
+        capReached = false;
+        textAtDecision.clear();
+        wallStart = std::chrono::steady_clock::now();
+    }
+    // What level creation placed: the starting units and bases are neither made nor taken.
+    static void CountTheStart() {
+        Look();
+        for (const auto& [f, s] : seen) atStart[f] = static_cast<int>(s.size());
+        for (const auto& [f, s] : basesSeen) basesAtStart[f] = static_cast<int>(s.size());
+    }
+    static void Look() {
         for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG})
             for (const auto& u : BattleData::GetListOfUnitsOfThisFaction(f))
                 if (engine::GameObject* g = u.get())
                     if (Unit* unit = g->GetComponent<Unit>(); unit && unit->unitData)
                         seen[f].insert(unit->unitData->uniqueItemNumber);
+        for (const auto& b : BattleData::GetBuildingList())
+            if (engine::GameObject* g = b.get())
+                if (Building* building = g->GetComponent<Building>(); building && building->buildingData)
+                    basesSeen[building->buildingData->faction].insert(building->buildingData->uniqueItemNumber);
     }
-    void OnApplicationQuit() override { std::fputs(BattleSummaryText().c_str(), stdout); }
+    void Update() override {
+        Look();
+        if (!untilEnd || engine::Platform::QuitRequested()) return;
+        if (LevelCompleted::Decision()) engine::Platform::Quit();
+        if (BattleData::timeSinceRoundStart >= capSeconds) {
+            capReached = true;
+            engine::Platform::Quit();
+        }
+    }
+    void OnApplicationQuit() override {
+        std::fputs((textAtDecision.empty() ? BattleSummaryText() : textAtDecision).c_str(), stdout);
+    }
 };
 
 }  // namespace
@@ -73,12 +126,55 @@ bool BattleLevelExists(int levelID) {
            levelID == MapDataArraysLoaderFromMapTexture::sandboxLevelID;
 }
 
+std::vector<int> LevelsLeadingTo(int levelID) {
+    std::set<int> found;
+    std::vector<int> toVisit = LevelStaticData::listOfParentLevelsForThisLevelID(levelID);
+    while (!toVisit.empty()) {
+        const int level = toVisit.back();
+        toVisit.pop_back();
+        if (!found.insert(level).second) continue;
+        for (int parent : LevelStaticData::listOfParentLevelsForThisLevelID(level)) toVisit.push_back(parent);
+    }
+    return {found.begin(), found.end()};
+}
+
+namespace {
+void UseProgressOfAPlayerWhoReached(int levelID, Difficulty difficulty) {
+    GameData* data = GameData::Instance();
+    if (!data) return;
+    auto values = std::make_shared<GameDataValues>();
+    values->SetLanguageToSystem(GameData::SystemLanguage());
+    std::string completed;
+    for (int level : LevelsLeadingTo(levelID)) {
+        values->thisLevelIsCompleted[static_cast<std::size_t>(level)] = true;
+        values->ifPlayerCompletedLevelThisWasTheDifficulty[static_cast<std::size_t>(level)] = difficulty;
+        completed += (completed.empty() ? "" : " ") + std::to_string(level);
+    }
+    // A player who has been through earlier levels has had the tutorial and its hints.
+    if (!completed.empty()) {
+        values->tutorialWasNotShownBefore = false;
+        values->shouldTeachPlayerThatHeCanControlUnitsManually = false;
+        values->shouldTeachPlayerThatHeCanTapBaseToSendUnits = false;
+        values->playerHasTappedBaseToSendUnitsAtLeasOneTime = true;
+    }
+    data->UseRecordOfThisRunOnly(std::move(values));
+    engine::Log::Write("campaign progress of this run only: levels completed: " +
+                       (completed.empty() ? std::string("none") : completed));
+}
+}  // namespace
+
 void BuildBattleAndCreateLevel(const BattleRunRequest& request) {
     BuildBattleScene();
-    BattleSummary::seen.clear();
+    BattleSummary::Reset();
+    BattleSummary::untilEnd = request.untilEnd;
+    BattleSummary::capSeconds = static_cast<float>(request.maxMinutes * 60.0);
+    if (request.campaignProgress) UseProgressOfAPlayerWhoReached(request.levelID, request.difficulty);
+    LevelCompleted::whenDecided = [](const BattleDecision&) { BattleSummary::textAtDecision = BattleSummaryText(); };
     engine::GameObject* run = engine::GameObject::Create("BattleRun");
     if (BattleLevelCreator* creator = BattleLevelCreator::Instance())
         creator->CreateLevel(request.levelID, request.faction, request.difficulty);
+    BattleSummary::CountTheStart();
+    if (request.autoplay) run->AddComponent<AutoPlayer>();
     run->AddComponent<BattleSummary>();
 }
 
@@ -86,6 +182,13 @@ std::string BattleSummaryText() {
     std::ostringstream out;
     out.setf(std::ios::fixed);
     out.precision(1);
+    const float clock = BattleData::timeSinceRoundStart;
+    if (const auto& decision = LevelCompleted::Decision())
+        out << "result: " << ToString(decision->winner) << " wins at " << decision->battleClock << " s ("
+            << decision->reason << ")\n";
+    else
+        out << "result: no decision at " << clock << " s"
+            << (BattleSummary::capReached ? " (the cap of battle clock)" : "") << "\n";
     for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG}) {
         std::map<UnitPurpose, int> byPurpose;
         int alive = 0;
@@ -96,28 +199,31 @@ std::string BattleSummaryText() {
                     ++alive;
                 }
         const int seen = static_cast<int>(BattleSummary::seen[f].size());
+        const int made = std::max(0, seen - BattleSummary::atStart[f]);
+        int taken = std::max(0, static_cast<int>(BattleSummary::basesSeen[f].size()) - BattleSummary::basesAtStart[f]);
+        auto bases = BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, f).size();
+        // At a capture that decides the battle the winner's new base is not built yet.
+        if (const auto& d = LevelCompleted::Decision(); d && d->aBaseChangesHands && d->winner == f &&
+                                                         BattleSummary::textAtDecision.empty())
+            ++taken, ++bases;
         out << "summary " << ToString(f) << ": units " << alive << " (collectors "
             << byPurpose[UnitPurpose::ENERGY_COLLECTOR] << ", second "
             << byPurpose[UnitPurpose::SECOND_RESOURCE_COLLECTOR] << ", fighters "
-            << byPurpose[UnitPurpose::ATTACK_AND_DEFENCE] << ", lost " << std::max(0, seen - alive) << ")"
-            << ", bases " << BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, f).size();
+            << byPurpose[UnitPurpose::ATTACK_AND_DEFENCE] << ", made " << made << ", lost "
+            << std::max(0, seen - alive) << ")"
+            << ", bases " << bases << " (taken " << taken << ")";
         if (f != Faction::BUG)
             for (ResourceType r : {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER, ResourceType::GEM})
                 out << ", " << ToString(r) << " " << BattleData::GetResourceValue(r, f) << " (gathered "
                     << BattleData::GetSumOfResourceSinceBattleStart(r, f) << ")";
-        out << ", clock " << BattleData::timeSinceRoundStart << " s\n";
+        out << ", clock " << clock << " s\n";
     }
-    // Found rather than asked for: the summary is written while the services shut down.
-    if (auto* waves = engine::World::FindObjectOfType<BugWaveGenerator>(true);
-        waves && waves->isInitiated && waves->data) {
-        out << "summary waves: " << waves->data->numberOfCreatedWaves << " of "
-            << BugWaveGenerator::numberOfWaves;
-        for (const auto& w : waves->bugsCreatedInEachWave)
-            out << ", " << w[0] << " small " << w[1] << " medium " << w[2] << " large"
-                << (w[3] ? " and the boss" : "");
-        out << "; made harder " << waves->data->numberOfTimesTheWavesWereMadeHarder << ", easier "
-            << waves->data->numberOfTimesTheWavesWereMadeEasier << "\n";
-    }
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - BattleSummary::wallStart).count();
+    out.precision(2);
+    out << "speed: " << clock << " s of battle clock in " << wall << " s of wall time, ";
+    out.precision(0);
+    out << (wall > 0 ? clock / wall : 0.0) << " times real time\n";
     return out.str();
 }
 

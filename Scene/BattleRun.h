@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "Data/Enums.h"
 
@@ -11,6 +12,13 @@ struct BattleRunRequest {
     int levelID = 0;
     Faction faction = Faction::ANT;
     Difficulty difficulty = Difficulty::MEDIUM;
+    // The computer plays the human's side as well.
+    bool autoplay = false;
+    // The run quits at the battle's decision, or once the battle clock reaches the cap.
+    bool untilEnd = false;
+    double maxMinutes = 90;
+    // The progress of a player who has completed every level leading to this one, for this run only.
+    bool campaignProgress = false;
 };
 
 // Reads the names the command line takes ("ant", "very_hard"); false with a message when unknown.
@@ -21,7 +29,11 @@ bool BattleLevelExists(int levelID);
 // Builds the scene and creates the level; call from the backend's scene builder.
 void BuildBattleAndCreateLevel(const BattleRunRequest& request);
 
-// The per-faction lines the run prints when it ends (also what tests compare).
+// The levels a player completes on the way to this one: its parents, theirs, and so on.
+std::vector<int> LevelsLeadingTo(int levelID);
+
+// The per-faction lines the run prints when it ends (also what tests compare): the decision, the
+// units made and lost, the bases taken, the accounts and the clock.
 std::string BattleSummaryText();
 
 }  // namespace scene

@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "--battle: no level %d (campaign 0-21, sandbox 99)\n", opt.battle);
             return 2;
         }
+        battle.autoplay = opt.autoplay;
+        battle.untilEnd = opt.untilEnd;
+        battle.maxMinutes = opt.maxMinutes;
+        battle.campaignProgress = opt.campaignProgress;
         if (!scene::ParseFactionName(opt.faction, battle.faction, error) ||
             !scene::ParseDifficultyName(opt.difficulty, battle.difficulty, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());

@@ -10,6 +10,7 @@
 #include "Animations/BlackObjectForTransitions.h"
 #include "Battle/AI/EnemyAttackedBaseHelper.h"
 #include "Battle/LandAndCloudGeneration/CloudCurveDataGenerator.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
@@ -70,6 +71,8 @@ void ResetProcessStateForTests() {
     BattleData::state = {};
     EnemyAttackedBaseHelper::lastTimeTheUnitsWereSentToHelpSomeBase = 0;
     BattleLinks::Clear();
+    LevelCompleted::ForgetDecision();
+    LevelCompleted::whenDecided = nullptr;
     CloudCurveDataGenerator::numberOfCloudColumns = CloudCurveDataGenerator::numberOfCloudRows = 28;
     CloudCurveDataGenerator::centerPoint = {13.5f, 13.5f};
     ScreenParameters::dataIsInitialized = false;

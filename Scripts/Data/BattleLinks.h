@@ -55,12 +55,6 @@ struct BattleLinks {
     // The running battle written to its level's file (the pause and quit buttons, the lost focus).
     static inline PendingLink<void()> saveBattle{"saveBattle", "BattleLevelSaver (battle save)"};
 
-    // --- end of battle ------------------------------------------------------------------------------
-    static inline PendingLink<void()> showGameOverScreen{"showGameOverScreen",
-                                                         "GameOverScript (end of battle)"};
-    static inline PendingLink<void()> checkIfTheBattleIsWon{"checkIfTheBattleIsWon",
-                                                            "LevelCompleted (end of battle)"};
-
     // --- BattleLevelSaver and BattleLevelLoader (battle save) ---------------------------------------
     static constexpr const char* battleSave = "BattleLevelSaver and BattleLevelLoader (battle save)";
     // The level's save when its flag says there is one and it reads; unset: none.

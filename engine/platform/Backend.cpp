@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -106,7 +107,8 @@ int Backend::RunHeadless(const RunOptions& o, const SceneBuilder& buildScene) {
     Input::Install();
     if (!LoadScript(o)) return 1;
     if (buildScene) buildScene();
-    long frames = o.frames < 0 ? 600 : o.frames;
+    // --until-end: the scene asks to quit when its battle is decided.
+    long frames = o.frames >= 0 ? o.frames : o.untilEnd ? std::numeric_limits<long>::max() : 600;
     FrameStats stats;
     auto t0 = std::chrono::steady_clock::now();
     for (long f = 0; f < frames && !Platform::QuitRequested(); ++f) {

@@ -33,7 +33,12 @@ const char* CommandLineHelp() {
            "  --battle N            open campaign level N (0-21) or the sandbox level 99 directly\n"
            "  --faction ant|robot   with --battle: the human's side (default ant)\n"
            "  --difficulty D        with --battle: easy, medium, hard or very_hard (default medium)\n"
-           "  --seed S              fix the shared random generator, so a run repeats exactly\n";
+           "  --seed S              fix the shared random generator, so a run repeats exactly\n"
+           "  --autoplay            with --battle: the computer plays the human's side too\n"
+           "  --until-end           with --battle: run until the battle is decided (no frame limit)\n"
+           "  --max-minutes M       with --until-end: stop at M minutes of battle clock (default 90)\n"
+           "  --campaign-progress   with --battle: a progress of its own, with the levels leading to\n"
+           "                        this one completed (kept in memory, never saved)\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::string& error) {
@@ -114,6 +119,21 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::
             }
             o.seedGiven = true;
             o.seed = static_cast<unsigned long>(n);
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--until-end") {
+            o.untilEnd = true;
+        } else if (a == "--campaign-progress") {
+            o.campaignProgress = true;
+        } else if (a == "--max-minutes") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const double m = std::strtod(v.c_str(), &end);
+            if (v.empty() || !end || *end != '\0' || !(m > 0) || m > 100000) {
+                error = "--max-minutes wants a number of minutes above 0, got " + v;
+                return false;
+            }
+            o.maxMinutes = m;
         } else {
             error = "unknown option: " + a;
             return false;
@@ -125,6 +145,19 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::
     }
     if (o.battle < 0 && (!o.faction.empty() || !o.difficulty.empty())) {
         error = "--faction and --difficulty go with --battle N";
+        return false;
+    }
+    if (o.battle < 0 && (o.autoplay || o.untilEnd || o.campaignProgress)) {
+        error = "--autoplay, --until-end and --campaign-progress go with --battle N";
+        return false;
+    }
+    for (const std::string& a : args)
+        if (a == "--max-minutes" && !o.untilEnd) {
+            error = "--max-minutes goes with --until-end";
+            return false;
+        }
+    if (o.untilEnd && o.frames >= 0) {
+        error = "--until-end runs to the decision; leave out --frames";
         return false;
     }
     if (!o.screenshot.empty() && !o.headless) {

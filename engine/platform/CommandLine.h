@@ -22,8 +22,14 @@ struct RunOptions {
     int battle = -1;
     std::string faction;
     std::string difficulty;
-    bool seedGiven = false;
     unsigned long seed = 0;
+    bool seedGiven = false;
+    // With --battle: the computer plays the human's side; the run ends at the battle's decision or
+    // when the battle clock reaches the cap (minutes); the progress of a player who reached the level.
+    bool autoplay = false;
+    bool untilEnd = false;
+    bool campaignProgress = false;
+    double maxMinutes = 90;
 };
 
 // Parses argv; on a bad option returns false with a message for the user in error.

@@ -17,6 +17,7 @@
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 #include "Battle/LandAndCloudGeneration/LandTypeArrayCreator.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
 #include "Battle/Menu/Buildings/BuildingUIPanel.h"
 #include "Battle/Powers/PowersHolder.h"
@@ -51,6 +52,7 @@ Building* BuildingOf(const engine::Ref<engine::GameObject>& g) {
 void BattleLevelCreator::CreateLevel(int levelID, Faction playerFaction, Difficulty difficulty) {
     DestroyLevel();
     BattleData::InitiateAndNullifyData();
+    LevelCompleted::ForgetDecision();
     BattleLinks::LogUnsetEntries();
     FillBattleDataWithNewValues(levelID, playerFaction, difficulty);
     BattleData::levelLandType = LevelStaticData::GetLandTypeForThisLevel(levelID);

@@ -138,11 +138,18 @@ void GameData::CorrectDataIfItIsInWrongFormat() {
     KeepVolumeInRange(v.musicLevelFromZeroToOne, fresh.musicLevelFromZeroToOne, "musicLevelFromZeroToOne");
 }
 
+void GameData::UseRecordOfThisRunOnly(std::shared_ptr<GameDataValues> values) {
+    if (!values) return;
+    gameDataValues = std::move(values);
+    gameDataValuesinitialized = true;
+    recordOfThisRunOnly_ = true;
+}
+
 void GameData::SaveGameData1() { TryToSaveFileAtThisLocation(pathToSave1); }
 void GameData::SaveGameData2() { TryToSaveFileAtThisLocation(pathToSave2); }
 
 bool GameData::TryToSaveFileAtThisLocation(const std::string& savePath) {
-    if (!gameDataValues) return false;
+    if (!gameDataValues || recordOfThisRunOnly_) return false;
     if (filesThatFailedToLoad_.erase(savePath)) {
         std::string error;
         if (auto copy = engine::Files::MoveAsideAsDamaged(savePath, numberOfDamagedCopiesKept, &error))

@@ -30,6 +30,9 @@ public:
     bool TryToLoadDataAndReturnTrueIfSuccess(const std::string& savePath);
     void CorrectDataIfItIsInWrongFormat();
     void ChangeGameDataValiesForABTests();
+    // A record of this run's own (a command-line battle with a made-up progress): the files are
+    // neither read nor written while it is in use.
+    void UseRecordOfThisRunOnly(std::shared_ptr<GameDataValues> values);
     void SaveGameData1();
     void SaveGameData2();
     bool TryToSaveFileAtThisLocation(const std::string& savePath);
@@ -45,5 +48,6 @@ private:
     // Files that exist but did not load: each is moved aside before the first save replaces it,
     // so one wrong byte does not cost the player's progress.
     std::set<std::string> filesThatFailedToLoad_;
+    bool recordOfThisRunOnly_ = false;
     static inline std::string systemLanguage_;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "Menu/Messages/MessagePanel.h"
 #include "Scripts/Battle/UI/HudFixture.h"
 #include "engine/render/TextLabel.h"
@@ -318,21 +319,15 @@ TEST_F(BugWaveGeneratorTest, TheBossComesWithTheEighthWaveAndItsDeathLeavesTheVi
     EXPECT_EQ(TotalBugs(), bugs);
     EXPECT_EQ(waves->data->numberOfCreatedWaves, 8);
 
-    int checks = 0;
-    bool bossListed = true;
-    int createdWaves = 0;
-    BattleLinks::checkIfTheBattleIsWon = [&] {
-        ++checks;
-        bossListed = BugsOfType(UnitType::BUG_BOSS) > 0;
-        createdWaves = waves->data->numberOfCreatedWaves;
-    };
+    // The boss's death after the eighth wave decides a turret-defence battle.
+    BattleData::battleIsActive = true;
     Unit* boss = waves->bossUnitScript.get();
     boss->unitData->currentTimeOfExistanceInSeconds = 77;
     waves->data->timeItTookToDestroyAllPreviousBugs = 3;
     boss->TryToTakeDamageAndReturnTrueIfDied(1000000, nullptr, {0, 0}, 0);
-    EXPECT_EQ(checks, 1);
-    EXPECT_FALSE(bossListed);
-    EXPECT_EQ(createdWaves, 8);
+    EXPECT_EQ(BugsOfType(UnitType::BUG_BOSS), 0);
+    ASSERT_TRUE(LevelCompleted::Decision());
+    EXPECT_TRUE(LevelCompleted::Decision()->humanWon);
     EXPECT_FLOAT_EQ(waves->data->timeItTookToDestroyAllPreviousBugs, 77);  // the death is measured
 }
 

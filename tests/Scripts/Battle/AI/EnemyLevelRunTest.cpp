@@ -65,7 +65,7 @@ int UnitsOfPurpose(Faction f, UnitPurpose p) {
 
 }  // namespace
 
-// Ten minutes of level 0 on the battle clock, the human idle: the opponent's side must produce from its
+// Ten minutes of level 0 on the battle clock, the human idle behind walls that never fall: the opponent's side must produce from its
 // queues, keep its accounts through its own purchases, and no step may log an error.
 TEST_F(EnemyLevelRunTest, LevelZeroOpponentProducesAndGrowsForTenMinutes) {
     engine::Random::InitState(1);
@@ -92,6 +92,10 @@ TEST_F(EnemyLevelRunTest, LevelZeroOpponentProducesAndGrowsForTenMinutes) {
     int mostQueued = 0;
     const int frames = 600 * 60;
     for (int i = 0; i < frames; ++i) {
+        // The human holds out: a lost last base would end the battle before the ten minutes.
+        for (const auto& b : BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE,
+                                                                                BattleData::humanPlayerFaction))
+            if (auto* base = b.get()->GetComponent<BaseScript>()) base->baseData->currentHealth = base->baseData->maxHealth;
         BattleData::UpdateCalledFromTopPanel();
         engine::World::Step(1.f / 60.f);
         if (i % 60 == 0) {

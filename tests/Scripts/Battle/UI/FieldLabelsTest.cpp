@@ -127,6 +127,7 @@ TEST_F(FieldLabelsTest, EdgeSignShowsOnlyForBasesOutOfViewAndFlashesOnce) {
     base->transform().SetLocalPosition({0, 0, 0});
     Frames(1);
     EXPECT_FALSE(sign->componentsHolder.get()->activeSelf()) << "hidden while the base is in view";
+    // Taken while the sign lives: a handle made from a freed pointer would read freed memory.
     engine::Destroy(base->gameObject());
     Frames(2);
     EXPECT_EQ(signRef.get(), nullptr);

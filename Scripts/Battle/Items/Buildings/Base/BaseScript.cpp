@@ -1,5 +1,12 @@
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 
+#include "Battle/UI/SignsToObjects/SignToBase.h"
+#include "Battle/UI/ResourceRewardText.h"
+#include "Battle/Items/Units/Generic/UnitCreator.h"
+#include "Battle/Menu/GameOver/GameOverScript.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
+#include "Battle/AI/CurrentGameSituation.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -592,11 +599,11 @@ void BaseScript::CheckWinOrLooseGameOverCondition() {
                 const int difficulty = static_cast<int>(BattleData::difficulty);
                 if (losses.InRange(difficulty, BattleData::currentLevelID)) ++losses(difficulty, BattleData::currentLevelID);
             }
-            if (BattleLinks::showGameOverScreen) BattleLinks::showGameOverScreen();
+            GameOverScript::ShowPanel(factionOfTheLastItemThatAttackedThisItem);
             return;
         }
     }
-    if (BattleLinks::checkIfTheBattleIsWon) BattleLinks::checkIfTheBattleIsWon();
+    LevelCompleted::CheckIfTheBattleIsWon(true);
 }
 
 void BaseScript::DoThisWhenHealthIsZero() {

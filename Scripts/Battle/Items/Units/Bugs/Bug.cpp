@@ -1,6 +1,8 @@
 #include "Battle/Items/Units/Bugs/Bug.h"
 
 #include "Battle/AI/BugWaveGenerator.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
+
 #include "Data/BattleLinks.h"
 #include "Data/BattleData.h"
 #include "SoundAndMusic/SoundAndMusic.h"
@@ -33,7 +35,7 @@ void Bug::DoThisWhenHealthIsZero() {
         waves->RecordAgeOfDeadBug(unitData->currentTimeOfExistanceInSeconds);
     // Off the list first, so that the victory check no longer counts this bug.
     if (unitData) BattleData::RemoveFromListOfUnitsOfThisFaction(gameObject(), unitData->faction);
-    if (BattleLinks::checkIfTheBattleIsWon) BattleLinks::checkIfTheBattleIsWon();
+    LevelCompleted::CheckIfTheBattleIsWon();
     FighterUnit::DoThisWhenHealthIsZero();
 }
 

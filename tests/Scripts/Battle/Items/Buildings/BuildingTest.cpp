@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Battle/Items/Buildings/BuildingAutoSelectionManager.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "BuildingsFixture.h"
 
 using engine::GameObject;
@@ -131,19 +132,20 @@ TEST_F(BuildingTest, ABaseAtZeroHealthBecomesTheAttackersOnTheSameCells) {
 TEST_F(BuildingTest, TheHumansLastBaseLostCountsALossAndShowsGameOver) {
     BattleData::currentLevelID = 5;
     BattleData::difficulty = Difficulty::MEDIUM;
-    int gameOver = 0, victoryChecks = 0;
-    BattleLinks::showGameOverScreen = [&] { ++gameOver; };
-    BattleLinks::checkIfTheBattleIsWon = [&] { ++victoryChecks; };
+    BattleData::battleType = BattleType::PLAYER_VS_AI;
+    BattleData::humanPlayerFaction = Faction::ANT;
+    BattleData::enemyAIFaction = Faction::ROBOT;
+    BattleData::battleIsActive = true;
     BaseScript* mine = MakeBase(Faction::ANT, 10, 10);
     BaseScript* theirs = MakeBase(Faction::ROBOT, 30, 30);
     BaseScript* other = MakeBase(Faction::ROBOT, 50, 30);
+    MakeBase(Faction::ROBOT, 70, 70);  // the opponent keeps one base throughout
     Unit* robot = MakeUnit(Faction::ROBOT);
     Unit* ant = MakeUnit(Faction::ANT);
 
     const engine::Vec3 theirsAt = theirs->gameObject()->transform().localPosition();
-    Kill(theirs, ant);  // the opponent still has a base: only the victory test runs
-    EXPECT_EQ(victoryChecks, 1);
-    EXPECT_EQ(gameOver, 0);
+    Kill(theirs, ant);  // the opponent still has a base: no decision
+    EXPECT_FALSE(LevelCompleted::Decision());
     // 7 or 8 resource pickables and one promotion lie where the base stood.
     const std::vector<Pickable> rewards = Pickables();
     ASSERT_EQ(rewards.size() >= 8 && rewards.size() <= 9, true) << rewards.size();
@@ -167,11 +169,12 @@ TEST_F(BuildingTest, TheHumansLastBaseLostCountsALossAndShowsGameOver) {
 
     const int lossesBefore = GameData::Instance()->gameDataValues->numberOfTimesHumanPlayerLostAtThisDifficulty(1, 5);
     Kill(mine, robot);  // the human still holds the base captured above
-    EXPECT_EQ(gameOver, 0);
-    EXPECT_EQ(victoryChecks, 3);
+    EXPECT_FALSE(LevelCompleted::Decision());
     Kill(BaseAt(30, 30), robot);
-    EXPECT_EQ(gameOver, 1);
-    EXPECT_EQ(victoryChecks, 3);
+    ASSERT_TRUE(LevelCompleted::Decision());
+    EXPECT_FALSE(LevelCompleted::Decision()->humanWon);
+    EXPECT_EQ(LevelCompleted::Decision()->winner, Faction::ROBOT);
+    EXPECT_FALSE(BattleData::battleIsActive);
     EXPECT_EQ(GameData::Instance()->gameDataValues->numberOfTimesHumanPlayerLostAtThisDifficulty(1, 5), lossesBefore + 1);
     ASSERT_NE(BaseAt(30, 30), nullptr);  // the attacker still gets the base
     EXPECT_EQ(BaseAt(30, 30)->baseData->faction, Faction::ROBOT);

@@ -21,6 +21,7 @@
 #include "Battle/Items/Units/Robots/DefenderRobot2.h"
 #include "Battle/Items/Units/Robots/PatrollingRobot1.h"
 #include "Battle/Items/Units/Robots/PatrollingRobot2.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "FieldResourceTemplates.h"
 #include "UnitKindsFixture.h"
 
@@ -226,16 +227,14 @@ TEST_F(FightersTest, BugsHeadForTheClosestHumanBaseOrTheFieldCentre) {
 }
 
 TEST_F(FightersTest, ABugsDeathIsMeasuredAndMayWinTheBattleAndTheMediumOneBursts) {
-    bool bugStillListed = true;
     BugWaveGenerator* waves = BugWaveGenerator::Instance();
     waves->data = std::make_shared<BugWaveGeneratorData>();
     waves->data->timeItTookToDestroyAllPreviousBugs = 10;
+    // All eight waves are out: the last bug's death wins a turret-defence battle.
+    waves->data->numberOfCreatedWaves = 8;
+    BattleData::battleType = BattleType::TURRET_DEFENCE;
+    BattleData::battleIsActive = true;
     auto* bug = Spawn<BugMedium>(Faction::BUG, UnitType::BUG_MEDIUM, {0, 0, 0});
-    const Ref self(bug->gameObject());
-    BattleLinks::checkIfTheBattleIsWon = [&] {
-        const auto& bugs = BattleData::GetListOfUnitsOfThisFaction(Faction::BUG);
-        bugStillListed = std::find(bugs.begin(), bugs.end(), self) != bugs.end();
-    };
     StandingUnit* near = Target(Faction::ANT, UnitType::ANT_FIGHTER, {3, 0, 0}, 100);
     StandingUnit* far = Target(Faction::ANT, UnitType::ANT_FIGHTER, {7, 0, 0}, 100);
     StandingUnit* civilian = Target(Faction::ANT, UnitType::ANT_LOADER, {1, 0, 0}, 100);
@@ -243,7 +242,8 @@ TEST_F(FightersTest, ABugsDeathIsMeasuredAndMayWinTheBattleAndTheMediumOneBursts
     bug->TryToTakeDamageAndReturnTrueIfDied(100000, near->gameObject(), {0, 0}, 0);
     bug->DoThisWhenHealthIsZero();  // a second death in the same frame changes nothing
     EXPECT_FLOAT_EQ(waves->data->timeItTookToDestroyAllPreviousBugs, 42);
-    EXPECT_FALSE(bugStillListed);
+    ASSERT_TRUE(LevelCompleted::Decision());
+    EXPECT_TRUE(LevelCompleted::Decision()->humanWon);
     EXPECT_EQ(Health(near), 100 - 5);  // strength 10, half-way out of radius 6
     EXPECT_EQ(Health(far), 100);
     EXPECT_EQ(Health(civilian), 100);  // the blast is for fighters
@@ -430,9 +430,10 @@ TEST_F(FightersTest, TheAntMutationsLiveByTheirOwnRules) {
     Frames(2);
     EXPECT_FALSE(loyal->IsDead());
     loyal->targetEnemyBuilding = nullptr;
-    const engine::Ref<AttackerAnt1> loyalRef(loyal);
+    // A unit that dies leaves the field: its object is gone by the end of the frame.
+    const Ref loyalObject(loyal->gameObject());
     Frames(1);
-    EXPECT_TRUE(!loyalRef.get() || loyalRef->IsDead()) << "dies with its target gone";
+    EXPECT_FALSE(loyalObject.get());
 
     // Attacker 2: big and doubly healthy for 120 s; losing the bonus can kill it.
     auto* young = Spawn<AttackerAnt2>(Faction::ANT, UnitType::ANT_ATTACKER, {0, 0, 0}, 2);
@@ -448,10 +449,10 @@ TEST_F(FightersTest, TheAntMutationsLiveByTheirOwnRules) {
     EXPECT_EQ(young->unitData->maxHealth, table);
     EXPECT_EQ(young->unitData->currentHealth, table);
     EXPECT_FLOAT_EQ(young->gameObject()->transform().localScale().x, 0.9f);
-    const engine::Ref<AttackerAnt2> woundedRef(wounded);
+    const Ref woundedObject(wounded->gameObject());
     Frames(1);
     EXPECT_FALSE(young->IsDead());
-    EXPECT_TRUE(!woundedRef.get() || woundedRef->IsDead()) << "the lost bonus took its last health";
+    EXPECT_FALSE(woundedObject.get());
 
     // Defender 2: small, then for good half as healthy again after 120 s.
     const int defenderTable = UnitStaticData::unitHealthArray(ToIndex(UnitType::ANT_DEFENDER), 0);

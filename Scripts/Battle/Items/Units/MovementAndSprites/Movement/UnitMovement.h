@@ -14,7 +14,8 @@ struct UnitData;
 class UnitMovement : public engine::Behaviour {
 public:
     std::shared_ptr<UnitData> unitData;
-    Unit* unitScript = nullptr;
+    // The unit on the same object; a Ref, since the battle's end removes the unit before this.
+    engine::Ref<Unit> unitScript;
     bool isInitiated = false;
     engine::Transform* cachedTransform = nullptr;
     float rotationAmountAtThisUpdate = 0;  // radians allowed this frame

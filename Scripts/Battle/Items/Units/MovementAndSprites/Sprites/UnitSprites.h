@@ -16,7 +16,8 @@ struct UnitData;
 // moves, a strike flashes, a pulse swells or shrinks it, and freezing tints it. The kinds pick frames.
 class UnitSprites : public engine::Behaviour {
 public:
-    Unit* unitScript = nullptr;
+    // The unit on the same object; a Ref, since the battle's end removes the unit before this.
+    engine::Ref<Unit> unitScript;
     std::shared_ptr<UnitData> unitData;
     std::shared_ptr<const engine::SpriteSheet> spriteArray;
     engine::SpriteRenderer* unitSpriteRenderer = nullptr;
