@@ -1,11 +1,5 @@
 #include "BattleLayout.h"
 
-#include "BattleHudLayout.h"
-#include "PreferencesLayout.h"
-
-#include "UnitControlPanelLayout.h"
-
-#include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/BattleInputAndMapMovementAndZoom.h"
@@ -14,13 +8,16 @@
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
+#include "BattleHudLayout.h"
 #include "BuildingPanelLayout.h"
 #include "Camera/CameraAspectScript.h"
 #include "Data/BattleData.h"
 #include "Data/SaveLoad/GameData.h"
 #include "NamesHolder.h"
 #include "PowersLayout.h"
+#include "PreferencesLayout.h"
 #include "SoundAndMusic/SoundAndMusic.h"
+#include "UnitControlPanelLayout.h"
 #include "UpgradePanelsLayout.h"
 #include "ZPositions.h"
 #include "engine/core/GameObject.h"

@@ -7,27 +7,23 @@
 #include <set>
 #include <sstream>
 
-#include "Battle/AI/BugWaveGenerator.h"
-#include "BattleLayout.h"
 #include "Battle/AI/AutoPlayer.h"
+#include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/Items/Buildings/Building.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
-#include "BattleLayout.h"
-#include "Data/BattleData.h"
-#include "NamesHolder.h"
-#include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/World.h"
 #include "Battle/Menu/GameOver/LevelCompleted.h"
+#include "BattleLayout.h"
 #include "Data/BattleData.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
+#include "NamesHolder.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 
 namespace scene {
@@ -72,7 +68,8 @@ public:
         for (const auto& b : BattleData::GetBuildingList())
             if (engine::GameObject* g = b.get())
                 if (Building* building = g->GetComponent<Building>(); building && building->buildingData)
-                    basesSeen[building->buildingData->faction].insert(building->buildingData->uniqueItemNumber);
+                    basesSeen[building->buildingData->faction].insert(
+                        building->buildingData->uniqueItemNumber);
     }
     void Update() override {
         Look();
@@ -169,7 +166,9 @@ void BuildBattleAndCreateLevel(const BattleRunRequest& request) {
     BattleSummary::untilEnd = request.untilEnd;
     BattleSummary::capSeconds = static_cast<float>(request.maxMinutes * 60.0);
     if (request.campaignProgress) UseProgressOfAPlayerWhoReached(request.levelID, request.difficulty);
-    LevelCompleted::whenDecided = [](const BattleDecision&) { BattleSummary::textAtDecision = BattleSummaryText(); };
+    LevelCompleted::whenDecided = [](const BattleDecision&) {
+        BattleSummary::textAtDecision = BattleSummaryText();
+    };
     engine::GameObject* run = engine::GameObject::Create("BattleRun");
     if (BattleLevelCreator* creator = BattleLevelCreator::Instance())
         creator->CreateLevel(request.levelID, request.faction, request.difficulty);
@@ -200,11 +199,12 @@ std::string BattleSummaryText() {
                 }
         const int seen = static_cast<int>(BattleSummary::seen[f].size());
         const int made = std::max(0, seen - BattleSummary::atStart[f]);
-        int taken = std::max(0, static_cast<int>(BattleSummary::basesSeen[f].size()) - BattleSummary::basesAtStart[f]);
+        int taken = std::max(
+            0, static_cast<int>(BattleSummary::basesSeen[f].size()) - BattleSummary::basesAtStart[f]);
         auto bases = BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, f).size();
         // At a capture that decides the battle the winner's new base is not built yet.
-        if (const auto& d = LevelCompleted::Decision(); d && d->aBaseChangesHands && d->winner == f &&
-                                                         BattleSummary::textAtDecision.empty())
+        if (const auto& d = LevelCompleted::Decision();
+            d && d->aBaseChangesHands && d->winner == f && BattleSummary::textAtDecision.empty())
             ++taken, ++bases;
         out << "summary " << ToString(f) << ": units " << alive << " (collectors "
             << byPurpose[UnitPurpose::ENERGY_COLLECTOR] << ", second "
@@ -213,7 +213,8 @@ std::string BattleSummaryText() {
             << std::max(0, seen - alive) << ")"
             << ", bases " << bases << " (taken " << taken << ")";
         if (f != Faction::BUG)
-            for (ResourceType r : {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER, ResourceType::GEM})
+            for (ResourceType r :
+                 {ResourceType::ENERGY, ResourceType::ORE, ResourceType::WATER, ResourceType::GEM})
                 out << ", " << ToString(r) << " " << BattleData::GetResourceValue(r, f) << " (gathered "
                     << BattleData::GetSumOfResourceSinceBattleStart(r, f) << ")";
         out << ", clock " << clock << " s\n";

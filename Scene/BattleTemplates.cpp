@@ -22,6 +22,8 @@
 #include "Battle/Items/Units/Bugs/Bug.h"
 #include "Battle/Items/Units/Bugs/BugMedium.h"
 #include "Battle/Items/Units/Bugs/SpiderPatrolling.h"
+#include "Battle/Items/Units/Generic/ClosestResourcesFinder.h"
+#include "Battle/Items/Units/Generic/ClosestUnitsFinder.h"
 #include "Battle/Items/Units/Generic/EnergyCollector.h"
 #include "Battle/Items/Units/MovementAndSprites/Movement/AntMovement.h"
 #include "Battle/Items/Units/MovementAndSprites/Movement/TruckMovement.h"
@@ -30,6 +32,7 @@
 #include "Battle/Items/Units/MovementAndSprites/Sprites/BugSprites.h"
 #include "Battle/Items/Units/MovementAndSprites/Sprites/RobotSprites.h"
 #include "Battle/Items/Units/MovementAndSprites/Sprites/SpiderSprites.h"
+#include "Battle/Items/Units/MovementAndSprites/Sprites/UnitDeadSprite.h"
 #include "Battle/Items/Units/Robots/AttackerRobot.h"
 #include "Battle/Items/Units/Robots/AttackerRobot1.h"
 #include "Battle/Items/Units/Robots/AttackerRobot2.h"
@@ -44,10 +47,7 @@
 #include "Battle/Items/Units/Robots/PatrollingRobot1.h"
 #include "Battle/Items/Units/Robots/PatrollingRobot2.h"
 #include "Battle/Items/Units/Robots/PatrollingUnit.h"
-#include "Battle/Items/Units/Generic/ClosestResourcesFinder.h"
-#include "Battle/Items/Units/Generic/ClosestUnitsFinder.h"
 #include "Battle/UI/UnitHealthPanel.h"
-#include "Battle/Items/Units/MovementAndSprites/Sprites/UnitDeadSprite.h"
 #include "Data/PrefabsAndTextures.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
@@ -68,7 +68,8 @@ GameObject* Child(const char* name, GameObject* parent, Vec3 local = {0, 0, 0}) 
 }
 
 // A swell to `peak` and back on the named child, in `seconds`.
-std::shared_ptr<const AnimationClip> PulseClip(const char* name, const std::string& target, float peak, float seconds) {
+std::shared_ptr<const AnimationClip> PulseClip(const char* name, const std::string& target, float peak,
+                                               float seconds) {
     auto c = std::make_shared<AnimationClip>();
     c->name = name;
     c->length = seconds;
@@ -166,7 +167,8 @@ GameObject* BuildUnit(GameObject* parent) {
 
 template <class Kind, class Movement, class Sprites>
 void RegisterUnit(Faction faction, UnitType type, int mutation) {
-    Templates::Register(PrefabsAndTextures::Paths::UnitPrefab(faction, type, mutation), BuildUnit<Kind, Movement, Sprites>);
+    Templates::Register(PrefabsAndTextures::Paths::UnitPrefab(faction, type, mutation),
+                        BuildUnit<Kind, Movement, Sprites>);
 }
 
 // The three mutations of a kind: the plain class and its two mutation classes.
@@ -180,18 +182,27 @@ void RegisterUnitAndMutations(Faction faction, UnitType type) {
 void RegisterUnitTemplates() {
     using F = Faction;
     using T = UnitType;
-    RegisterUnitAndMutations<EnergyCollector, AntLoader1, AntLoader2, AntMovement, AntSprites>(F::ANT, T::ANT_LOADER);
+    RegisterUnitAndMutations<EnergyCollector, AntLoader1, AntLoader2, AntMovement, AntSprites>(F::ANT,
+                                                                                               T::ANT_LOADER);
     RegisterUnitAndMutations<WaterUnit, AntWater1, AntWater2, AntMovement, AntSprites>(F::ANT, T::ANT_WATER);
-    RegisterUnitAndMutations<RepairUnit, RepairAnt1, RepairAnt2, AntMovement, AntSprites>(F::ANT, T::ANT_REPAIR);
-    RegisterUnitAndMutations<DefenderAnt, DefenderAnt1, DefenderAnt2, AntMovement, AntSprites>(F::ANT, T::ANT_DEFENDER);
-    RegisterUnitAndMutations<AttackerAnt, AttackerAnt1, AttackerAnt2, AntMovement, AntSprites>(F::ANT, T::ANT_ATTACKER);
+    RegisterUnitAndMutations<RepairUnit, RepairAnt1, RepairAnt2, AntMovement, AntSprites>(F::ANT,
+                                                                                          T::ANT_REPAIR);
+    RegisterUnitAndMutations<DefenderAnt, DefenderAnt1, DefenderAnt2, AntMovement, AntSprites>(
+        F::ANT, T::ANT_DEFENDER);
+    RegisterUnitAndMutations<AttackerAnt, AttackerAnt1, AttackerAnt2, AntMovement, AntSprites>(
+        F::ANT, T::ANT_ATTACKER);
     RegisterUnit<FighterAnt, AntMovement, AntSprites>(F::ANT, T::ANT_TROOPER, 0);
     // The loader is a wheeled cart, the miner, defender and attacker run on tracks, the patrol flies.
-    RegisterUnitAndMutations<EnergyCollector, LoaderRobot1, LoaderRobot2, WheeledMovement, RobotSprites>(F::ROBOT, T::ROBOT_LOADER);
-    RegisterUnitAndMutations<MinerUnit, MinerRobot1, MinerRobot2, TruckMovement, RobotSprites>(F::ROBOT, T::ROBOT_MINER);
-    RegisterUnitAndMutations<DefenderRobot, DefenderRobot1, DefenderRobot2, TruckMovement, RobotSprites>(F::ROBOT, T::ROBOT_DEFENDER);
-    RegisterUnitAndMutations<AttackerRobot, AttackerRobot1, AttackerRobot2, TruckMovement, RobotSprites>(F::ROBOT, T::ROBOT_ATTACKER);
-    RegisterUnitAndMutations<PatrollingUnit, PatrollingRobot1, PatrollingRobot2, WheeledMovement, RobotSprites>(F::ROBOT, T::ROBOT_PATROLLING);
+    RegisterUnitAndMutations<EnergyCollector, LoaderRobot1, LoaderRobot2, WheeledMovement, RobotSprites>(
+        F::ROBOT, T::ROBOT_LOADER);
+    RegisterUnitAndMutations<MinerUnit, MinerRobot1, MinerRobot2, TruckMovement, RobotSprites>(
+        F::ROBOT, T::ROBOT_MINER);
+    RegisterUnitAndMutations<DefenderRobot, DefenderRobot1, DefenderRobot2, TruckMovement, RobotSprites>(
+        F::ROBOT, T::ROBOT_DEFENDER);
+    RegisterUnitAndMutations<AttackerRobot, AttackerRobot1, AttackerRobot2, TruckMovement, RobotSprites>(
+        F::ROBOT, T::ROBOT_ATTACKER);
+    RegisterUnitAndMutations<PatrollingUnit, PatrollingRobot1, PatrollingRobot2, WheeledMovement,
+                             RobotSprites>(F::ROBOT, T::ROBOT_PATROLLING);
     RegisterUnit<Bug, AntMovement, BugSprites>(F::BUG, T::BUG_SMALL, 0);
     RegisterUnit<BugMedium, AntMovement, BugSprites>(F::BUG, T::BUG_MEDIUM, 0);
     RegisterUnit<Bug, AntMovement, BugSprites>(F::BUG, T::BUG_LARGE, 0);

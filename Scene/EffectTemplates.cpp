@@ -42,7 +42,9 @@ struct ExplosionLook {
     float length;  // seconds until the explosion removes itself
 };
 
-int Count(float base, float factor) { return std::max(1, static_cast<int>(std::lround(base * factor))); }
+int Count(float base, float factor) {
+    return std::max(1, static_cast<int>(std::lround(base * factor)));
+}
 
 ParticleSystem* AddSystem(GameObject* root, const char* name, float z) {
     auto* g = GameObject::Create(name, root);
@@ -50,7 +52,8 @@ ParticleSystem* AddSystem(GameObject* root, const char* name, float z) {
     return g->AddComponent<ParticleSystem>();
 }
 
-engine::ColorGradient Fade(std::vector<std::pair<float, Color>> colours, std::vector<std::pair<float, float>> alphas) {
+engine::ColorGradient Fade(std::vector<std::pair<float, Color>> colours,
+                           std::vector<std::pair<float, float>> alphas) {
     engine::ColorGradient g;
     g.colorKeys = std::move(colours);
     g.alphaKeys = std::move(alphas);
@@ -77,8 +80,9 @@ GameObject* BuildExplosion(const ExplosionLook& look, GameObject* parent) {
     smoke->emitRadius = 0.15f * s;
     smoke->startColor = {0.3f, 0.27f, 0.25f, 0.75f};
     smoke->colorOverLifetimeEnabled = true;
-    smoke->colorOverLifetime = Fade({{0.f, {0.8f, 0.6f, 0.45f, 1}}, {0.3f, Color::White()}, {1.f, Color::White()}},
-                                    {{0.f, 0.f}, {0.12f, 1.f}, {0.6f, 0.7f}, {1.f, 0.f}});
+    smoke->colorOverLifetime =
+        Fade({{0.f, {0.8f, 0.6f, 0.45f, 1}}, {0.3f, Color::White()}, {1.f, Color::White()}},
+             {{0.f, 0.f}, {0.12f, 1.f}, {0.6f, 0.7f}, {1.f, 0.f}});
     smoke->texture = engine::Assets::LoadTexture("Textures/VFX/SmokePuff");
 
     auto* ring = GameObject::Create("Shockwave", root);
@@ -111,7 +115,8 @@ GameObject* BuildExplosion(const ExplosionLook& look, GameObject* parent) {
     core->startSizeMin = core->startSizeMax = 1.0f * s;
     core->sizeAtEnd = 0.5f;
     core->colorOverLifetimeEnabled = true;
-    core->colorOverLifetime = Fade({{0.f, Color::White()}, {1.f, {1, 0.93f, 0.7f, 1}}}, {{0.f, 1.f}, {1.f, 0.f}});
+    core->colorOverLifetime =
+        Fade({{0.f, Color::White()}, {1.f, {1, 0.93f, 0.7f, 1}}}, {{0.f, 1.f}, {1.f, 0.f}});
     core->texture = flash->texture;
 
     ParticleSystem* debris = AddSystem(root, "Debrees", -0.02f);
@@ -180,7 +185,8 @@ GameObject* BuildLightning(GameObject* parent) {
     sparks->sizeAtEnd = 0.3f;
     sparks->startColor = {0.85f, 0.93f, 1.f, 1.f};
     sparks->colorOverLifetimeEnabled = true;
-    sparks->colorOverLifetime = Fade({{0.f, Color::White()}, {1.f, {0.6f, 0.75f, 1.f, 1}}}, {{0.f, 1.f}, {1.f, 0.f}});
+    sparks->colorOverLifetime =
+        Fade({{0.f, Color::White()}, {1.f, {0.6f, 0.75f, 1.f, 1}}}, {{0.f, 1.f}, {1.f, 0.f}});
     sparks->simulationSpace = ParticleSystem::SimulationSpace::World;
     sparks->texture = engine::Assets::LoadTexture("Textures/VFX/Spark");
 
@@ -197,10 +203,12 @@ void RegisterEffectTemplates() {
     static const ExplosionLook big{"BigExplosionPrefab", 1.f, 1.f, 1.6f};
     static const ExplosionLook medium{"MediumExplosionPrefab", 0.75f, 0.7f, 1.3f};
     static const ExplosionLook small{"SmallExplosionPrefab", 0.5f, 0.5f, 1.0f};
-    engine::Templates::Register(Paths::bigExplosionPrefab, [](GameObject* p) { return BuildExplosion(big, p); });
+    engine::Templates::Register(Paths::bigExplosionPrefab,
+                                [](GameObject* p) { return BuildExplosion(big, p); });
     engine::Templates::Register(Paths::mediumExplosionPrefab,
                                 [](GameObject* p) { return BuildExplosion(medium, p); });
-    engine::Templates::Register(Paths::smallExplosionPrefab, [](GameObject* p) { return BuildExplosion(small, p); });
+    engine::Templates::Register(Paths::smallExplosionPrefab,
+                                [](GameObject* p) { return BuildExplosion(small, p); });
     engine::Templates::Register(Paths::lightningPrefab, [](GameObject* p) { return BuildLightning(p); });
 }
 

@@ -30,7 +30,8 @@ constexpr Color kInk{0.06f, 0.12f, 0.17f, 1};
 
 std::shared_ptr<const Sprite> BattleArt(const std::string& name) {
     auto s = Assets::LoadSprite("Textures/UI/Battle/" + name);
-    if (!s) Log::Write("WARNING! battle art \"Textures/UI/Battle/" + name + "\" is missing; drawn without it");
+    if (!s)
+        Log::Write("WARNING! battle art \"Textures/UI/Battle/" + name + "\" is missing; drawn without it");
     return s;
 }
 
@@ -165,7 +166,8 @@ GameObject* BuildNameAndHealth(GameObject* parent, bool withTime) {
     p->healthText = Text(Child("Health", root, {0, 0, 0}), 0.34f, {0.75f, 1, 0.7f, 1});
     if constexpr (std::is_same_v<Panel, UnitNameAndHealthPanel>) {
         if (withTime) {
-            p->timeLeftTextShadow = Text(Child("TimeShadow", root, {0.03f, -0.48f, 0.01f}), 0.3f, {0, 0, 0, 0.7f});
+            p->timeLeftTextShadow =
+                Text(Child("TimeShadow", root, {0.03f, -0.48f, 0.01f}), 0.3f, {0, 0, 0, 0.7f});
             p->timeLeftText = Text(Child("Time", root, {0, -0.45f, 0}), 0.3f, {1, 0.9f, 0.6f, 1});
         }
     }

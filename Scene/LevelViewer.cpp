@@ -35,7 +35,9 @@ void ShowFieldResourcesOnTheLand() {
         }
 }
 
-Color Rgb(int r, int g, int b) { return {r / 255.f, g / 255.f, b / 255.f, 1}; }
+Color Rgb(int r, int g, int b) {
+    return {r / 255.f, g / 255.f, b / 255.f, 1};
+}
 
 // A square marker centred on (x, y) in the land's own space.
 void AddSquare(engine::Mesh& m, float x, float y, float half, Color colour) {
@@ -64,11 +66,20 @@ std::shared_ptr<engine::Mesh> BuildMarkers() {
         for (int r = 0; r < N; ++r) {
             float x = c + 0.5f, y = r + 0.5f;
             switch (BattleData::tempResourcesArray(c, r)) {
-                case 10: AddSquare(*m, x, y, 0.22f, Rgb(120, 240, 90)); break;
-                case 11: AddSquare(*m, x, y, 0.3f, Rgb(30, 120, 30)); break;
-                case 20: AddSquare(*m, x, y, 0.18f, Rgb(255, 230, 40)); break;
-                case 30: AddSquare(*m, x, y, 0.18f, Rgb(60, 150, 255)); break;
-                default: break;
+                case 10:
+                    AddSquare(*m, x, y, 0.22f, Rgb(120, 240, 90));
+                    break;
+                case 11:
+                    AddSquare(*m, x, y, 0.3f, Rgb(30, 120, 30));
+                    break;
+                case 20:
+                    AddSquare(*m, x, y, 0.18f, Rgb(255, 230, 40));
+                    break;
+                case 30:
+                    AddSquare(*m, x, y, 0.18f, Rgb(60, 150, 255));
+                    break;
+                default:
+                    break;
             }
         }
     for (int c = 0; c < N; ++c)
@@ -77,7 +88,9 @@ std::shared_ptr<engine::Mesh> BuildMarkers() {
                 // The base's block as the game anchors it: rounded up to even cells.
                 float ac = 2.f * ((c + 1) / 2), ar = 2.f * ((r + 1) / 2);
                 Faction f = BattleData::tempArrayForBuildingFactions(c, r);
-                Color fill = f == Faction::ANT ? Rgb(230, 40, 40) : f == Faction::ROBOT ? Rgb(40, 80, 230) : Rgb(190, 190, 190);
+                Color fill = f == Faction::ANT     ? Rgb(230, 40, 40)
+                             : f == Faction::ROBOT ? Rgb(40, 80, 230)
+                                                   : Rgb(190, 190, 190);
                 AddSquare(*m, ac + 1, ar + 1, 1.3f, dark);
                 AddSquare(*m, ac + 1, ar + 1, 1.0f, fill);
             }

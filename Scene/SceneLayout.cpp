@@ -9,10 +9,10 @@
 #include "GlobalMapLayout.h"
 #include "HudTemplates.h"
 #include "Menu/LanguageScreen/TranslationData.h"
-#include "TurretTemplates.h"
 #include "PowersLayout.h"
-#include "UpgradePanelsLayout.h"
+#include "TurretTemplates.h"
 #include "TutorialLayout.h"
+#include "UpgradePanelsLayout.h"
 
 namespace scene {
 

@@ -44,10 +44,14 @@ struct Rng {
         return s;
     }
     float Value() { return static_cast<float>(Next() >> 8) / static_cast<float>(1u << 24); }
-    int Range(int lo, int hi) { return hi <= lo ? lo : lo + static_cast<int>(Next() % static_cast<std::uint32_t>(hi - lo)); }
+    int Range(int lo, int hi) {
+        return hi <= lo ? lo : lo + static_cast<int>(Next() % static_cast<std::uint32_t>(hi - lo));
+    }
 };
 
-std::uint8_t U8(float v) { return static_cast<std::uint8_t>(std::lround(math::Clamp01(v) * 255)); }
+std::uint8_t U8(float v) {
+    return static_cast<std::uint8_t>(std::lround(math::Clamp01(v) * 255));
+}
 
 // 28 x 24 tiles: rows from the bottom, each row a family of ground with its own hue, and within a
 // row 28 variants of speckle.
@@ -61,8 +65,9 @@ std::shared_ptr<const Texture> LandAtlas(bool& placeholder) {
     if (auto t = Assets::LoadTexture(path)) return t;
     const int tile = 16;
     Image img(kAtlasCols * tile, kAtlasRows * tile);
-    static const Color families[6] = {{0.36f, 0.55f, 0.25f, 1}, {0.42f, 0.60f, 0.28f, 1}, {0.55f, 0.50f, 0.32f, 1},
-                                      {0.30f, 0.47f, 0.22f, 1}, {0.62f, 0.56f, 0.40f, 1}, {0.25f, 0.42f, 0.55f, 1}};
+    static const Color families[6] = {{0.36f, 0.55f, 0.25f, 1}, {0.42f, 0.60f, 0.28f, 1},
+                                      {0.55f, 0.50f, 0.32f, 1}, {0.30f, 0.47f, 0.22f, 1},
+                                      {0.62f, 0.56f, 0.40f, 1}, {0.25f, 0.42f, 0.55f, 1}};
     for (int row = 0; row < kAtlasRows; ++row)
         for (int col = 0; col < kAtlasCols; ++col) {
             Color base = families[row % 6];
@@ -109,8 +114,9 @@ std::shared_ptr<const Sprite> ShapeSprite(const std::string& name, bool round) {
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
-            float d = round ? std::sqrt(dx * dx + dy * dy)
-                            : std::pow(std::pow(std::fabs(dx), 6.f) + std::pow(std::fabs(dy), 6.f), 1.f / 6.f);
+            float d = round
+                          ? std::sqrt(dx * dx + dy * dy)
+                          : std::pow(std::pow(std::fabs(dx), 6.f) + std::pow(std::fabs(dy), 6.f), 1.f / 6.f);
             float a = math::Clamp01((1.f - d) * n * 0.5f);
             float rim = d > 0.8f ? 0.45f : (0.85f + 0.15f * (1 - dy) * 0.5f);
             img.SetPixel(x, y, {U8(rim), U8(rim), U8(rim), U8(a)});
@@ -180,7 +186,8 @@ public:
             m->transform().SetLocalScale({zoom_, zoom_, 1});
         }
         if (dragging_ && Input::GetMouseButton(0)) {
-            Vec2 d = (Input::mousePosition().xy() - start_) * ScreenParameters::numberOfWorldPointsInOnePixel();
+            Vec2 d =
+                (Input::mousePosition().xy() - start_) * ScreenParameters::numberOfWorldPointsInOnePixel();
             p = mapStart_ + Vec3(d, 0);
         }
         float limit = FieldGeometry::halfWidth * zoom_;
@@ -274,8 +281,10 @@ void BuildLand(Rng& rng) {
         for (int r = 0; r < kLandCells; ++r) {
             auto base = static_cast<std::int32_t>(mesh->vertices.size());
             float x = static_cast<float>(c), y = static_cast<float>(r);
-            mesh->vertices.insert(mesh->vertices.end(), {{x, y, 0}, {x + 1, y, 0}, {x + 1, y + 1, 0}, {x, y + 1, 0}});
-            mesh->triangles.insert(mesh->triangles.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
+            mesh->vertices.insert(mesh->vertices.end(),
+                                  {{x, y, 0}, {x + 1, y, 0}, {x + 1, y + 1, 0}, {x, y + 1, 0}});
+            mesh->triangles.insert(mesh->triangles.end(),
+                                   {base, base + 3, base + 2, base, base + 2, base + 1});
             // Regions of ground from noise, variants at random.
             float n = PerlinNoise(c * 0.07f, r * 0.07f);
             int family = n < 0.35f ? 3 : n < 0.5f ? 0 : n < 0.62f ? 1 : n < 0.72f ? 2 : 4;
@@ -316,9 +325,11 @@ void BuildClouds(Rng& rng) {
             float x = c * tile, y = r * tile;
             mesh->vertices.insert(mesh->vertices.end(),
                                   {{x, y, 0}, {x + tile, y, 0}, {x + tile, y + tile, 0}, {x, y + tile, 0}});
-            mesh->triangles.insert(mesh->triangles.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
+            mesh->triangles.insert(mesh->triangles.end(),
+                                   {base, base + 3, base + 2, base, base + 2, base + 1});
             int tc = rng.Range(0, 7), tr = rng.Range(0, 3);
-            float uL = tc / 7.f + inU, uR = (tc + 1) / 7.f - inU, vB = tr / 3.f + inV, vT = (tr + 1) / 3.f - inV;
+            float uL = tc / 7.f + inU, uR = (tc + 1) / 7.f - inU, vB = tr / 3.f + inV,
+                  vT = (tr + 1) / 3.f - inV;
             int rot = rng.Range(0, 4);
             Vec2 q[4] = {{uL, vB}, {uR, vB}, {uR, vT}, {uL, vT}};
             for (int k = 0; k < 4; ++k) mesh->uv.push_back(q[(k + rot) % 4]);
@@ -343,7 +354,8 @@ void BuildSprites(Rng& rng) {
     const Color ant{0.93f, 0.42f, 0.18f, 1}, robot{0.25f, 0.62f, 0.95f, 1};
     // Two bases.
     for (int i = 0; i < 2; ++i) {
-        GameObject* b = Make(i == 0 ? "AntBase" : "RobotBase", {i == 0 ? -4.f : 4.f, i == 0 ? -8.f : 3.f, ZPositions::baseZ}, g_map);
+        GameObject* b = Make(i == 0 ? "AntBase" : "RobotBase",
+                             {i == 0 ? -4.f : 4.f, i == 0 ? -8.f : 3.f, ZPositions::baseZ}, g_map);
         b->transform().SetLocalScale({2.f, 2.f, 1});
         b->AddComponent<SpriteRenderer>()->sprite = square;
         b->GetComponent<SpriteRenderer>()->color = i == 0 ? ant : robot;
@@ -353,7 +365,8 @@ void BuildSprites(Rng& rng) {
         bool antSide = i % 2 == 0;
         Vec2 c = antSide ? Vec2{-4, -8} : Vec2{4, 3};
         float a = rng.Value() * 6.283f, d = 2.f + rng.Value() * 2.5f;
-        GameObject* u = Make("Unit", {c.x + std::cos(a) * d, c.y + std::sin(a) * d, antSide ? 0.f : -1.f}, g_map);
+        GameObject* u =
+            Make("Unit", {c.x + std::cos(a) * d, c.y + std::sin(a) * d, antSide ? 0.f : -1.f}, g_map);
         float s = 0.5f + rng.Value() * 0.3f;
         u->transform().SetLocalScale({(i % 3 == 0) ? -s : s, s, 1});
         u->transform().SetLocalEulerAngles({0, 0, rng.Value() * 360.f});
@@ -381,8 +394,12 @@ void BuildSprites(Rng& rng) {
     auto pulse = std::make_shared<AnimationClip>();
     pulse->name = "Pulse";
     pulse->length = 0.3f;
-    pulse->Key("", AnimatedProperty::ScaleX, 0, 1.3f).Key("", AnimatedProperty::ScaleX, 0.15f, 1.6f).Key("", AnimatedProperty::ScaleX, 0.3f, 1.3f);
-    pulse->Key("", AnimatedProperty::ScaleY, 0, 1.3f).Key("", AnimatedProperty::ScaleY, 0.15f, 1.6f).Key("", AnimatedProperty::ScaleY, 0.3f, 1.3f);
+    pulse->Key("", AnimatedProperty::ScaleX, 0, 1.3f)
+        .Key("", AnimatedProperty::ScaleX, 0.15f, 1.6f)
+        .Key("", AnimatedProperty::ScaleX, 0.3f, 1.3f);
+    pulse->Key("", AnimatedProperty::ScaleY, 0, 1.3f)
+        .Key("", AnimatedProperty::ScaleY, 0.15f, 1.6f)
+        .Key("", AnimatedProperty::ScaleY, 0.3f, 1.3f);
     token->AddComponent<Animation>()->AddClip(pulse);
 }
 
@@ -411,7 +428,8 @@ void BuildEffects() {
     ps->sizeAtEnd = 0.3f;
     ps->startColor = {1.f, 0.75f, 0.3f, 1};
     ps->colorOverLifetimeEnabled = true;
-    ps->colorOverLifetime.colorKeys = {{0.f, Color::White()}, {0.4f, {1.f, 0.55f, 0.2f, 1}}, {1.f, {0.6f, 0.2f, 0.1f, 1}}};
+    ps->colorOverLifetime.colorKeys = {
+        {0.f, Color::White()}, {0.4f, {1.f, 0.55f, 0.2f, 1}}, {1.f, {0.6f, 0.2f, 0.1f, 1}}};
     ps->colorOverLifetime.alphaKeys = {{0.f, 1.f}, {0.8f, 1.f}, {1.f, 0.f}};
     // Sparks stay where they were thrown on the map, and follow its panning and zoom.
     ps->simulationSpace = ParticleSystem::SimulationSpace::Custom;
@@ -419,7 +437,8 @@ void BuildEffects() {
     fx->AddComponent<BurstAgain>();
 }
 
-TextLabel* Label(GameObject* parent, const std::string& text, Vec3 pos, float em, Color color, TextAnchor anchor) {
+TextLabel* Label(GameObject* parent, const std::string& text, Vec3 pos, float em, Color color,
+                 TextAnchor anchor) {
     GameObject* g = Make("Label", pos, parent);
     auto* t = g->AddComponent<TextLabel>();
     t->text = text;
@@ -427,7 +446,9 @@ TextLabel* Label(GameObject* parent, const std::string& text, Vec3 pos, float em
     t->characterSize = 0.1f;
     t->color = color;
     t->anchor = anchor;
-    t->alignment = anchor == TextAnchor::UpperLeft || anchor == TextAnchor::MiddleLeft ? TextAlignment::Left : TextAlignment::Center;
+    t->alignment = anchor == TextAnchor::UpperLeft || anchor == TextAnchor::MiddleLeft
+                       ? TextAlignment::Left
+                       : TextAlignment::Center;
     return t;
 }
 
@@ -443,18 +464,20 @@ void BuildPanel(GameObject* cameraObject) {
     panel->AddComponent<BoxCollider2D>();
 
     GameObject* texts = Make("TopTexts", {0, top - 1.6f, 100 + ZPositions::topPanelZ - 0.1f}, cameraObject);
-    auto* title = Label(texts, "Quorvex — test scene v." + Platform::Version(), {-side + 0.5f, 1.35f, 0}, 0.6f,
-                        {1.f, 0.98f, 0.73f, 1}, TextAnchor::UpperLeft);
+    auto* title = Label(texts, "Quorvex — test scene v." + Platform::Version(), {-side + 0.5f, 1.35f, 0},
+                        0.6f, {1.f, 0.98f, 0.73f, 1}, TextAnchor::UpperLeft);
     title->outlineColor = {0, 0, 0, 0.9f};
-    Label(texts, "Привет, мир! Энергия: 250", {-side + 0.5f, -0.05f, 0}, 0.5f, Color::White(), TextAnchor::MiddleLeft);
-    Label(texts, "你好，世界 · 能量 250 · 한국어 · 日本語", {-side + 0.5f, -0.9f, 0}, 0.5f, {0.8f, 0.95f, 1.f, 1},
+    Label(texts, "Привет, мир! Энергия: 250", {-side + 0.5f, -0.05f, 0}, 0.5f, Color::White(),
           TextAnchor::MiddleLeft);
+    Label(texts, "你好，世界 · 能量 250 · 한국어 · 日本語", {-side + 0.5f, -0.9f, 0}, 0.5f,
+          {0.8f, 0.95f, 1.f, 1}, TextAnchor::MiddleLeft);
 
     auto* damage = Label(g_map, "-25", {4.f, 5.f, ZPositions::damageTexts}, 0.8f, {1.f, 0.3f, 0.25f, 1},
                          TextAnchor::MiddleCenter);
     damage->outlineColor = Color::Black();
-    auto* hint = Label(nullptr, "Drag the yellow token · drag the field · wheel zooms\nTürkçe: ığüşöç İstanbul",
-                       {0, -11.f, ZPositions::damageTexts}, 0.42f, {1, 1, 1, 0.9f}, TextAnchor::MiddleCenter);
+    auto* hint =
+        Label(nullptr, "Drag the yellow token · drag the field · wheel zooms\nTürkçe: ığüşöç İstanbul",
+              {0, -11.f, ZPositions::damageTexts}, 0.42f, {1, 1, 1, 0.9f}, TextAnchor::MiddleCenter);
     hint->outlineColor = {0, 0, 0, 0.8f};
     hint->lineSpacing = 1.1f;
 }

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "BattleRun.h"
+#include "Data/SaveLoad/GameData.h"
 #include "LevelViewer.h"
 #include "MenuLayout.h"
 #include "SceneLayout.h"
 #include "TestScene.h"
-#include "Data/SaveLoad/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"

@@ -8,26 +8,26 @@
 #include <memory>
 #include <vector>
 
-#include "BattleLayout.h"
-#include "SceneLayout.h"
 #include "Battle/Items/Buildings/Building.h"
-#include "Battle/Items/Units/Generic/UnitCreator.h"
-#include "Battle/LevelCreator/BattleLevelCreator.h"
-#include "Data/SaveLoad/GameData.h"
-#include "Data/SaveLoad/GameDataValues.h"
-#include "Singleton/SingletonMono.h"
-#include "engine/core/Templates.h"
 #include "Battle/Items/Units/Generic/MovementInstructions.h"
 #include "Battle/Items/Units/Generic/Unit.h"
+#include "Battle/Items/Units/Generic/UnitCreator.h"
 #include "Battle/Items/Units/MovementAndSprites/Movement/AntMovement.h"
 #include "Battle/Items/Units/MovementAndSprites/Movement/TruckMovement.h"
 #include "Battle/Items/Units/MovementAndSprites/Movement/WheeledMovement.h"
+#include "Battle/LevelCreator/BattleLevelCreator.h"
+#include "BattleLayout.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
+#include "Data/SaveLoad/GameData.h"
+#include "Data/SaveLoad/GameDataValues.h"
 #include "Data/UnitStaticData.h"
+#include "SceneLayout.h"
+#include "Singleton/SingletonMono.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -247,11 +247,13 @@ void BM_LevelZeroFrame(benchmark::State& state) {
     engine::Random::InitState(3);
     MakeLevel(0);
     const int units = static_cast<int>(state.range(0));
-    const UnitType kinds[3][3] = {{UnitType::ANT_DEFENDER, UnitType::ANT_ATTACKER, UnitType::ANT_LOADER},
-                                  {UnitType::ROBOT_DEFENDER, UnitType::ROBOT_ATTACKER, UnitType::ROBOT_LOADER},
-                                  {UnitType::BUG_SMALL, UnitType::BUG_MEDIUM, UnitType::BUG_LARGE}};
+    const UnitType kinds[3][3] = {
+        {UnitType::ANT_DEFENDER, UnitType::ANT_ATTACKER, UnitType::ANT_LOADER},
+        {UnitType::ROBOT_DEFENDER, UnitType::ROBOT_ATTACKER, UnitType::ROBOT_LOADER},
+        {UnitType::BUG_SMALL, UnitType::BUG_MEDIUM, UnitType::BUG_LARGE}};
     auto alive = [] {
-        return BattleData::listOfAnts.size() + BattleData::listOfRobots.size() + BattleData::listOfBugs.size();
+        return BattleData::listOfAnts.size() + BattleData::listOfRobots.size() +
+               BattleData::listOfBugs.size();
     };
     for (int i = 0; alive() < static_cast<std::size_t>(units); ++i) {
         const int f = i % 3;
@@ -272,8 +274,9 @@ void BM_LevelZeroFrame(benchmark::State& state) {
     for (auto _ : state) engine::World::Step(kDt);
     const double n = static_cast<double>(alive());
     state.counters["units"] = n;
-    state.counters["per_unit"] = benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_unit"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     ResetForARealBattle();
 }
 BENCHMARK(BM_LevelZeroFrame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);

@@ -4,21 +4,21 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "BattleLayout.h"
-#include "SceneLayout.h"
-#include "TestScene.h"
 #include "Battle/BattleInputAndMapMovementAndZoom.h"
 #include "Battle/Items/Units/Generic/UnitCreator.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
+#include "BattleLayout.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
 #include "Menu/Messages/Messages.h"
+#include "SceneLayout.h"
 #include "Singleton/SingletonMono.h"
+#include "TestScene.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Image.h"
@@ -130,7 +130,8 @@ void BM_BattleScreenFrame1080x1920(benchmark::State& state, engine::OffscreenPat
     engine::Renderer::Detach();
     engine::Screen::SetSafeInsets(0, 0);
 }
-BENCHMARK_CAPTURE(BM_BattleScreenFrame1080x1920, gl, engine::OffscreenPath::Gl)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BattleScreenFrame1080x1920, gl, engine::OffscreenPath::Gl)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BattleScreenFrame1080x1920, software, engine::OffscreenPath::Software)
     ->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,6 @@ public:
     // useTimeScale: play the clip the usual way and finish at once (onComplete is not called).
     // Otherwise the clip runs on real time; a looping clip goes on for ever, any other calls onComplete
     // when it stops.
-    static engine::Sequence Play(engine::Ref<engine::Animation> animation, std::string clipName, bool useTimeScale,
-                                 std::function<void()> onComplete);
+    static engine::Sequence Play(engine::Ref<engine::Animation> animation, std::string clipName,
+                                 bool useTimeScale, std::function<void()> onComplete);
 };

@@ -6,7 +6,9 @@ void DisableAnimatorAfterTimer::Awake() {
     if (!animator.get()) animator = gameObject()->GetComponent<engine::Animator>();
 }
 
-void DisableAnimatorAfterTimer::OnEnable() { StartSequence(SwitchTheAnimatorOffAfterTheTimer(this)); }
+void DisableAnimatorAfterTimer::OnEnable() {
+    StartSequence(SwitchTheAnimatorOffAfterTheTimer(this));
+}
 
 engine::Sequence DisableAnimatorAfterTimer::SwitchTheAnimatorOffAfterTheTimer(
     engine::Ref<DisableAnimatorAfterTimer> self) {

@@ -4,4 +4,6 @@
 
 // The engine's delayed destroy counts game time and, unlike a sequence, survives the object being
 // hidden in between.
-void KillAfterTimer::Start() { engine::Destroy(gameObject(), seconds); }
+void KillAfterTimer::Start() {
+    engine::Destroy(gameObject(), seconds);
+}

@@ -1,7 +1,7 @@
 #include "Battle/BattleDesktopControls.h"
 
-#include "Battle/BotManualControl/UnitControlPanel.h"
 #include "Battle/BattleInputAndMapMovementAndZoom.h"
+#include "Battle/BotManualControl/UnitControlPanel.h"
 #include "Battle/UI/TopPanel/MiscResourcesInfoPanel.h"
 #include "Battle/UI/TopPanel/PausePanel.h"
 #include "Battle/UI/TopPanel/QuitToMenuPanel.h"

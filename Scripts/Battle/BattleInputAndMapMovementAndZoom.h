@@ -57,7 +57,8 @@ public:
 
     engine::GameObject* GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(
         engine::Vec3 inputInLocalPoints, WhatItemMoreLikelyToselect whatItemMoreLikelyToselect);
-    static void CalculateColumnAndRowFromInputPoint(engine::Vec3 inputInLocalWorldPoints, int& column, int& row);
+    static void CalculateColumnAndRowFromInputPoint(engine::Vec3 inputInLocalWorldPoints, int& column,
+                                                    int& row);
 
     // Local field point of a screen pixel: (world - shift holder world position) / zoom.
     static bool TryToConvertScreenPixelToLocalFieldPoint(engine::Vec3 pixels, engine::Vec3& localPoint);

@@ -16,11 +16,20 @@ void ShowOrHide(engine::Ref<engine::GameObject> NamesHolder::*field, bool shown)
 void InputStatesChanger::ChageInputStateToThis(PlayerInputState newState) {
     if (newState == BattleData::playerInputState) return;
     switch (newState) {
-        case PlayerInputState::NORMAL: SwitchStateToNormal(); break;
-        case PlayerInputState::MANUALLY_CONTROLLING_UNIT: SwitchStateToUnitControl(); break;
-        case PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER: SwitchStateToPower(); break;
-        case PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS: SwitchStateToSandbox(); break;
-        default: break;
+        case PlayerInputState::NORMAL:
+            SwitchStateToNormal();
+            break;
+        case PlayerInputState::MANUALLY_CONTROLLING_UNIT:
+            SwitchStateToUnitControl();
+            break;
+        case PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER:
+            SwitchStateToPower();
+            break;
+        case PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS:
+            SwitchStateToSandbox();
+            break;
+        default:
+            break;
     }
     BattleData::playerInputState = newState;
 }
@@ -55,7 +64,8 @@ void InputStatesChanger::DisactivateSandboxBonusButtons() {
 }
 
 void InputStatesChanger::DisactivatePowersPanel() {
-    if (PowersHolder* powers = PowersHolder::OnPowersPanel()) powers->DeselectPower(powers->thisPowerIDWasClickedLast);
+    if (PowersHolder* powers = PowersHolder::OnPowersPanel())
+        powers->DeselectPower(powers->thisPowerIDWasClickedLast);
 }
 
 void InputStatesChanger::DisactivateControlledUnit() {

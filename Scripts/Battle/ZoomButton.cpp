@@ -2,4 +2,6 @@
 
 #include "Data/BattleData.h"
 
-void ZoomButton::ClickOnTheButton() { BattleData::SetZoom(1.0f); }
+void ZoomButton::ClickOnTheButton() {
+    BattleData::SetZoom(1.0f);
+}

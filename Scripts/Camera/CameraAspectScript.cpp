@@ -13,7 +13,8 @@ void CameraAspectScript::Awake() {
     if (!camera1) camera1 = gameObject()->GetComponent<engine::Camera>();
     if (!cameraHolderTransform)
         if (engine::Transform* p = transform().parent()) cameraHolderTransform = p->gameObject();
-    if (engine::GameObject* holder = cameraHolderTransform.get()) holder->transform().SetPosition({0, 0, -100});
+    if (engine::GameObject* holder = cameraHolderTransform.get())
+        holder->transform().SetPosition({0, 0, -100});
     SetCorrectCameraSize();
 }
 

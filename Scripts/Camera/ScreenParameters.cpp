@@ -7,20 +7,31 @@
 using engine::Screen;
 
 float ScreenParameters::CameraHalfHeight() {
-    if (engine::Camera* cam = engine::Camera::main(); cam && cam->orthographicSize > 0) return cam->orthographicSize;
+    if (engine::Camera* cam = engine::Camera::main(); cam && cam->orthographicSize > 0)
+        return cam->orthographicSize;
     return CameraAspectScript::HalfHeightForAspect(Screen::aspect());
 }
 
-float ScreenParameters::numberOfWorldPointsInOnePixel() { return 2.f * CameraHalfHeight() / Screen::height(); }
-float ScreenParameters::numberOfPixelsInOneWorldPoint() { return Screen::height() / (2.f * CameraHalfHeight()); }
+float ScreenParameters::numberOfWorldPointsInOnePixel() {
+    return 2.f * CameraHalfHeight() / Screen::height();
+}
+float ScreenParameters::numberOfPixelsInOneWorldPoint() {
+    return Screen::height() / (2.f * CameraHalfHeight());
+}
 
-float ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfTheScreenInWorldPoints() { return CameraHalfHeight(); }
-float ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfTheScreenInWorldPoints() { return CameraHalfHeight(); }
+float ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfTheScreenInWorldPoints() {
+    return CameraHalfHeight();
+}
+float ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfTheScreenInWorldPoints() {
+    return CameraHalfHeight();
+}
 float ScreenParameters::distanceFromTheCenterOfTheScreenToTheRightOrLeftBorder() {
     return CameraHalfHeight() * Screen::aspect();
 }
 
-engine::RectF ScreenParameters::safeArea() { return Screen::safeArea(); }
+engine::RectF ScreenParameters::safeArea() {
+    return Screen::safeArea();
+}
 
 float ScreenParameters::howMuchTheSafeRectIsShiftedDownFromTheTopOfTheScreenInPixels() {
     return distanceFromTopOfTheScreenToTheTopOfSafeAreaInPixels();

@@ -2,8 +2,8 @@
 
 #include "Data/UnitStaticData.h"
 
-ResourceType BaseStaticData::GetResourceTypeToMakeThisBaseUpgrade(BaseUpgradeType baseUpgradeType, Faction faction) {
+ResourceType BaseStaticData::GetResourceTypeToMakeThisBaseUpgrade(BaseUpgradeType baseUpgradeType,
+                                                                  Faction faction) {
     if (TrueIfUpgradeCostsEnergyFalseIfSecondResource[baseUpgradeType]) return ResourceType::ENERGY;
     return UnitStaticData::GetResourceTypeRequiredToUpgradeUnitsOfThisFaction(faction);
 }
-

@@ -33,10 +33,11 @@ public:
         return grid;
     }();
 
-    static constexpr StaticDataArray<bool, numberOfBaseUpgradeTypes> TrueIfUpgradeCostsEnergyFalseIfSecondResource{
-        {false, false, false}};
+    static constexpr StaticDataArray<bool, numberOfBaseUpgradeTypes>
+        TrueIfUpgradeCostsEnergyFalseIfSecondResource{{false, false, false}};
 
-    static ResourceType GetResourceTypeToMakeThisBaseUpgrade(BaseUpgradeType baseUpgradeType, Faction faction);
+    static ResourceType GetResourceTypeToMakeThisBaseUpgrade(BaseUpgradeType baseUpgradeType,
+                                                             Faction faction);
 };
 
 // The value's name ("BASE_HP"), or its number when it has none.

@@ -87,7 +87,9 @@ void BattleData::InitiateAndNullifyData() {
 
 namespace {
 // The campaign progress the battle reads: completed levels and pending tutorial hints.
-GameDataValues* Progress() { return GameData::LoadedValues(); }
+GameDataValues* Progress() {
+    return GameData::LoadedValues();
+}
 }  // namespace
 
 void BattleData::CheckUnlockedArtifactsAndMutationsAtLevelStart() {
@@ -226,7 +228,8 @@ void BattleData::SetResourceToThisValue(int newValue, ResourceType resourceType,
         auto refreshThree = [] {
             RefreshBuildingControlPanel();
             RefreshButtonsOnBuildingsPanels();
-            if (TopPanel* top = TopPanel::Current()) top->ShowUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade();
+            if (TopPanel* top = TopPanel::Current())
+                top->ShowUpgradeButtonTextBrightIfThereAreEnoughResourcesToUpgrade();
         };
         switch (resourceType) {
             case ResourceType::ENERGY:
@@ -264,7 +267,8 @@ void BattleData::ShowMiscResourceValue(TopPanel* topPanel) {
         const int amount = GetResourceValue(type, humanPlayerFaction);
         if (amount <= 0) continue;
         PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
-        top->ShowMiscResourceGroup(j, catalogue ? catalogue->GetPickableResourceSprite(type) : nullptr, amount);
+        top->ShowMiscResourceGroup(j, catalogue ? catalogue->GetPickableResourceSprite(type) : nullptr,
+                                   amount);
         ++j;
     }
 }

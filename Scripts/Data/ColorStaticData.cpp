@@ -46,11 +46,11 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 21> namedColors{{
-    {"black", "000000"},   {"white", "ffffff"},  {"red", "ff0000"},     {"green", "008000"},
-    {"blue", "0000ff"},    {"yellow", "ffff00"}, {"cyan", "00ffff"},    {"aqua", "00ffff"},
+    {"black", "000000"},   {"white", "ffffff"},   {"red", "ff0000"},    {"green", "008000"},
+    {"blue", "0000ff"},    {"yellow", "ffff00"},  {"cyan", "00ffff"},   {"aqua", "00ffff"},
     {"magenta", "ff00ff"}, {"fuchsia", "ff00ff"}, {"grey", "808080"},   {"gray", "808080"},
-    {"silver", "c0c0c0"},  {"maroon", "800000"}, {"olive", "808000"},   {"lime", "00ff00"},
-    {"teal", "008080"},    {"navy", "000080"},   {"purple", "800080"},  {"orange", "ffa500"},
+    {"silver", "c0c0c0"},  {"maroon", "800000"},  {"olive", "808000"},  {"lime", "00ff00"},
+    {"teal", "008080"},    {"navy", "000080"},    {"purple", "800080"}, {"orange", "ffa500"},
     {"brown", "a52a2a"},
 }};
 
@@ -92,17 +92,26 @@ struct OtherColors {
 const OtherColors& OtherColorTable() {
     static const OtherColors table = [] {
         auto c = [](std::string_view s) { return ColorStaticData::GetColorFromString(s); };
-        return OtherColors{c("#6abf52"), c("#717171"), c("#9de64e"), c("#e8d86a"), c("#fab3f7"), c("#36c5f4")};
+        return OtherColors{c("#6abf52"), c("#717171"), c("#9de64e"),
+                           c("#e8d86a"), c("#fab3f7"), c("#36c5f4")};
     }();
     return table;
 }
 
 }  // namespace
 
-engine::Color ColorStaticData::GetBuildingDamageColor(Faction faction) { return ColorsOf(faction).damage; }
-engine::Color ColorStaticData::GetBuildingUIBackgroundColor(Faction faction) { return ColorsOf(faction).background; }
-engine::Color ColorStaticData::GetBuildingUITextColor(Faction faction) { return ColorsOf(faction).text; }
-engine::Color ColorStaticData::GetBuildingUIButtonColor(Faction faction) { return ColorsOf(faction).button; }
+engine::Color ColorStaticData::GetBuildingDamageColor(Faction faction) {
+    return ColorsOf(faction).damage;
+}
+engine::Color ColorStaticData::GetBuildingUIBackgroundColor(Faction faction) {
+    return ColorsOf(faction).background;
+}
+engine::Color ColorStaticData::GetBuildingUITextColor(Faction faction) {
+    return ColorsOf(faction).text;
+}
+engine::Color ColorStaticData::GetBuildingUIButtonColor(Faction faction) {
+    return ColorsOf(faction).button;
+}
 
 engine::Color ColorStaticData::GetDarkOurlineColor(Faction faction) {
     return engine::Color::Lerp(engine::Color::Black(), GetBuildingUIBackgroundColor(faction), 0.55f);
@@ -121,49 +130,72 @@ engine::Color ColorStaticData::GetBuildingUIInactiveButtonColor(Faction faction)
     return engine::Color::Lerp(engine::Color::Black(), GetBuildingUIButtonColor(faction), 0.7f);
 }
 
-engine::Color ColorStaticData::GetActiveBuyButtonGreenColor() { return OtherColorTable().activeBuy; }
-engine::Color ColorStaticData::GetInactiveBuyButtonGreyColor() { return OtherColorTable().inactiveBuy; }
+engine::Color ColorStaticData::GetActiveBuyButtonGreenColor() {
+    return OtherColorTable().activeBuy;
+}
+engine::Color ColorStaticData::GetInactiveBuyButtonGreyColor() {
+    return OtherColorTable().inactiveBuy;
+}
 
 engine::Color ColorStaticData::GetResourceUIColor(ResourceType resourceType) {
     const OtherColors& colors = OtherColorTable();
     switch (resourceType) {
-        case ResourceType::ENERGY: return colors.energy;
-        case ResourceType::ORE: return colors.ore;
-        case ResourceType::GEM: return colors.gem;
-        default: return colors.otherResource;
+        case ResourceType::ENERGY:
+            return colors.energy;
+        case ResourceType::ORE:
+            return colors.ore;
+        case ResourceType::GEM:
+            return colors.gem;
+        default:
+            return colors.otherResource;
     }
 }
 
 namespace {
 constexpr engine::Rgba8 kTransparentBlack{0, 0, 0, 0};
-constexpr engine::Rgba8 Opaque(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return {r, g, b, 255}; }
+constexpr engine::Rgba8 Opaque(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return {r, g, b, 255};
+}
 }  // namespace
 
 engine::Rgba8 ColorStaticData::GetLevelMapColorFromLandType(int landType) {
     switch (landType) {
-        case 1: return Opaque(0xf2, 0xd5, 0x5d);
-        case 2: return Opaque(0x88, 0x87, 0x8e);
-        case 3: return Opaque(0xff, 0xff, 0xff);
-        default: return Opaque(0x5a, 0xb5, 0x52);
+        case 1:
+            return Opaque(0xf2, 0xd5, 0x5d);
+        case 2:
+            return Opaque(0x88, 0x87, 0x8e);
+        case 3:
+            return Opaque(0xff, 0xff, 0xff);
+        default:
+            return Opaque(0x5a, 0xb5, 0x52);
     }
 }
 
 engine::Rgba8 ColorStaticData::GetLevelMapColorFromFaction(int landType) {
     switch (landType) {
-        case 0: return Opaque(0xff, 0x00, 0x00);
-        case 1: return Opaque(0x00, 0x00, 0xff);
-        case 2: return Opaque(0x91, 0x91, 0x91);
-        default: return kTransparentBlack;
+        case 0:
+            return Opaque(0xff, 0x00, 0x00);
+        case 1:
+            return Opaque(0x00, 0x00, 0xff);
+        case 2:
+            return Opaque(0x91, 0x91, 0x91);
+        default:
+            return kTransparentBlack;
     }
 }
 
 engine::Rgba8 ColorStaticData::GetLevelMapColorFromResource(int mapResourceID) {
     switch (mapResourceID) {
-        case 0: return Opaque(0x00, 0xff, 0x00);
-        case 1: return Opaque(0x20, 0x80, 0x20);
-        case 2: return Opaque(0x00, 0x00, 0xff);
-        case 3: return Opaque(0xff, 0xff, 0x00);
-        default: return kTransparentBlack;
+        case 0:
+            return Opaque(0x00, 0xff, 0x00);
+        case 1:
+            return Opaque(0x20, 0x80, 0x20);
+        case 2:
+            return Opaque(0x00, 0x00, 0xff);
+        case 3:
+            return Opaque(0xff, 0xff, 0x00);
+        default:
+            return kTransparentBlack;
     }
 }
 
@@ -171,7 +203,9 @@ engine::Rgba8 ColorStaticData::GetLevelMapColorFromBugSpawnData(int hasBugSpawnI
     return hasBugSpawnID == 1 ? Opaque(0, 0, 0) : engine::Rgba8{0, 255, 0, 0};
 }
 
-bool ColorStaticData::TwoColorsAreRqual(engine::Rgba8 color1, engine::Rgba8 color2) { return color1 == color2; }
+bool ColorStaticData::TwoColorsAreRqual(engine::Rgba8 color1, engine::Rgba8 color2) {
+    return color1 == color2;
+}
 
 engine::Color ColorStaticData::GetColorFromString(std::string_view colorString) {
     engine::Color result;
@@ -180,6 +214,7 @@ engine::Color ColorStaticData::GetColorFromString(std::string_view colorString) 
     } else if (TryToParseColorName(colorString, result)) {
         return result;
     }
-    engine::Log::Warning("Colour string '" + std::string(colorString) + "' could not be read; transparent black used");
+    engine::Log::Warning("Colour string '" + std::string(colorString) +
+                         "' could not be read; transparent black used");
     return engine::Color::Clear();
 }

@@ -14,16 +14,20 @@ class PlantStaticData {
 public:
     static constexpr int GetStartingHealthDefendingOnPlantType(PlantType plantType) {
         switch (plantType) {
-            case PlantType::LowEnergy: return 8;
-            case PlantType::HighEnergy: return 20;
+            case PlantType::LowEnergy:
+                return 8;
+            case PlantType::HighEnergy:
+                return 20;
         }
         return 1;
     }
     // Seconds of battle clock.
     static constexpr float GetTimeToRechargePlantType(PlantType plantType) {
         switch (plantType) {
-            case PlantType::LowEnergy: return 700.f;
-            case PlantType::HighEnergy: return 350.f;
+            case PlantType::LowEnergy:
+                return 700.f;
+            case PlantType::HighEnergy:
+                return 350.f;
         }
         return 1.f;
     }

@@ -250,6 +250,8 @@ PrefabsAndTextures::SpritePtr PrefabsAndTextures::GetSpriteForThisUnitFactionTyp
 
 PrefabsAndTextures::SpritePtr PrefabsAndTextures::GetSpriteForThisUnitFactionTypeAndSpriteType(
     Faction faction, UnitType unitType, int unitLevel, int mutation, UnitSpriteType unitSpriteType) {
-    int frame = faction == Faction::BUG ? 0 : UnitStaticData::GetNumberOfSpriteInASpriteSheet(faction, unitSpriteType);
+    int frame = faction == Faction::BUG
+                    ? 0
+                    : UnitStaticData::GetNumberOfSpriteInASpriteSheet(faction, unitSpriteType);
     return GetSpriteForThisUnitFactionTypeAndFrame(faction, unitType, unitLevel, mutation, frame);
 }

@@ -71,6 +71,8 @@ struct StaticDataGrid {
         return dimension == 0 ? static_cast<int>(Rows) : static_cast<int>(Columns);
     }
     // Used only while a table is being built.
-    constexpr void SetRow(std::size_t row, const std::array<T, Columns>& values) { rows[row].values = values; }
+    constexpr void SetRow(std::size_t row, const std::array<T, Columns>& values) {
+        rows[row].values = values;
+    }
     constexpr void FillRow(std::size_t row, const T& value) { rows[row].values.fill(value); }
 };

@@ -56,17 +56,17 @@ public:
          999999, 999999, 999999, 999999, 999999}};
     static constexpr PerKind<float> unitRotationSpeedArray{
         {3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 3, 2, 2, 2.5f}};
-    static constexpr PerKind<float> unitVisualScaleArray{
-        {1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 0.7f, 1.0f, 1.3f, 2.5f,
-         1.8f}};
+    static constexpr PerKind<float> unitVisualScaleArray{{1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 1.2f,
+                                                          1.2f, 1.2f, 1.2f, 1.2f, 1.2f, 0.7f, 1.0f, 1.3f,
+                                                          2.5f, 1.8f}};
     // Chance, tested at each check, that a unit striking a building turns to a unit instead.
     static constexpr PerKind<float> changeToSwitchFromAttackingBuildingToAttackingUnit{
-        {0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.04f,
-         0.02f, 0.0f, 0.0f}};
+        {0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f, 0.09f,
+         0.04f, 0.02f, 0.0f, 0.0f}};
     // Whether the unit turns on whoever hits it.
-    static constexpr PerKind<bool> unitAgroesAtAttacker{
-        {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, false, false,
-         true}};
+    static constexpr PerKind<bool> unitAgroesAtAttacker{{true, true, true, true, true, true, true, true, true,
+                                                         true, true, true, true, true, true, false, false,
+                                                         true}};
 
     static constexpr PerKindAndLevel<int> unitHealthArray = [] {
         PerKindAndLevel<int> grid;
@@ -129,13 +129,14 @@ public:
 
     // [UnitPurpose, current level 0..3]: price in the faction's second resource of the next level.
     // Rows past the four purposes are padding.
-    static constexpr StaticDataGrid<int, numberOfPurposeUpgradeRows, numberOfUnitLevels - 1> purposeUpgradePriceArray = [] {
-        StaticDataGrid<int, numberOfPurposeUpgradeRows, numberOfUnitLevels - 1> grid;
-        for (std::size_t row = 0; row < numberOfPurposeUpgradeRows; ++row) grid.FillRow(row, 1);
-        for (std::size_t row = 0; row <= 2; ++row) grid.SetRow(row, {10, 50, 150, 300});
-        grid.SetRow(3, {15, 60, 50, 400});
-        return grid;
-    }();
+    static constexpr StaticDataGrid<int, numberOfPurposeUpgradeRows, numberOfUnitLevels - 1>
+        purposeUpgradePriceArray = [] {
+            StaticDataGrid<int, numberOfPurposeUpgradeRows, numberOfUnitLevels - 1> grid;
+            for (std::size_t row = 0; row < numberOfPurposeUpgradeRows; ++row) grid.FillRow(row, 1);
+            for (std::size_t row = 0; row <= 2; ++row) grid.SetRow(row, {10, 50, 150, 300});
+            grid.SetRow(3, {15, 60, 50, 400});
+            return grid;
+        }();
 
     // Producible kinds in the order every production and upgrade list shows them. Any faction other
     // than ANT gets the robot list.

@@ -16,25 +16,23 @@ const engine::Template* Prefab(const std::string& path) {
 }
 }  // namespace
 
-engine::GameObject* Graphics1::ShowExplosionEffectBigWithoutSoundAndWithoutCameraEffect(engine::Vec3 localPos1,
-                                                                                        engine::Color explosionColor) {
-    return ShowExplosionFromThisPrefab(Prefab(Paths::bigExplosionPrefab),
-                                       localPos1, explosionColor);
+engine::GameObject* Graphics1::ShowExplosionEffectBigWithoutSoundAndWithoutCameraEffect(
+    engine::Vec3 localPos1, engine::Color explosionColor) {
+    return ShowExplosionFromThisPrefab(Prefab(Paths::bigExplosionPrefab), localPos1, explosionColor);
 }
 
 engine::GameObject* Graphics1::ShowExplosionEffectMediumWithoutSoundAndWithoutCameraEffect(
     engine::Vec3 localPos1, engine::Color explosionColor) {
-    return ShowExplosionFromThisPrefab(Prefab(Paths::mediumExplosionPrefab),
-                                       localPos1, explosionColor);
+    return ShowExplosionFromThisPrefab(Prefab(Paths::mediumExplosionPrefab), localPos1, explosionColor);
 }
 
 engine::GameObject* Graphics1::ShowExplosionEffectSmallWithoutSoundAndWithoutCameraEffect(
     engine::Vec3 localPos1, engine::Color explosionColor) {
-    return ShowExplosionFromThisPrefab(Prefab(Paths::smallExplosionPrefab),
-                                       localPos1, explosionColor);
+    return ShowExplosionFromThisPrefab(Prefab(Paths::smallExplosionPrefab), localPos1, explosionColor);
 }
 
-engine::GameObject* Graphics1::ShowExplosionFromThisPrefab(const engine::Template* prefab, engine::Vec3 localPos1,
+engine::GameObject* Graphics1::ShowExplosionFromThisPrefab(const engine::Template* prefab,
+                                                           engine::Vec3 localPos1,
                                                            engine::Color explosionColor) {
     if (!prefab) return nullptr;  // the catalogue has logged it
     engine::GameObject* holder = NamesHolder::Get(&NamesHolder::battleScreenMiscHolder);

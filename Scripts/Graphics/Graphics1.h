@@ -8,12 +8,12 @@
 class Graphics1 : public SingletonMono<Graphics1> {
 public:
     // Each returns the explosion placed, or null when its template is missing.
-    engine::GameObject* ShowExplosionEffectBigWithoutSoundAndWithoutCameraEffect(engine::Vec3 localPos1,
-                                                                                 engine::Color explosionColor);
-    engine::GameObject* ShowExplosionEffectMediumWithoutSoundAndWithoutCameraEffect(engine::Vec3 localPos1,
-                                                                                    engine::Color explosionColor);
-    engine::GameObject* ShowExplosionEffectSmallWithoutSoundAndWithoutCameraEffect(engine::Vec3 localPos1,
-                                                                                   engine::Color explosionColor);
+    engine::GameObject* ShowExplosionEffectBigWithoutSoundAndWithoutCameraEffect(
+        engine::Vec3 localPos1, engine::Color explosionColor);
+    engine::GameObject* ShowExplosionEffectMediumWithoutSoundAndWithoutCameraEffect(
+        engine::Vec3 localPos1, engine::Color explosionColor);
+    engine::GameObject* ShowExplosionEffectSmallWithoutSoundAndWithoutCameraEffect(
+        engine::Vec3 localPos1, engine::Color explosionColor);
 
     static constexpr float explosionScale = 3.f;
 

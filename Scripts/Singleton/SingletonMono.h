@@ -39,7 +39,8 @@ class SingletonMono : public engine::Behaviour {
 public:
     static T* Instance() {
         if (m_ShuttingDown) {
-            engine::Log::Write("[Singleton] Instance '" + TypeName() + "' already destroyed. Returning null.");
+            engine::Log::Write("[Singleton] Instance '" + TypeName() +
+                               "' already destroyed. Returning null.");
             return nullptr;
         }
         std::lock_guard<std::recursive_mutex> guard(m_Lock);
@@ -59,8 +60,8 @@ public:
     // The class name as written in the code, without namespaces.
     static std::string TypeName() {
         int status = 0;
-        std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                std::free);
+        std::unique_ptr<char, void (*)(void*)> d(
+            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
         std::string n = (status == 0 && d) ? d.get() : typeid(T).name();
         auto colon = n.rfind("::");
         return colon == std::string::npos ? n : n.substr(colon + 2);

@@ -14,7 +14,8 @@ void AttachedSourcePlayer::ReadBaseValuesOnFirstUse() {
     isAwake = true;
 }
 
-engine::AudioSource* AttachedSourcePlayer::PrepareSource(float volumeModifier, float pitchModifier, const char* kind) {
+engine::AudioSource* AttachedSourcePlayer::PrepareSource(float volumeModifier, float pitchModifier,
+                                                         const char* kind) {
     ReadBaseValuesOnFirstUse();
     if (!audioSource) {
         engine::Log::Error(std::string(kind) + " '" + gameObject()->name() + "' has no sound source");
@@ -29,4 +30,6 @@ void AttachedSourcePlayer::Stop() {
     if (audioSource) audioSource->Stop();
 }
 
-void AttachedSourcePlayer::Update() { timeSinceLastActivation += engine::Time::deltaTime; }
+void AttachedSourcePlayer::Update() {
+    timeSinceLastActivation += engine::Time::deltaTime;
+}

@@ -1,9 +1,8 @@
 #include "SoundAndMusic/SoundAndMusic.h"
 
-#include "Data/SaveLoad/GameData.h"
-
 #include <cmath>
 
+#include "Data/SaveLoad/GameData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 
@@ -65,7 +64,9 @@ engine::AudioSource* AddSource(engine::GameObject* g, const std::string& clipPat
 }
 }  // namespace
 
-void SoundAndMusic::Awake() { SetUpSourcesOnce(); }
+void SoundAndMusic::Awake() {
+    SetUpSourcesOnce();
+}
 
 void SoundAndMusic::SetUpSourcesOnce() {
     if (soundAudioMixer) return;
@@ -115,7 +116,9 @@ float SoundAndMusic::ConvertVolumeToDecibels(float v) {
 
 namespace {
 // The player's stored volumes live in the progress record.
-const GameDataValues* StoredValues() { return GameData::LoadedValues(); }
+const GameDataValues* StoredValues() {
+    return GameData::LoadedValues();
+}
 }  // namespace
 
 void SoundAndMusic::ChangeSoundMixerAccordingToData() {

@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "Singleton/SingletonMono.h"
 #include "SoundAndMusic/MusicObject.h"
 #include "SoundAndMusic/SoundObject.h"
-#include "Singleton/SingletonMono.h"
 #include "engine/audio/AudioMixerGroup.h"
 
 // Holder of every sound effect and music track. Effects go through the sound group and tracks through

@@ -5,7 +5,9 @@ using engine::ColorGradient;
 
 namespace {
 // The flash's edges run a little hotter than the side's colour.
-Color Hotter(Color c) { return {c.r + 0.2f, c.g + 0.1f, c.b + 0.1f, c.a + 1.f}; }
+Color Hotter(Color c) {
+    return {c.r + 0.2f, c.g + 0.1f, c.b + 0.1f, c.a + 1.f};
+}
 }  // namespace
 
 ColorGradient Explosion::DebrisGradient(Color c) {

@@ -7,7 +7,7 @@
 // On each explosion template: tints its debris and flash in the colour of the side that blew up.
 class Explosion : public engine::Behaviour {
 public:
-    engine::Ref<engine::ParticleSystem> debreesObject;   // optional
+    engine::Ref<engine::ParticleSystem> debreesObject;    // optional
     engine::Ref<engine::ParticleSystem> explosionObject;  // the flash, optional
 
     // Replaces the colour over lifetime of both systems (each only if present) and switches it on.

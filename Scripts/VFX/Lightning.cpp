@@ -46,7 +46,8 @@ void Lightning::CreateLightningPointsList() {
     // A bolt drawn again starts from scratch.
     listOfPoints.clear();
     listOfPoints.push_back(startPoint);
-    averageLineLength = Vec3::Distance(endPoint, startPoint) / static_cast<float>(approximateNumberOfBreakPoints);
+    averageLineLength =
+        Vec3::Distance(endPoint, startPoint) / static_cast<float>(approximateNumberOfBreakPoints);
     Vec3 p = startPoint;
     for (int step = 0; step < maximumNumberOfSteps; ++step) {
         Vec3 d = (endPoint - p).Normalized();
@@ -61,7 +62,9 @@ void Lightning::CreateLightningPointsList() {
     }
 }
 
-void Lightning::CreatePointsArray() { coordinatesArray = listOfPoints; }
+void Lightning::CreatePointsArray() {
+    coordinatesArray = listOfPoints;
+}
 
 void Lightning::CreateShiftArray() {
     Vec3 common = RandomFlatDirection();

@@ -18,13 +18,14 @@ void LightningController::Start() {
 }
 
 void LightningController::FireLightningsFromHereToHere(engine::Vec3 globalSctartCoordinate,
-                                                       engine::Vec3 globalEndCoordinate, int numberOfLightnings) {
+                                                       engine::Vec3 globalEndCoordinate,
+                                                       int numberOfLightnings) {
     for (int i = 0; i < numberOfLightnings; ++i) CreateLightning(globalSctartCoordinate, globalEndCoordinate);
 }
 
-Lightning* LightningController::CreateLightning(engine::Vec3 globalStartCoordinate, engine::Vec3 globalEndCoordinate) {
-    if (!lightningPrefab)
-        lightningPrefab = LightningPrefab();
+Lightning* LightningController::CreateLightning(engine::Vec3 globalStartCoordinate,
+                                                engine::Vec3 globalEndCoordinate) {
+    if (!lightningPrefab) lightningPrefab = LightningPrefab();
     if (!lightningPrefab) {
         engine::Log::Write("ERROR! no lightning prefab, no lightning drawn");
         return nullptr;

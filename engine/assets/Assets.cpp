@@ -33,10 +33,14 @@ Meta ReadMeta(const std::string& path) {
     std::istringstream in(*text);
     std::string key;
     while (in >> key) {
-        if (key == "ppu") in >> m.ppu;
-        else if (key == "pivot") in >> m.pivot.x >> m.pivot.y;
-        else if (key == "grid") in >> m.frameW >> m.frameH;
-        else if (key == "count") in >> m.count;
+        if (key == "ppu")
+            in >> m.ppu;
+        else if (key == "pivot")
+            in >> m.pivot.x >> m.pivot.y;
+        else if (key == "grid")
+            in >> m.frameW >> m.frameH;
+        else if (key == "count")
+            in >> m.count;
     }
     if (m.ppu <= 0) m.ppu = 100;
     return m;
@@ -137,7 +141,9 @@ void Assets::RegisterTexture(std::string path, Image image, float ppu, int frame
     C().registeredMeta[path] = m;
 }
 
-void Assets::RegisterText(std::string path, std::string text) { C().texts[std::move(path)] = std::move(text); }
+void Assets::RegisterText(std::string path, std::string text) {
+    C().texts[std::move(path)] = std::move(text);
+}
 
 void Assets::ClearCache() {
     auto& c = C();

@@ -23,8 +23,8 @@ struct Texture {
 struct Sprite {
     std::string name;
     std::shared_ptr<const Texture> texture;
-    RectF rect;                 // in texture pixels, y from the top
-    Vec2 pivot{0.5f, 0.5f};     // fraction of the rectangle, y from the bottom
+    RectF rect;              // in texture pixels, y from the top
+    Vec2 pivot{0.5f, 0.5f};  // fraction of the rectangle, y from the bottom
     float pixelsPerUnit = 100;
     Vec2 SizeInUnits() const { return {rect.w / pixelsPerUnit, rect.h / pixelsPerUnit}; }
 };
@@ -50,8 +50,8 @@ public:
     static void ClearCache();
 
     // Builds the sprites of a sheet from a texture: frames of w x h pixels, row by row from the top.
-    static SpriteSheet SliceSheet(const std::shared_ptr<const Texture>& tex, int frameW, int frameH, int count,
-                                  float pixelsPerUnit, Vec2 pivot);
+    static SpriteSheet SliceSheet(const std::shared_ptr<const Texture>& tex, int frameW, int frameH,
+                                  int count, float pixelsPerUnit, Vec2 pivot);
 };
 
 }  // namespace engine

@@ -83,8 +83,12 @@ void Audio::Shutdown() {
     s.tried = false;
 }
 
-bool Audio::HasDevice() { return S().device; }
-int Audio::DeviceGeneration() { return S().generation; }
+bool Audio::HasDevice() {
+    return S().device;
+}
+int Audio::DeviceGeneration() {
+    return S().generation;
+}
 void Audio::DeviceFormat(int& rate, unsigned short& format, int& channels) {
     rate = S().rate;
     format = S().format;
@@ -115,12 +119,15 @@ void Audio::Record(const AudioPlayRecord& r) {
 }
 
 void Audio::GroupGainChanged(AudioMixerGroup& group) {
-    for (Recorder* rec = S().recorder; rec; rec = rec->previous_) rec->gains_.push_back({group.name(), group.GainDb()});
+    for (Recorder* rec = S().recorder; rec; rec = rec->previous_)
+        rec->gains_.push_back({group.name(), group.GainDb()});
     for (AudioSource* src : S().owners)
         if (src && src->outputAudioMixerGroup() == &group) src->ApplyGain();
 }
 
-Audio::Recorder::Recorder() : previous_(S().recorder) { S().recorder = this; }
+Audio::Recorder::Recorder() : previous_(S().recorder) {
+    S().recorder = this;
+}
 
 Audio::Recorder::~Recorder() {
     Recorder** link = &S().recorder;

@@ -13,7 +13,7 @@ struct AudioPlayRecord {
     float volume;        // the source's own volume
     float pitch;
     int channel;
-    std::string group;   // "" when not routed to a group
+    std::string group;      // "" when not routed to a group
     float effectiveVolume;  // volume times the group's gain
     bool loop;
 };
@@ -43,7 +43,10 @@ public:
         const std::vector<AudioGainRecord>& Gains() const { return gains_; }
         std::size_t CountPlays(const std::string& source) const;
         const AudioPlayRecord* LastPlay(const std::string& source) const;
-        void Clear() { plays_.clear(); gains_.clear(); }
+        void Clear() {
+            plays_.clear();
+            gains_.clear();
+        }
 
     private:
         friend class Audio;

@@ -27,13 +27,14 @@ std::unordered_map<std::string, std::shared_ptr<const AudioClip>>& Cache() {
 }
 
 // Converts raw audio of any format SDL knows into interleaved native 16-bit at the same rate.
-std::optional<std::vector<std::int16_t>> ToS16(const Uint8* data, Uint32 len, SDL_AudioFormat format, int channels,
-                                               int rate) {
+std::optional<std::vector<std::int16_t>> ToS16(const Uint8* data, Uint32 len, SDL_AudioFormat format,
+                                               int channels, int rate) {
     SDL_AudioCVT cvt;
     int built = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
                                   static_cast<Uint8>(channels), rate);
     if (built < 0) return std::nullopt;
-    std::vector<Uint8> buf(static_cast<std::size_t>(len) * static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
+    std::vector<Uint8> buf(static_cast<std::size_t>(len) *
+                           static_cast<std::size_t>(cvt.len_mult > 0 ? cvt.len_mult : 1));
     std::memcpy(buf.data(), data, len);
     std::size_t outBytes = len;
     if (built > 0) {
@@ -120,7 +121,8 @@ void* PcmBuffer::DeviceChunk() const {
     return &device_->chunk;
 }
 
-std::vector<std::int16_t> AudioClip::Resample(const std::vector<std::int16_t>& samples, int channels, float pitch) {
+std::vector<std::int16_t> AudioClip::Resample(const std::vector<std::int16_t>& samples, int channels,
+                                              float pitch) {
     if (channels < 1) channels = 1;
     std::size_t n = samples.size() / static_cast<std::size_t>(channels);
     if (n == 0 || !(pitch > 0) || !std::isfinite(pitch)) return samples;
@@ -146,8 +148,9 @@ std::shared_ptr<const PcmBuffer> AudioClip::AtPitch(float pitch) const {
     if (key == 1000 || key <= 0) return pcm_;  // a pitch of zero or below plays the clip as it is
     auto& slot = pitched_[static_cast<int>(key)];
     if (!slot)
-        slot = std::make_shared<PcmBuffer>(pcm_->rate(), pcm_->channels(),
-                                           Resample(pcm_->samples(), pcm_->channels(), static_cast<float>(key) / 1000.f));
+        slot = std::make_shared<PcmBuffer>(
+            pcm_->rate(), pcm_->channels(),
+            Resample(pcm_->samples(), pcm_->channels(), static_cast<float>(key) / 1000.f));
     return slot;
 }
 
@@ -173,11 +176,14 @@ std::shared_ptr<const AudioClip> AudioClip::Load(std::string_view pathView) {
 
 std::shared_ptr<const AudioClip> AudioClip::Register(std::string path, int rate, int channels,
                                                      std::vector<std::int16_t> samples) {
-    auto clip = std::make_shared<AudioClip>(path, std::make_shared<PcmBuffer>(rate, channels, std::move(samples)));
+    auto clip =
+        std::make_shared<AudioClip>(path, std::make_shared<PcmBuffer>(rate, channels, std::move(samples)));
     Cache()[path] = clip;
     return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() {
+    Cache().clear();
+}
 
 }  // namespace engine

@@ -20,7 +20,9 @@ public:
     int rate() const { return rate_; }
     int channels() const { return channels_; }
     const std::vector<std::int16_t>& samples() const { return samples_; }
-    std::size_t frames() const { return channels_ > 0 ? samples_.size() / static_cast<std::size_t>(channels_) : 0; }
+    std::size_t frames() const {
+        return channels_ > 0 ? samples_.size() / static_cast<std::size_t>(channels_) : 0;
+    }
     double seconds() const { return rate_ > 0 ? static_cast<double>(frames()) / rate_ : 0.0; }
 
     // Engine internal: a mixer chunk of the samples in the open device's format (null without a
@@ -39,7 +41,8 @@ private:
 // built asset tree. Loaded once per path; a failed load is cached too and comes back null.
 class AudioClip {
 public:
-    AudioClip(std::string path, std::shared_ptr<const PcmBuffer> pcm) : path_(std::move(path)), pcm_(std::move(pcm)) {}
+    AudioClip(std::string path, std::shared_ptr<const PcmBuffer> pcm)
+        : path_(std::move(path)), pcm_(std::move(pcm)) {}
 
     const std::string& path() const { return path_; }
     // The last segment of the path, as the clip's name.
@@ -57,7 +60,8 @@ public:
     static void ClearCache();
 
     // Linear interpolation to 1 / pitch of the length: ceil(frames / pitch) frames.
-    static std::vector<std::int16_t> Resample(const std::vector<std::int16_t>& samples, int channels, float pitch);
+    static std::vector<std::int16_t> Resample(const std::vector<std::int16_t>& samples, int channels,
+                                              float pitch);
 
 private:
     std::string path_;

@@ -18,11 +18,14 @@ AudioMixerGroup& AudioMixerGroup::Music() {
     return g;
 }
 
-float AudioMixerGroup::LinearGain() const { return std::pow(10.f, gainDb_ / 20.f); }
+float AudioMixerGroup::LinearGain() const {
+    return std::pow(10.f, gainDb_ / 20.f);
+}
 
 void AudioMixerGroup::SetGainDb(float db) {
     if (std::isnan(db)) {
-        Log::Warning("Audio: gain of mixer group '" + name_ + "' set to NaN, kept at " + std::to_string(gainDb_));
+        Log::Warning("Audio: gain of mixer group '" + name_ + "' set to NaN, kept at " +
+                     std::to_string(gainDb_));
         return;
     }
     // -80 dB is silence to the ear; +20 is as loud as a group may be pushed.

@@ -12,9 +12,13 @@
 
 namespace engine {
 
-AudioSource::~AudioSource() { ReleaseChannel(); }
+AudioSource::~AudioSource() {
+    ReleaseChannel();
+}
 
-void AudioSource::OnDestroy() { ReleaseChannel(); }
+void AudioSource::OnDestroy() {
+    ReleaseChannel();
+}
 
 void AudioSource::ReleaseChannel() {
     if (channel_ >= 0) Audio::ReleaseChannel(channel_);
@@ -56,8 +60,8 @@ void AudioSource::Play() {
     playLength_ = playing_ ? playing_->seconds() : 0.0;
     playLoop_ = loop_;
 
-    Audio::Record({gameObject() ? gameObject()->name() : std::string(), clip_->path(), volume_, pitch_, channel_,
-                   group_ ? group_->name() : std::string(), EffectiveVolume(), loop_});
+    Audio::Record({gameObject() ? gameObject()->name() : std::string(), clip_->path(), volume_, pitch_,
+                   channel_, group_ ? group_->name() : std::string(), EffectiveVolume(), loop_});
 
     if (!Audio::HasDevice() || !playing_) return;
     if (void* chunk = playing_->DeviceChunk()) {

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -34,7 +36,9 @@ void Component::RefreshLiveState() {
     }
 }
 
-Behaviour::Behaviour() { World::RegisterBehaviour(this); }
+Behaviour::Behaviour() {
+    World::RegisterBehaviour(this);
+}
 
 Behaviour::~Behaviour() {
     // Frames still owned here are freed without being resumed.

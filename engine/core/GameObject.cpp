@@ -54,7 +54,9 @@ Affine2D Affine2D::FromTRS(Vec3 p, float rotZ, Vec3 s) {
 
 // ---- Transform --------------------------------------------------------------------------------
 
-Affine2D Transform::LocalMatrix() const { return Affine2D::FromTRS(localPosition_, localEuler_.z, localScale_); }
+Affine2D Transform::LocalMatrix() const {
+    return Affine2D::FromTRS(localPosition_, localEuler_.z, localScale_);
+}
 
 Affine2D Transform::WorldMatrix() const {
     Affine2D m = LocalMatrix();
@@ -84,7 +86,8 @@ void Transform::SetRotation(Quaternion q) {
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScale_;
-    for (const Transform* p = parent_; p; p = p->parent_) s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
+    for (const Transform* p = parent_; p; p = p->parent_)
+        s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
     return s;
 }
 
@@ -121,8 +124,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         World::UnregisterRoot(owner_);
     }
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
-    else World::RegisterRoot(owner_);
+    if (parent_)
+        parent_->children_.push_back(this);
+    else
+        World::RegisterRoot(owner_);
 
     if (worldPositionStays) {
         SetPosition(worldPos);

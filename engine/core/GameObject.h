@@ -48,7 +48,9 @@ public:
     void SetLocalPosition(Vec3 p) { localPosition_ = p; }
     Vec3 localEulerAngles() const { return localEuler_; }
     void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
-    Quaternion localRotation() const { return Quaternion::Euler(localEuler_.x, localEuler_.y, localEuler_.z); }
+    Quaternion localRotation() const {
+        return Quaternion::Euler(localEuler_.x, localEuler_.y, localEuler_.z);
+    }
     void SetLocalRotation(Quaternion q) { localEuler_ = {0, 0, q.EulerZ()}; }
     Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) { localScale_ = s; }

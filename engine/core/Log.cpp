@@ -39,9 +39,13 @@ void Log::SetFile(const std::filesystem::path& path) {
     s.file.open(path, std::ios::app);
 }
 
-void Log::SetEcho(bool toStderr) { State().echo = toStderr; }
+void Log::SetEcho(bool toStderr) {
+    State().echo = toStderr;
+}
 
-Log::Capture::Capture() : previous_(State().capture) { State().capture = this; }
+Log::Capture::Capture() : previous_(State().capture) {
+    State().capture = this;
+}
 
 Log::Capture::~Capture() {
     // Captures nest like a stack; unlink this one wherever it sits.

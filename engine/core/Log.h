@@ -15,7 +15,7 @@ public:
     static void Warning(std::string_view details) { Write("WARNING! " + std::string(details)); }
 
     static void SetFile(const std::filesystem::path& path);  // empty path: no file
-    static void SetEcho(bool toStderr);                       // tests silence the console
+    static void SetEcho(bool toStderr);                      // tests silence the console
 
     // Collects every line written while it lives; nests.
     class Capture {

@@ -22,22 +22,36 @@ constexpr std::array<unsigned char, 256> kPermutation = {
     181, 199, 106, 157, 184, 84,  204, 176, 115, 121, 50,  45,  127, 4,   150, 254, 138, 236, 205, 93,
     222, 114, 67,  29,  24,  72,  243, 141, 128, 195, 78,  66,  215, 61,  156, 180};
 
-int P(int i) { return kPermutation[static_cast<unsigned>(i) & 255u]; }
+int P(int i) {
+    return kPermutation[static_cast<unsigned>(i) & 255u];
+}
 
-float Fade(float t) { return t * t * t * (t * (t * 6 - 15) + 10); }
-float Lerp(float a, float b, float t) { return a + t * (b - a); }
+float Fade(float t) {
+    return t * t * t * (t * (t * 6 - 15) + 10);
+}
+float Lerp(float a, float b, float t) {
+    return a + t * (b - a);
+}
 
 float Grad(int hash, float x, float y) {
     // Eight gradient directions of equal length.
     switch (hash & 7) {
-        case 0: return x + y;
-        case 1: return -x + y;
-        case 2: return x - y;
-        case 3: return -x - y;
-        case 4: return x;
-        case 5: return -x;
-        case 6: return y;
-        default: return -y;
+        case 0:
+            return x + y;
+        case 1:
+            return -x + y;
+        case 2:
+            return x - y;
+        case 3:
+            return -x - y;
+        case 4:
+            return x;
+        case 5:
+            return -x;
+        case 6:
+            return y;
+        default:
+            return -y;
     }
 }
 

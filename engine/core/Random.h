@@ -20,9 +20,9 @@ public:
     static void SetState(State s) { state_ = s; }
 
     static std::uint32_t NextUInt();
-    static float value();                         // uniform in [0, 1], both ends included
-    static float Range(float lo, float hi);        // [lo, hi], both ends included
-    static int Range(int lo, int hi);              // [lo, hi); lo when hi <= lo
+    static float value();                    // uniform in [0, 1], both ends included
+    static float Range(float lo, float hi);  // [lo, hi], both ends included
+    static int Range(int lo, int hi);        // [lo, hi); lo when hi <= lo
     static Vec2 insideUnitCircle();
 
 private:

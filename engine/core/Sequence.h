@@ -27,7 +27,9 @@ public:
         std::size_t slot = 0;
         std::size_t ownerSlot = 0;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -79,14 +81,18 @@ struct WaitRealSeconds {
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) const { detail::Suspend(h.promise(), Sequence::Wait::NextFrame, 0); }
+    void await_suspend(Sequence::Handle h) const {
+        detail::Suspend(h.promise(), Sequence::Wait::NextFrame, 0);
+    }
     void await_resume() const noexcept {}
 };
 
 // Resumes after this frame's drawing, before destroyed objects are freed.
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) const { detail::Suspend(h.promise(), Sequence::Wait::EndOfFrame, 0); }
+    void await_suspend(Sequence::Handle h) const {
+        detail::Suspend(h.promise(), Sequence::Wait::EndOfFrame, 0);
+    }
     void await_resume() const noexcept {}
 };
 

@@ -31,7 +31,8 @@ GameObject* Templates::Instantiate(const Template* t, GameObject* parent) {
     if (!t || !t->build) return nullptr;
     World::ConstructionScope scope;
     GameObject* g = t->build(parent);
-    if (g && parent && g->transform().parent() != &parent->transform()) g->transform().SetParent(parent, false);
+    if (g && parent && g->transform().parent() != &parent->transform())
+        g->transform().SetParent(parent, false);
     return g;
 }
 
@@ -47,8 +48,14 @@ GameObject* Templates::Instantiate(const Template* t, Vec3 localPosition, Quater
     return g;
 }
 
-void Templates::Unregister(std::string_view path) { Registry().erase(std::string(path)); }
-void Templates::Clear() { Registry().clear(); }
-std::size_t Templates::Count() { return Registry().size(); }
+void Templates::Unregister(std::string_view path) {
+    Registry().erase(std::string(path));
+}
+void Templates::Clear() {
+    Registry().clear();
+}
+std::size_t Templates::Count() {
+    return Registry().size();
+}
 
 }  // namespace engine

@@ -63,8 +63,9 @@ int World::AddHook(Phase phase, Hook hook) {
 }
 
 void World::RemoveHook(int id) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const HookEntry& h) { return h.id == id; }),
-                 hooks_.end());
+    hooks_.erase(
+        std::remove_if(hooks_.begin(), hooks_.end(), [id](const HookEntry& h) { return h.id == id; }),
+        hooks_.end());
 }
 
 void World::RunUpdates() {
@@ -132,9 +133,12 @@ bool IsDue(const Sequence::promise_type& p, bool endOfFramePass) {
     if (p.wait == W::EndOfFrame) return false;
     if (p.suspendFrame >= Time::frameCount) return false;  // never in the frame it started waiting
     switch (p.wait) {
-        case W::GameSeconds: return Time::time >= p.until;
-        case W::RealSeconds: return Time::realtimeSinceStartup >= p.until;
-        default: return true;
+        case W::GameSeconds:
+            return Time::time >= p.until;
+        case W::RealSeconds:
+            return Time::realtimeSinceStartup >= p.until;
+        default:
+            return true;
     }
 }
 }  // namespace
@@ -162,7 +166,9 @@ void World::RunPass(bool endOfFrame) {
     sequences_.resize(kept);
 }
 
-void World::RunSequences() { RunPass(false); }
+void World::RunSequences() {
+    RunPass(false);
+}
 
 void World::RunEndOfFrameSequences() {
     inEndOfFramePass_ = true;
@@ -197,9 +203,13 @@ void Sequence::promise_type::unhandled_exception() {
 
 // ---- objects ------------------------------------------------------------------------------------
 
-void World::RegisterRoot(GameObject* g) { roots_.push_back(g); }
+void World::RegisterRoot(GameObject* g) {
+    roots_.push_back(g);
+}
 
-void World::UnregisterRoot(GameObject* g) { roots_.erase(std::remove(roots_.begin(), roots_.end(), g), roots_.end()); }
+void World::UnregisterRoot(GameObject* g) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), g), roots_.end());
+}
 
 void World::OnComponentAttached(Component* c) {
     if (constructionDepth_ > 0) {
@@ -210,7 +220,9 @@ void World::OnComponentAttached(Component* c) {
     c->RefreshLiveState();
 }
 
-World::ConstructionScope::ConstructionScope() { ++constructionDepth_; }
+World::ConstructionScope::ConstructionScope() {
+    ++constructionDepth_;
+}
 
 World::ConstructionScope::~ConstructionScope() {
     if (--constructionDepth_ > 0) return;
@@ -242,7 +254,9 @@ void World::UnregisterBehaviour(Behaviour* b) {
     }
 }
 
-std::size_t World::LiveBehaviourCount() { return updateList_.size() - updateListHoles_; }
+std::size_t World::LiveBehaviourCount() {
+    return updateList_.size() - updateListHoles_;
+}
 
 void World::ForEachUntil(const std::function<bool(GameObject&)>& f) {
     std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
@@ -270,9 +284,15 @@ void World::MarkObjectDestroyed(GameObject* g) {
     for (Transform* ch : g->transform_.children_) MarkObjectDestroyed(ch->owner_);
 }
 
-void Destroy(GameObject* object) { World::DestroyNow(object); }
-void Destroy(Component* component) { World::DestroyNow(component); }
-void Destroy(GameObject* object, float delaySeconds) { World::DestroyLater(object, delaySeconds); }
+void Destroy(GameObject* object) {
+    World::DestroyNow(object);
+}
+void Destroy(Component* component) {
+    World::DestroyNow(component);
+}
+void Destroy(GameObject* object, float delaySeconds) {
+    World::DestroyLater(object, delaySeconds);
+}
 
 void World::DestroyNow(GameObject* object) {
     if (!object || object->IsDestroyed()) return;
@@ -370,7 +390,9 @@ void World::BroadcastFocus(bool hasFocus) {
     for (Behaviour* b : updateList_)
         if (b && b->isActiveAndEnabled()) all.emplace_back(b);
     for (auto& r : all)
-        if (Behaviour* b = r.get()) Guarded("OnApplicationFocus", b->gameObject()->name(), [b, hasFocus] { b->OnApplicationFocus(hasFocus); });
+        if (Behaviour* b = r.get())
+            Guarded("OnApplicationFocus", b->gameObject()->name(),
+                    [b, hasFocus] { b->OnApplicationFocus(hasFocus); });
 }
 
 void World::BroadcastQuit() {
@@ -379,7 +401,8 @@ void World::BroadcastQuit() {
     for (Behaviour* b : updateList_)
         if (b && b->isActiveAndEnabled()) all.emplace_back(b);
     for (auto& r : all)
-        if (Behaviour* b = r.get()) Guarded("OnApplicationQuit", b->gameObject()->name(), [b] { b->OnApplicationQuit(); });
+        if (Behaviour* b = r.get())
+            Guarded("OnApplicationQuit", b->gameObject()->name(), [b] { b->OnApplicationQuit(); });
 }
 
 void World::Clear() {

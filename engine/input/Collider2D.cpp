@@ -17,7 +17,9 @@ std::uint64_t g_nextOrder = 0;
 
 Collider2D::Collider2D() : creationOrder_(g_nextOrder++) {}
 
-const std::vector<Collider2D*>& Collider2D::LiveColliders() { return List(); }
+const std::vector<Collider2D*>& Collider2D::LiveColliders() {
+    return List();
+}
 
 void Collider2D::OnEnable() {
     Input::Install();
@@ -41,7 +43,9 @@ Collider2D* Collider2D::FrontMostAt(Vec2 world) {
         if (!c->isActiveAndEnabled() || !c->OverlapPoint(world)) continue;
         int layer = c->gameObject()->renderLayer();
         float z = c->transform().position().z;
-        bool better = !best || layer > bestLayer || (layer == bestLayer && (z < bestZ || (z == bestZ && c->creationOrder() > best->creationOrder())));
+        bool better =
+            !best || layer > bestLayer ||
+            (layer == bestLayer && (z < bestZ || (z == bestZ && c->creationOrder() > best->creationOrder())));
         if (better) {
             best = c;
             bestLayer = layer;

@@ -65,9 +65,12 @@ void Send(GameObject* g, Callback which, const PointerEventData& data) {
         Behaviour* b = r.get();
         if (!b || !b->isActiveAndEnabled()) continue;
         try {
-            if (which == Callback::Down) b->OnPointerDown(data);
-            else if (which == Callback::Up) b->OnPointerUp(data);
-            else b->OnPointerClick(data);
+            if (which == Callback::Down)
+                b->OnPointerDown(data);
+            else if (which == Callback::Up)
+                b->OnPointerUp(data);
+            else
+                b->OnPointerClick(data);
         } catch (const std::exception& e) {
             Log::Error("pointer event on " + g->name() + " failed: " + e.what());
         }
@@ -77,8 +80,12 @@ void Send(GameObject* g, Callback which, const PointerEventData& data) {
 void Apply(const Input::RawEvent& e) {
     State& s = S();
     switch (e.kind) {
-        case Input::Kind::Wheel: s.wheel += e.wheel; return;
-        case Input::Kind::Back: s.back = true; return;
+        case Input::Kind::Wheel:
+            s.wheel += e.wheel;
+            return;
+        case Input::Kind::Back:
+            s.back = true;
+            return;
         case Input::Kind::KeyDown:
             if (e.key == Key::None || !s.keysHeld.insert(e.key).second) return;  // held already
             s.keysDown.insert(e.key);
@@ -150,7 +157,9 @@ void Apply(const Input::RawEvent& e) {
 
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(S().pointers.size()); }
+int Input::touchCount() {
+    return static_cast<int>(S().pointers.size());
+}
 
 Touch Input::GetTouch(int index) {
     auto& v = S().pointers;
@@ -161,7 +170,9 @@ Touch Input::GetTouch(int index) {
     return v[static_cast<std::size_t>(index)].touch;
 }
 
-Vec3 Input::mousePosition() { return Vec3(S().mousePos, 0); }
+Vec3 Input::mousePosition() {
+    return Vec3(S().mousePos, 0);
+}
 bool Input::GetMouseButton(int button) {
     if (button == 1 || button == 2) return S().buttonHeld[button];
     return button == 0 && S().primary >= 0;
@@ -174,28 +185,40 @@ bool Input::GetMouseButtonUp(int button) {
     if (button == 1 || button == 2) return S().buttonWentUp[button];
     return button == 0 && S().buttonUp;
 }
-bool Input::GetKey(Key key) { return S().keysHeld.count(key) > 0; }
-bool Input::GetKeyDown(Key key) { return S().keysDown.count(key) > 0; }
-bool Input::GetKeyUp(Key key) { return S().keysUp.count(key) > 0; }
+bool Input::GetKey(Key key) {
+    return S().keysHeld.count(key) > 0;
+}
+bool Input::GetKeyDown(Key key) {
+    return S().keysDown.count(key) > 0;
+}
+bool Input::GetKeyUp(Key key) {
+    return S().keysUp.count(key) > 0;
+}
 
 Key Input::KeyFromName(const std::string& name) {
     std::string n;
     for (char c : name) n += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (n.size() == 1) {
         const char c = n[0];
-        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '-') return static_cast<Key>(c);
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '-')
+            return static_cast<Key>(c);
         if (c == '=') return Key::Plus;
         return Key::None;
     }
-    static const std::map<std::string, Key> named = {
-        {"space", Key::Space}, {"plus", Key::Plus},   {"minus", Key::Minus}, {"left", Key::Left},
-        {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},   {"enter", Key::Enter},
-        {"tab", Key::Tab},     {"backspace", Key::Backspace}};
+    static const std::map<std::string, Key> named = {{"space", Key::Space}, {"plus", Key::Plus},
+                                                     {"minus", Key::Minus}, {"left", Key::Left},
+                                                     {"right", Key::Right}, {"up", Key::Up},
+                                                     {"down", Key::Down},   {"enter", Key::Enter},
+                                                     {"tab", Key::Tab},     {"backspace", Key::Backspace}};
     auto it = named.find(n);
     return it == named.end() ? Key::None : it->second;
 }
-Vec2 Input::mouseScrollDelta() { return S().wheel; }
-bool Input::backKeyPressed() { return S().back; }
+Vec2 Input::mouseScrollDelta() {
+    return S().wheel;
+}
+bool Input::backKeyPressed() {
+    return S().back;
+}
 
 void Input::Queue(const RawEvent& e) {
     Install();
@@ -212,8 +235,9 @@ void Input::Install() {
 void Input::ProcessFrame() {
     State& s = S();
     // Last frame's ended touches go; the rest stand still until moved.
-    s.pointers.erase(std::remove_if(s.pointers.begin(), s.pointers.end(), [](const Pointer& p) { return p.ending; }),
-                     s.pointers.end());
+    s.pointers.erase(
+        std::remove_if(s.pointers.begin(), s.pointers.end(), [](const Pointer& p) { return p.ending; }),
+        s.pointers.end());
     for (Pointer& p : s.pointers) {
         p.touch.phase = TouchPhase::Stationary;
         p.lastFramePos = p.touch.position;
@@ -295,7 +319,8 @@ bool Input::SetScript(const std::string& text, std::string* error) {
             }
         } else if (verb == "buttondown" || verb == "buttonup") {
             e.kind = verb == "buttondown" ? Kind::ButtonDown : Kind::ButtonUp;
-            ok = ok && static_cast<bool>(ls >> e.id >> e.position.x >> e.position.y) && (e.id == 1 || e.id == 2);
+            ok = ok && static_cast<bool>(ls >> e.id >> e.position.x >> e.position.y) &&
+                 (e.id == 1 || e.id == 2);
         } else {
             ok = false;
         }
@@ -316,6 +341,8 @@ bool Input::LoadScript(const std::filesystem::path& path, std::string* error) {
     return SetScript(*text, error);
 }
 
-void Input::ClearScript() { S().script.clear(); }
+void Input::ClearScript() {
+    S().script.clear();
+}
 
 }  // namespace engine

@@ -16,9 +16,49 @@ enum class Key : int32_t {
     Space = ' ',
     Plus = '+',   // also '=' (the same key unshifted) and the keypad's
     Minus = '-',  // also the keypad's
-    Digit0 = '0', Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    A = 'a', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Left = 256, Right, Up, Down, Enter, Tab, Backspace,
+    Digit0 = '0',
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7,
+    Digit8,
+    Digit9,
+    A = 'a',
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Left = 256,
+    Right,
+    Up,
+    Down,
+    Enter,
+    Tab,
+    Backspace,
 };
 
 struct Touch {
@@ -38,8 +78,8 @@ class Input {
 public:
     // ---- for game code ----
     static int touchCount();
-    static Touch GetTouch(int index);  // index in [0, touchCount)
-    static Vec3 mousePosition();       // z = 0
+    static Touch GetTouch(int index);            // index in [0, touchCount)
+    static Vec3 mousePosition();                 // z = 0
     static bool GetMouseButton(int button);      // 0 left (or the primary touch), 1 right, 2 middle
     static bool GetMouseButtonDown(int button);  // went down this frame
     static bool GetMouseButtonUp(int button);    // went up this frame
@@ -48,8 +88,8 @@ public:
     static bool GetKeyUp(Key key);               // went up this frame
     // "space", "left", "a", "1", "+", "-", "enter"...; Key::None for a name it does not know.
     static Key KeyFromName(const std::string& name);
-    static Vec2 mouseScrollDelta();              // wheel steps this frame, y up = away from the user
-    static bool backKeyPressed();                // Escape or the phone's back key, this frame
+    static Vec2 mouseScrollDelta();  // wheel steps this frame, y up = away from the user
+    static bool backKeyPressed();    // Escape or the phone's back key, this frame
 
     // ---- for backends, scripts and tests ----
     enum class Kind { Down, Move, Up, Cancel, Wheel, Back, KeyDown, KeyUp, ButtonDown, ButtonUp };

@@ -30,22 +30,34 @@ Key KeyOf(SDL_Keycode k) {
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>('0' + (k - SDLK_0));
     if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<Key>('1' + (k - SDLK_KP_1));
     switch (k) {
-        case SDLK_KP_0: return Key::Digit0;
-        case SDLK_SPACE: return Key::Space;
+        case SDLK_KP_0:
+            return Key::Digit0;
+        case SDLK_SPACE:
+            return Key::Space;
         case SDLK_PLUS:
         case SDLK_EQUALS:
-        case SDLK_KP_PLUS: return Key::Plus;
+        case SDLK_KP_PLUS:
+            return Key::Plus;
         case SDLK_MINUS:
-        case SDLK_KP_MINUS: return Key::Minus;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
+        case SDLK_KP_MINUS:
+            return Key::Minus;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_BACKSPACE: return Key::Backspace;
-        default: return Key::None;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        default:
+            return Key::None;
     }
 }
 }  // namespace
@@ -114,7 +126,8 @@ bool TranslateSdlInputEvent(const SDL_Event& e, int windowW, int windowH, int pi
             r.kind = e.type == SDL_KEYDOWN ? Input::Kind::KeyDown : Input::Kind::KeyUp;
             Input::Queue(r);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 

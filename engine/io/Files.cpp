@@ -92,9 +92,15 @@ fs::path Files::AssetsPath() {
 #endif
 }
 
-void Files::SetPersistentDataPath(fs::path p) { g_persistent = std::move(p); }
-void Files::SetProgramDataPath(fs::path p) { g_program = std::move(p); }
-void Files::SetAssetsPath(fs::path p) { g_assets = std::move(p); }
+void Files::SetPersistentDataPath(fs::path p) {
+    g_persistent = std::move(p);
+}
+void Files::SetProgramDataPath(fs::path p) {
+    g_program = std::move(p);
+}
+void Files::SetAssetsPath(fs::path p) {
+    g_assets = std::move(p);
+}
 
 bool Files::Exists(const fs::path& p) {
     std::error_code ec;

@@ -13,7 +13,8 @@
 namespace engine {
 
 Image::Image(int width, int height, Rgba8 fill)
-    : width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height),
+    : width_(width < 0 ? 0 : width),
+      height_(height < 0 ? 0 : height),
       pixels_(static_cast<std::size_t>(width_) * height_ * 4) {
     if (fill == Rgba8{}) return;  // already zero
     for (std::size_t i = 0; i < pixels_.size(); i += 4) {
@@ -187,12 +188,16 @@ std::optional<Image> Image::LoadPng(const std::filesystem::path& path, std::stri
 }
 
 namespace {
-Sint64 SizeCb(SDL_RWops*) { return -1; }
+Sint64 SizeCb(SDL_RWops*) {
+    return -1;
+}
 Sint64 SeekCb(SDL_RWops* ctx, Sint64, int) {
     auto* v = static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1);
     return static_cast<Sint64>(v->size());
 }
-size_t ReadCb(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t ReadCb(SDL_RWops*, void*, size_t, size_t) {
+    return 0;
+}
 size_t WriteCb(SDL_RWops* ctx, const void* ptr, size_t size, size_t num) {
     auto* v = static_cast<std::vector<std::uint8_t>*>(ctx->hidden.unknown.data1);
     const auto* p = static_cast<const std::uint8_t*>(ptr);

@@ -9,18 +9,23 @@ int PrimitiveSize(PrimitiveType t) {
     switch (t) {
         case PrimitiveType::Boolean:
         case PrimitiveType::Byte:
-        case PrimitiveType::SByte: return 1;
+        case PrimitiveType::SByte:
+            return 1;
         case PrimitiveType::Int16:
-        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::UInt16:
+            return 2;
         case PrimitiveType::Int32:
         case PrimitiveType::UInt32:
-        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Single:
+            return 4;
         case PrimitiveType::Int64:
         case PrimitiveType::UInt64:
         case PrimitiveType::Double:
         case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime: return 8;
-        default: return 0;
+        case PrimitiveType::DateTime:
+            return 8;
+        default:
+            return 0;
     }
 }
 
@@ -34,48 +39,83 @@ bool IsIntegerPrimitive(PrimitiveType t) {
         case PrimitiveType::Int32:
         case PrimitiveType::UInt32:
         case PrimitiveType::Int64:
-        case PrimitiveType::UInt64: return true;
-        default: return false;
+        case PrimitiveType::UInt64:
+            return true;
+        default:
+            return false;
     }
 }
 
 const char* PrimitiveName(PrimitiveType t) {
     switch (t) {
-        case PrimitiveType::Boolean: return "Boolean";
-        case PrimitiveType::Byte: return "Byte";
-        case PrimitiveType::Char: return "Char";
-        case PrimitiveType::Decimal: return "Decimal";
-        case PrimitiveType::Double: return "Double";
-        case PrimitiveType::Int16: return "Int16";
-        case PrimitiveType::Int32: return "Int32";
-        case PrimitiveType::Int64: return "Int64";
-        case PrimitiveType::SByte: return "SByte";
-        case PrimitiveType::Single: return "Single";
-        case PrimitiveType::TimeSpan: return "TimeSpan";
-        case PrimitiveType::DateTime: return "DateTime";
-        case PrimitiveType::UInt16: return "UInt16";
-        case PrimitiveType::UInt32: return "UInt32";
-        case PrimitiveType::UInt64: return "UInt64";
-        default: return "unknown primitive";
+        case PrimitiveType::Boolean:
+            return "Boolean";
+        case PrimitiveType::Byte:
+            return "Byte";
+        case PrimitiveType::Char:
+            return "Char";
+        case PrimitiveType::Decimal:
+            return "Decimal";
+        case PrimitiveType::Double:
+            return "Double";
+        case PrimitiveType::Int16:
+            return "Int16";
+        case PrimitiveType::Int32:
+            return "Int32";
+        case PrimitiveType::Int64:
+            return "Int64";
+        case PrimitiveType::SByte:
+            return "SByte";
+        case PrimitiveType::Single:
+            return "Single";
+        case PrimitiveType::TimeSpan:
+            return "TimeSpan";
+        case PrimitiveType::DateTime:
+            return "DateTime";
+        case PrimitiveType::UInt16:
+            return "UInt16";
+        case PrimitiveType::UInt32:
+            return "UInt32";
+        case PrimitiveType::UInt64:
+            return "UInt64";
+        default:
+            return "unknown primitive";
     }
 }
 
 bool Value::AsInt64(std::int64_t& out) const {
     if (kind != Kind::Primitive) return false;
     switch (primitive) {
-        case PrimitiveType::Boolean: out = (bits & 0xff) != 0; return true;
-        case PrimitiveType::Byte: out = static_cast<std::uint8_t>(bits); return true;
-        case PrimitiveType::SByte: out = static_cast<std::int8_t>(bits); return true;
-        case PrimitiveType::Int16: out = static_cast<std::int16_t>(bits); return true;
-        case PrimitiveType::UInt16: out = static_cast<std::uint16_t>(bits); return true;
-        case PrimitiveType::Int32: out = static_cast<std::int32_t>(bits); return true;
-        case PrimitiveType::UInt32: out = static_cast<std::uint32_t>(bits); return true;
-        case PrimitiveType::Int64: out = static_cast<std::int64_t>(bits); return true;
+        case PrimitiveType::Boolean:
+            out = (bits & 0xff) != 0;
+            return true;
+        case PrimitiveType::Byte:
+            out = static_cast<std::uint8_t>(bits);
+            return true;
+        case PrimitiveType::SByte:
+            out = static_cast<std::int8_t>(bits);
+            return true;
+        case PrimitiveType::Int16:
+            out = static_cast<std::int16_t>(bits);
+            return true;
+        case PrimitiveType::UInt16:
+            out = static_cast<std::uint16_t>(bits);
+            return true;
+        case PrimitiveType::Int32:
+            out = static_cast<std::int32_t>(bits);
+            return true;
+        case PrimitiveType::UInt32:
+            out = static_cast<std::uint32_t>(bits);
+            return true;
+        case PrimitiveType::Int64:
+            out = static_cast<std::int64_t>(bits);
+            return true;
         case PrimitiveType::UInt64:
             if (bits > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return false;
             out = static_cast<std::int64_t>(bits);
             return true;
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -186,13 +226,18 @@ private:
     void TypeExtra(const TypeInfo& t) {
         switch (t.type) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: w.U8(static_cast<std::uint8_t>(t.primitive)); break;
-            case BinaryType::SystemClass: w.Str(t.className); break;
+            case BinaryType::PrimitiveArray:
+                w.U8(static_cast<std::uint8_t>(t.primitive));
+                break;
+            case BinaryType::SystemClass:
+                w.Str(t.className);
+                break;
             case BinaryType::Class:
                 w.Str(t.className);
                 w.I32(t.libraryId);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -247,8 +292,12 @@ private:
                 w.I32(o.id);
                 w.Str(o.text);
                 break;
-            case Object::Kind::Class: WriteClass(o); break;
-            case Object::Kind::Array: WriteArray(o); break;
+            case Object::Kind::Class:
+                WriteClass(o);
+                break;
+            case Object::Kind::Array:
+                WriteArray(o);
+                break;
         }
     }
 
@@ -293,8 +342,9 @@ private:
                 return;
             }
             if (o.element.type == BinaryType::Object || o.element.type == BinaryType::String) {
-                w.U8(static_cast<std::uint8_t>(o.element.type == BinaryType::Object ? RecordType::ArraySingleObject
-                                                                                   : RecordType::ArraySingleString));
+                w.U8(static_cast<std::uint8_t>(o.element.type == BinaryType::Object
+                                                   ? RecordType::ArraySingleObject
+                                                   : RecordType::ArraySingleString));
                 w.I32(o.id);
                 w.I32(o.lengths[0]);
                 WriteElements(o.values);
@@ -322,7 +372,9 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> Write(const Document& doc) { return DocWriter(doc).Run(); }
+std::vector<std::uint8_t> Write(const Document& doc) {
+    return DocWriter(doc).Run();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Reader. Iterative: records nested in members and elements are parsed with an explicit stack
@@ -425,8 +477,10 @@ private:
     bool TypeExtra(TypeInfo& t) {
         switch (t.type) {
             case BinaryType::Primitive:
-            case BinaryType::PrimitiveArray: return PrimType(t.primitive);
-            case BinaryType::SystemClass: return Str(t.className);
+            case BinaryType::PrimitiveArray:
+                return PrimType(t.primitive);
+            case BinaryType::SystemClass:
+                return Str(t.className);
             case BinaryType::Class:
                 if (!Str(t.className) || !I32(t.libraryId)) return false;
                 usedLibraries.push_back(t.libraryId);
@@ -434,7 +488,8 @@ private:
             case BinaryType::String:
             case BinaryType::Object:
             case BinaryType::ObjectArray:
-            case BinaryType::StringArray: return true;
+            case BinaryType::StringArray:
+                return true;
         }
         return Fail("unknown binary type " + std::to_string(static_cast<int>(t.type)));
     }
@@ -453,7 +508,8 @@ private:
         if (!nested && !rootSeen && id == doc.rootId) rootSeen = true;
         std::int64_t total = 0;
         if (o.kind == Object::Kind::Class) total = static_cast<std::int64_t>(o.values.size());
-        if (o.kind == Object::Kind::Array && o.element.type != BinaryType::Primitive) total = o.ElementCount();
+        if (o.kind == Object::Kind::Array && o.element.type != BinaryType::Primitive)
+            total = o.ElementCount();
         doc.Add(std::move(o));
         if (nested) PutSlot(Value::Ref(id));
         if (total > 0) {
@@ -474,13 +530,15 @@ private:
         if (!I32(o.id) || !Str(c.name)) return false;
         std::int32_t n;
         if (!Count(n, "member count")) return false;
-        if (static_cast<std::size_t>(n) > Left()) return Fail("member count " + std::to_string(n) + " exceeds the data");
+        if (static_cast<std::size_t>(n) > Left())
+            return Fail("member count " + std::to_string(n) + " exceeds the data");
         if (!Slots(n)) return false;
         c.memberNames.resize(n);
         for (auto& name : c.memberNames)
             if (!Str(name)) return false;
         c.memberTypes.resize(n);
-        bool typed = rt == RecordType::SystemClassWithMembersAndTypes || rt == RecordType::ClassWithMembersAndTypes;
+        bool typed =
+            rt == RecordType::SystemClassWithMembersAndTypes || rt == RecordType::ClassWithMembersAndTypes;
         if (!typed) return Fail("class records without member types are not supported");
         for (auto& t : c.memberTypes)
             if (!TypeByte(t)) return false;
@@ -503,7 +561,8 @@ private:
         std::int32_t meta;
         if (!I32(o.id) || !I32(meta)) return false;
         const Object* m = doc.Find(meta);
-        if (!m || m->kind != Object::Kind::Class) return Fail("class metadata id " + std::to_string(meta) + " is unknown");
+        if (!m || m->kind != Object::Kind::Class)
+            return Fail("class metadata id " + std::to_string(meta) + " is unknown");
         o.classIndex = m->classIndex;
         std::int64_t n = static_cast<std::int64_t>(doc.classes[o.classIndex].memberNames.size());
         if (!Slots(n)) return false;
@@ -521,7 +580,8 @@ private:
             if (!U8(shape)) return false;
             if (shape > 5) return Fail("unknown array type " + std::to_string(shape));
             if (!Count(rank, "array rank")) return false;
-            if (rank < 1 || rank > limits.maxRank) return Fail("array rank " + std::to_string(rank) + " not supported");
+            if (rank < 1 || rank > limits.maxRank)
+                return Fail("array rank " + std::to_string(rank) + " not supported");
             o.lengths.resize(rank);
             std::int64_t total = 1;
             for (auto& l : o.lengths) {
@@ -540,7 +600,8 @@ private:
                 shape -= 3;
             }
             o.shape = static_cast<ArrayShape>(shape);
-            if (o.shape == ArrayShape::Single && rank != 1) return Fail("single array of rank " + std::to_string(rank));
+            if (o.shape == ArrayShape::Single && rank != 1)
+                return Fail("single array of rank " + std::to_string(rank));
             if (!TypeByte(o.element) || !TypeExtra(o.element)) return false;
         } else {
             o.lengths.resize(1);
@@ -549,7 +610,8 @@ private:
                 o.element.type = BinaryType::Primitive;
                 if (!PrimType(o.element.primitive)) return false;
             } else {
-                o.element.type = rt == RecordType::ArraySingleObject ? BinaryType::Object : BinaryType::String;
+                o.element.type =
+                    rt == RecordType::ArraySingleObject ? BinaryType::Object : BinaryType::String;
             }
         }
         std::int64_t count = o.ElementCount();
@@ -656,7 +718,8 @@ private:
                     if (!nested || doc.objects[stack.back().object].kind != Object::Kind::Array)
                         return Fail("null run outside an array");
                     Frame& f = stack.back();
-                    if (n < 1 || n > f.total - f.next) return Fail("null run of " + std::to_string(n) + " overruns its array");
+                    if (n < 1 || n > f.total - f.next)
+                        return Fail("null run of " + std::to_string(n) + " overruns its array");
                     f.next += n;  // slots are null already
                     break;
                 }
@@ -668,7 +731,8 @@ private:
                     PutSlot(v);
                     break;
                 }
-                default: return Fail("unknown record type " + std::to_string(rt));
+                default:
+                    return Fail("unknown record type " + std::to_string(rt));
             }
         }
     }
@@ -697,7 +761,8 @@ private:
 
 }  // namespace
 
-std::optional<Document> Read(std::span<const std::uint8_t> bytes, std::string* error, const ReadLimits& limits) {
+std::optional<Document> Read(std::span<const std::uint8_t> bytes, std::string* error,
+                             const ReadLimits& limits) {
     try {
         Document doc;
         std::string why;

@@ -33,14 +33,35 @@ enum class RecordType : std::uint8_t {
 };
 
 enum class BinaryType : std::uint8_t {
-    Primitive = 0, String = 1, Object = 2, SystemClass = 3, Class = 4,
-    ObjectArray = 5, StringArray = 6, PrimitiveArray = 7,
+    Primitive = 0,
+    String = 1,
+    Object = 2,
+    SystemClass = 3,
+    Class = 4,
+    ObjectArray = 5,
+    StringArray = 6,
+    PrimitiveArray = 7,
 };
 
 enum class PrimitiveType : std::uint8_t {
-    None = 0, Boolean = 1, Byte = 2, Char = 3, Decimal = 5, Double = 6, Int16 = 7, Int32 = 8,
-    Int64 = 9, SByte = 10, Single = 11, TimeSpan = 12, DateTime = 13, UInt16 = 14, UInt32 = 15,
-    UInt64 = 16, Null = 17, String = 18,
+    None = 0,
+    Boolean = 1,
+    Byte = 2,
+    Char = 3,
+    Decimal = 5,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    TimeSpan = 12,
+    DateTime = 13,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
+    Null = 17,
+    String = 18,
 };
 
 enum class ArrayShape : std::uint8_t { Single = 0, Jagged = 1, Rectangular = 2 };
@@ -99,13 +120,13 @@ struct Object {
     enum class Kind : std::uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
     std::int32_t id = 0;
-    bool inlineValue = false;    // writer: write in place where referenced (value types, strings)
+    bool inlineValue = false;      // writer: write in place where referenced (value types, strings)
     std::int32_t classIndex = -1;  // Class: index into Document::classes
-    std::vector<Value> values;   // Class members; elements of arrays of non-primitives
-    std::string text;            // String
+    std::vector<Value> values;     // Class members; elements of arrays of non-primitives
+    std::string text;              // String
     ArrayShape shape = ArrayShape::Single;
     std::vector<std::int32_t> lengths;
-    TypeInfo element;            // Array: element type
+    TypeInfo element;               // Array: element type
     std::vector<std::uint8_t> raw;  // Array of primitives: elements, little-endian, in .NET order
 
     std::int64_t ElementCount() const;
@@ -132,8 +153,8 @@ std::vector<std::uint8_t> Write(const Document& doc);
 
 // Limits of the reader; a stream that needs more is refused.
 struct ReadLimits {
-    int maxNesting = 64;                    // records nested inside records
-    std::int64_t maxSlots = 1 << 22;        // member and object-array element slots in total
+    int maxNesting = 64;              // records nested inside records
+    std::int64_t maxSlots = 1 << 22;  // member and object-array element slots in total
     int maxRank = 8;
 };
 

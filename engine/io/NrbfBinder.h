@@ -42,58 +42,101 @@
 namespace engine::nrbf {
 
 inline constexpr const char* kLibraryName = "Quorvex";
-inline constexpr const char* kMscorlib = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+inline constexpr const char* kMscorlib =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 inline constexpr std::int32_t kLibraryId = 2;
 
 namespace detail {
 
-template <class T> struct ArrayOf : std::false_type {};
-template <class T> struct ArrayOf<engine::Array<T>> : std::true_type { using Element = T; };
-template <class T> struct GridOf : std::false_type {};
-template <class T> struct GridOf<engine::Grid2D<T>> : std::true_type { using Element = T; };
-template <class T> struct ListOf : std::false_type {};
-template <class T, class A> struct ListOf<std::vector<T, A>> : std::true_type { using Element = T; };
-template <class T> struct SharedOf : std::false_type {};
-template <class T> struct SharedOf<std::shared_ptr<T>> : std::true_type { using Element = T; };
-template <class T> struct MapOf : std::false_type {};
-template <class K, class V, class C, class A> struct MapOf<std::map<K, V, C, A>> : std::true_type {
+template <class T>
+struct ArrayOf : std::false_type {};
+template <class T>
+struct ArrayOf<engine::Array<T>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct GridOf : std::false_type {};
+template <class T>
+struct GridOf<engine::Grid2D<T>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct ListOf : std::false_type {};
+template <class T, class A>
+struct ListOf<std::vector<T, A>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct SharedOf : std::false_type {};
+template <class T>
+struct SharedOf<std::shared_ptr<T>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct MapOf : std::false_type {};
+template <class K, class V, class C, class A>
+struct MapOf<std::map<K, V, C, A>> : std::true_type {
     using Key = K;
     using Mapped = V;
 };
 
 struct Probe {
-    template <class U> void operator()(const char*, U&) {}
+    template <class U>
+    void operator()(const char*, U&) {}
 };
 
 template <class T>
 constexpr PrimitiveType PrimitiveOf() {
-    if constexpr (std::is_same_v<T, bool>) return PrimitiveType::Boolean;
-    else if constexpr (std::is_same_v<T, std::uint8_t>) return PrimitiveType::Byte;
-    else if constexpr (std::is_same_v<T, std::int8_t>) return PrimitiveType::SByte;
-    else if constexpr (std::is_same_v<T, std::int16_t>) return PrimitiveType::Int16;
-    else if constexpr (std::is_same_v<T, std::uint16_t>) return PrimitiveType::UInt16;
-    else if constexpr (std::is_same_v<T, std::int32_t>) return PrimitiveType::Int32;
-    else if constexpr (std::is_same_v<T, std::uint32_t>) return PrimitiveType::UInt32;
-    else if constexpr (std::is_same_v<T, std::int64_t>) return PrimitiveType::Int64;
-    else if constexpr (std::is_same_v<T, std::uint64_t>) return PrimitiveType::UInt64;
-    else if constexpr (std::is_same_v<T, float>) return PrimitiveType::Single;
-    else if constexpr (std::is_same_v<T, double>) return PrimitiveType::Double;
-    else return PrimitiveType::None;
+    if constexpr (std::is_same_v<T, bool>)
+        return PrimitiveType::Boolean;
+    else if constexpr (std::is_same_v<T, std::uint8_t>)
+        return PrimitiveType::Byte;
+    else if constexpr (std::is_same_v<T, std::int8_t>)
+        return PrimitiveType::SByte;
+    else if constexpr (std::is_same_v<T, std::int16_t>)
+        return PrimitiveType::Int16;
+    else if constexpr (std::is_same_v<T, std::uint16_t>)
+        return PrimitiveType::UInt16;
+    else if constexpr (std::is_same_v<T, std::int32_t>)
+        return PrimitiveType::Int32;
+    else if constexpr (std::is_same_v<T, std::uint32_t>)
+        return PrimitiveType::UInt32;
+    else if constexpr (std::is_same_v<T, std::int64_t>)
+        return PrimitiveType::Int64;
+    else if constexpr (std::is_same_v<T, std::uint64_t>)
+        return PrimitiveType::UInt64;
+    else if constexpr (std::is_same_v<T, float>)
+        return PrimitiveType::Single;
+    else if constexpr (std::is_same_v<T, double>)
+        return PrimitiveType::Double;
+    else
+        return PrimitiveType::None;
 }
 
 }  // namespace detail
 
-template <class T> concept Primitive = detail::PrimitiveOf<T>() != PrimitiveType::None;
+template <class T>
+concept Primitive = detail::PrimitiveOf<T>()
+!= PrimitiveType::None;
 namespace detail {
 template <class T>
 constexpr bool IsPrimitiveArray() {
-    if constexpr (ArrayOf<T>::value) return Primitive<typename ArrayOf<T>::Element>;
-    else return false;
+    if constexpr (ArrayOf<T>::value)
+        return Primitive<typename ArrayOf<T>::Element>;
+    else
+        return false;
 }
 }  // namespace detail
-template <class T> concept Enum = std::is_enum_v<T>;
-template <class T> concept Record = std::is_class_v<T> && requires(detail::Probe& p, T& t) { Bind(p, t); };
-template <class T> concept NamedRecord = requires(T* t) { { NrbfName(t) } -> std::convertible_to<std::string>; };
+template <class T>
+concept Enum = std::is_enum_v<T>;
+template <class T>
+concept Record = std::is_class_v<T> && requires(detail::Probe& p, T& t) {
+    Bind(p, t);
+};
+template <class T>
+concept NamedRecord = requires(T* t) {
+    { NrbfName(t) } -> std::convertible_to<std::string>;
+};
 
 // .NET type name of T, without its assembly.
 template <class T>
@@ -101,11 +144,16 @@ const std::string& TypeName();
 // True when T lives in our library rather than in mscorlib.
 template <class T>
 constexpr bool IsUser() {
-    if constexpr (Enum<T> || Record<T>) return true;
-    else if constexpr (detail::SharedOf<T>::value) return IsUser<typename detail::SharedOf<T>::Element>();
-    else if constexpr (detail::ArrayOf<T>::value) return IsUser<typename detail::ArrayOf<T>::Element>();
-    else if constexpr (detail::GridOf<T>::value) return IsUser<typename detail::GridOf<T>::Element>();
-    else return false;
+    if constexpr (Enum<T> || Record<T>)
+        return true;
+    else if constexpr (detail::SharedOf<T>::value)
+        return IsUser<typename detail::SharedOf<T>::Element>();
+    else if constexpr (detail::ArrayOf<T>::value)
+        return IsUser<typename detail::ArrayOf<T>::Element>();
+    else if constexpr (detail::GridOf<T>::value)
+        return IsUser<typename detail::GridOf<T>::Element>();
+    else
+        return false;
 }
 template <class T>
 std::string Qualified() {
@@ -115,30 +163,48 @@ std::string Qualified() {
 template <class T>
 const std::string& TypeName() {
     static const std::string name = [] {
-        if constexpr (std::is_same_v<T, bool>) return std::string("System.Boolean");
-        else if constexpr (std::is_same_v<T, std::uint8_t>) return std::string("System.Byte");
-        else if constexpr (std::is_same_v<T, std::int8_t>) return std::string("System.SByte");
-        else if constexpr (std::is_same_v<T, std::int16_t>) return std::string("System.Int16");
-        else if constexpr (std::is_same_v<T, std::uint16_t>) return std::string("System.UInt16");
-        else if constexpr (std::is_same_v<T, std::int32_t>) return std::string("System.Int32");
-        else if constexpr (std::is_same_v<T, std::uint32_t>) return std::string("System.UInt32");
-        else if constexpr (std::is_same_v<T, std::int64_t>) return std::string("System.Int64");
-        else if constexpr (std::is_same_v<T, std::uint64_t>) return std::string("System.UInt64");
-        else if constexpr (std::is_same_v<T, float>) return std::string("System.Single");
-        else if constexpr (std::is_same_v<T, double>) return std::string("System.Double");
-        else if constexpr (std::is_same_v<T, std::string>) return std::string("System.String");
-        else if constexpr (NamedRecord<T>) return std::string(NrbfName(static_cast<T*>(nullptr)));
+        if constexpr (std::is_same_v<T, bool>)
+            return std::string("System.Boolean");
+        else if constexpr (std::is_same_v<T, std::uint8_t>)
+            return std::string("System.Byte");
+        else if constexpr (std::is_same_v<T, std::int8_t>)
+            return std::string("System.SByte");
+        else if constexpr (std::is_same_v<T, std::int16_t>)
+            return std::string("System.Int16");
+        else if constexpr (std::is_same_v<T, std::uint16_t>)
+            return std::string("System.UInt16");
+        else if constexpr (std::is_same_v<T, std::int32_t>)
+            return std::string("System.Int32");
+        else if constexpr (std::is_same_v<T, std::uint32_t>)
+            return std::string("System.UInt32");
+        else if constexpr (std::is_same_v<T, std::int64_t>)
+            return std::string("System.Int64");
+        else if constexpr (std::is_same_v<T, std::uint64_t>)
+            return std::string("System.UInt64");
+        else if constexpr (std::is_same_v<T, float>)
+            return std::string("System.Single");
+        else if constexpr (std::is_same_v<T, double>)
+            return std::string("System.Double");
+        else if constexpr (std::is_same_v<T, std::string>)
+            return std::string("System.String");
+        else if constexpr (NamedRecord<T>)
+            return std::string(NrbfName(static_cast<T*>(nullptr)));
         else if constexpr (Enum<T> || Record<T>)
             static_assert(sizeof(T) == 0, "declare NrbfName(T*)");
-        else if constexpr (detail::SharedOf<T>::value) return TypeName<typename detail::SharedOf<T>::Element>();
-        else if constexpr (detail::ArrayOf<T>::value) return TypeName<typename detail::ArrayOf<T>::Element>() + "[]";
-        else if constexpr (detail::GridOf<T>::value) return TypeName<typename detail::GridOf<T>::Element>() + "[,]";
+        else if constexpr (detail::SharedOf<T>::value)
+            return TypeName<typename detail::SharedOf<T>::Element>();
+        else if constexpr (detail::ArrayOf<T>::value)
+            return TypeName<typename detail::ArrayOf<T>::Element>() + "[]";
+        else if constexpr (detail::GridOf<T>::value)
+            return TypeName<typename detail::GridOf<T>::Element>() + "[,]";
         else if constexpr (detail::ListOf<T>::value)
-            return "System.Collections.Generic.List`1[[" + Qualified<typename detail::ListOf<T>::Element>() + "]]";
+            return "System.Collections.Generic.List`1[[" + Qualified<typename detail::ListOf<T>::Element>() +
+                   "]]";
         else if constexpr (detail::MapOf<T>::value)
-            return "System.Collections.Generic.Dictionary`2[[" + Qualified<typename detail::MapOf<T>::Key>() + "],[" +
-                   Qualified<typename detail::MapOf<T>::Mapped>() + "]]";
-        else static_assert(sizeof(T) == 0, "type has no save form");
+            return "System.Collections.Generic.Dictionary`2[[" + Qualified<typename detail::MapOf<T>::Key>() +
+                   "],[" + Qualified<typename detail::MapOf<T>::Mapped>() + "]]";
+        else
+            static_assert(sizeof(T) == 0, "type has no save form");
     }();
     return name;
 }
@@ -201,7 +267,8 @@ private:
 
     // A class object; `fill` pushes its member values, in the order of its names and types.
     template <class F>
-    Value PutClass(const std::string& className, std::int32_t libraryId, std::int32_t id, bool inlineValue, F&& fill) {
+    Value PutClass(const std::string& className, std::int32_t libraryId, std::int32_t id, bool inlineValue,
+                   F&& fill) {
         Object o;
         o.kind = Object::Kind::Class;
         o.id = id;
@@ -241,7 +308,8 @@ private:
     template <class E>
     Value PutEnum(E e) {
         using U = std::underlying_type_t<E>;
-        return PutClass(TypeName<E>(), kLibraryId, nextValueId_--, true, [&] { (*this)("value__", static_cast<U>(e)); });
+        return PutClass(TypeName<E>(), kLibraryId, nextValueId_--, true,
+                        [&] { (*this)("value__", static_cast<U>(e)); });
     }
 
     // Elements of an array object; C is any sized range of T.
@@ -273,14 +341,17 @@ private:
 
     template <class T>
     static constexpr ArrayShape ShapeFor() {
-        return (detail::ArrayOf<T>::value || detail::GridOf<T>::value) ? ArrayShape::Jagged : ArrayShape::Single;
+        return (detail::ArrayOf<T>::value || detail::GridOf<T>::value) ? ArrayShape::Jagged
+                                                                       : ArrayShape::Single;
     }
 
     template <class T>
     Value Put(const T& v) {
         if constexpr (Primitive<T>) {
-            if constexpr (std::is_same_v<T, bool>) return Value::Of(PrimitiveType::Boolean, static_cast<std::uint8_t>(v ? 1 : 0));
-            else return Value::Of(detail::PrimitiveOf<T>(), v);
+            if constexpr (std::is_same_v<T, bool>)
+                return Value::Of(PrimitiveType::Boolean, static_cast<std::uint8_t>(v ? 1 : 0));
+            else
+                return Value::Of(detail::PrimitiveOf<T>(), v);
         } else if constexpr (Enum<T>) {
             return PutEnum(v);
         } else if constexpr (std::is_same_v<T, std::string>) {
@@ -310,7 +381,8 @@ private:
             return PutClass(TypeName<T>(), 0, NewId(), false, [&] {
                 if (collecting_) {
                     collecting_->memberNames = {"_items", "_size", "_version"};
-                    collecting_->memberTypes = {TypeOf<engine::Array<E>>(), TypeOf<std::int32_t>(), TypeOf<std::int32_t>()};
+                    collecting_->memberTypes = {TypeOf<engine::Array<E>>(), TypeOf<std::int32_t>(),
+                                                TypeOf<std::int32_t>()};
                 }
                 values_->push_back(PutArray<E>(v, {static_cast<std::int32_t>(v.size())}, ShapeFor<E>()));
                 values_->push_back(Value::Of(PrimitiveType::Int32, static_cast<std::int32_t>(v.size())));
@@ -381,8 +453,8 @@ private:
     }
 
     Document doc;
-    std::int32_t nextId_ = 3;         // 1 is the root, 2 the library
-    std::int32_t nextValueId_ = -1;   // boxed values get negative ids, as .NET gives them
+    std::int32_t nextId_ = 3;        // 1 is the root, 2 the library
+    std::int32_t nextValueId_ = -1;  // boxed values get negative ids, as .NET gives them
     std::vector<Value>* values_ = nullptr;
     ClassInfo* collecting_ = nullptr;
     std::unordered_map<std::string, std::int32_t> classIndex_;
@@ -427,7 +499,9 @@ private:
         if (error_.empty()) error_ = why;
         return false;
     }
-    std::string Where() const { return (cls_ ? cls_->name : std::string("?")) + "." + (member_ ? member_ : "?"); }
+    std::string Where() const {
+        return (cls_ ? cls_->name : std::string("?")) + "." + (member_ ? member_ : "?");
+    }
     bool Mismatch(const char* what, const std::string& expected) {
         return Fail(std::string("member ") + what + ": expected " + expected);
     }
@@ -466,9 +540,11 @@ private:
         if (v.kind == Value::Kind::Object) {
             const Object* o = doc.Find(v.id);
             const ClassInfo* c = o ? doc.ClassOf(*o) : nullptr;
-            if (c && c->memberNames.size() == 1 && (c->memberNames[0] == "value__" || c->memberNames[0] == "m_value")) {
+            if (c && c->memberNames.size() == 1 &&
+                (c->memberNames[0] == "value__" || c->memberNames[0] == "m_value")) {
                 if (!enumName.empty() && c->name != enumName)
-                    return Fail(std::string("member ") + what + ": expected " + enumName + ", found " + c->name);
+                    return Fail(std::string("member ") + what + ": expected " + enumName + ", found " +
+                                c->name);
                 const Value& inner = o->values[0];
                 if (inner.kind != Value::Kind::Primitive || inner.primitive == PrimitiveType::Boolean ||
                     !inner.AsInt64(out))
@@ -499,8 +575,9 @@ private:
             std::int64_t i;
             if (!Integer(v, what, {}, i)) return;
             if (i < static_cast<std::int64_t>(std::numeric_limits<T>::min()) ||
-                (std::is_same_v<T, std::uint64_t> ? false
-                                                  : i > static_cast<std::int64_t>(std::numeric_limits<T>::max()))) {
+                (std::is_same_v<T, std::uint64_t>
+                     ? false
+                     : i > static_cast<std::int64_t>(std::numeric_limits<T>::max()))) {
                 Fail(std::string("member ") + what + ": value " + std::to_string(i) + " out of range");
                 return;
             }
@@ -540,14 +617,16 @@ private:
             auto it = shared_.find(v.id);
             if (it != shared_.end()) {
                 if (it->second.first != std::type_index(typeid(R))) {
-                    Fail(std::string("member ") + what + ": object " + std::to_string(v.id) + " is used as two types");
+                    Fail(std::string("member ") + what + ": object " + std::to_string(v.id) +
+                         " is used as two types");
                     return;
                 }
                 out = std::static_pointer_cast<R>(it->second.second);
                 return;
             }
             auto p = std::make_shared<R>();
-            shared_.insert_or_assign(v.id, std::pair<std::type_index, std::shared_ptr<void>>(std::type_index(typeid(R)), p));
+            shared_.insert_or_assign(
+                v.id, std::pair<std::type_index, std::shared_ptr<void>>(std::type_index(typeid(R)), p));
             GetRecord(v, *p, what);
             out = ok() ? p : nullptr;
         } else if constexpr (Record<T>) {
@@ -562,9 +641,15 @@ private:
             if (v.kind == Value::Kind::Null) return;
             const Object* a = Array(v, what, 1, TypeName<T>());
             if (!a) return;
-            GetElements<E>(*a, a->ElementCount(), what, [&](std::int64_t n) { out.resize(n); },
-                           [&](std::int64_t i) -> decltype(auto) { return out[i]; },
-                           [&]() -> void* { if constexpr (std::is_same_v<E, bool>) return nullptr; else return out.data(); });
+            GetElements<E>(
+                *a, a->ElementCount(), what, [&](std::int64_t n) { out.resize(n); },
+                [&](std::int64_t i) -> decltype(auto) { return out[i]; },
+                [&]() -> void* {
+                    if constexpr (std::is_same_v<E, bool>)
+                        return nullptr;
+                    else
+                        return out.data();
+                });
         } else if constexpr (detail::GridOf<T>::value) {
             using E = typename detail::GridOf<T>::Element;
             out = T{};
@@ -572,9 +657,17 @@ private:
             const Object* a = Array(v, what, 2, TypeName<T>());
             if (!a) return;
             int rows = a->lengths[1];
-            GetElements<E>(*a, a->ElementCount(), what, [&](std::int64_t) { out = T(a->lengths[0], rows); },
-                           [&](std::int64_t i) -> decltype(auto) { return out(static_cast<int>(i / rows), static_cast<int>(i % rows)); },
-                           [&]() -> void* { if constexpr (std::is_same_v<E, bool>) return nullptr; else return out.Data().data(); });
+            GetElements<E>(
+                *a, a->ElementCount(), what, [&](std::int64_t) { out = T(a->lengths[0], rows); },
+                [&](std::int64_t i) -> decltype(auto) {
+                    return out(static_cast<int>(i / rows), static_cast<int>(i % rows));
+                },
+                [&]() -> void* {
+                    if constexpr (std::is_same_v<E, bool>)
+                        return nullptr;
+                    else
+                        return out.Data().data();
+                });
         } else if constexpr (detail::ListOf<T>::value) {
             using E = typename detail::ListOf<T>::Element;
             out.clear();
@@ -591,18 +684,27 @@ private:
             Get(o->values[iSize], size, "_size");
             if (!ok()) return;
             if (o->values[iItems].kind == Value::Kind::Null) {
-                if (size != 0) Fail(std::string("member ") + what + ": list of " + std::to_string(size) + " without items");
+                if (size != 0)
+                    Fail(std::string("member ") + what + ": list of " + std::to_string(size) +
+                         " without items");
                 return;
             }
             const Object* a = Array(o->values[iItems], what, 1, TypeName<engine::Array<E>>());
             if (!a) return;
             if (size < 0 || size > a->ElementCount()) {
-                Fail(std::string("member ") + what + ": list size " + std::to_string(size) + " exceeds its items");
+                Fail(std::string("member ") + what + ": list size " + std::to_string(size) +
+                     " exceeds its items");
                 return;
             }
-            GetElements<E>(*a, size, what, [&](std::int64_t n) { out.resize(n); },
-                           [&](std::int64_t i) -> decltype(auto) { return out[i]; },
-                           [&]() -> void* { if constexpr (std::is_same_v<E, bool>) return nullptr; else return out.data(); });
+            GetElements<E>(
+                *a, size, what, [&](std::int64_t n) { out.resize(n); },
+                [&](std::int64_t i) -> decltype(auto) { return out[i]; },
+                [&]() -> void* {
+                    if constexpr (std::is_same_v<E, bool>)
+                        return nullptr;
+                    else
+                        return out.data();
+                });
         } else if constexpr (detail::MapOf<T>::value) {
             using K = typename detail::MapOf<T>::Key;
             using M = typename detail::MapOf<T>::Mapped;
@@ -649,7 +751,8 @@ private:
     // Elements 0..count-1 of an array into a container: resize(n), at(i) gives the slot, raw()
     // gives contiguous storage for a straight copy of matching primitives (or null).
     template <class E, class Resize, class At, class RawPtr>
-    void GetElements(const Object& a, std::int64_t count, const char* what, Resize resize, At at, RawPtr raw) {
+    void GetElements(const Object& a, std::int64_t count, const char* what, Resize resize, At at,
+                     RawPtr raw) {
         if (!Spend(count * static_cast<std::int64_t>(sizeof(E)) + 16)) return;
         if constexpr (Primitive<E>) {
             if (a.element.type != BinaryType::Primitive && a.element.type != BinaryType::Object) {

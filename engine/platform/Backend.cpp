@@ -34,8 +34,10 @@ struct FrameStats {
         double worst = s.back();
         double p99 = s[std::min(s.size() - 1, s.size() * 99 / 100)];
         double worstAfterFirst = ms.size() > 1 ? *std::max_element(ms.begin() + 1, ms.end()) : worst;
-        std::printf("frame-stats (%s): frames %zu, median %.3f ms, 99th %.3f ms, worst %.3f ms, worst after the first %.3f ms\n",
-                    what, ms.size(), median, p99, worst, worstAfterFirst);
+        std::printf(
+            "frame-stats (%s): frames %zu, median %.3f ms, 99th %.3f ms, worst %.3f ms, worst after the "
+            "first %.3f ms\n",
+            what, ms.size(), median, p99, worst, worstAfterFirst);
     }
 };
 
@@ -115,7 +117,8 @@ int Backend::RunHeadless(const RunOptions& o, const SceneBuilder& buildScene) {
         auto a = std::chrono::steady_clock::now();
         World::Step(Time::fixedHeadlessStep);
         if (o.frameStats)
-            stats.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
+            stats.ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count());
     }
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     std::printf("frames: %lld, time: %.3f ms\n", static_cast<long long>(Time::frameCount), ms);
@@ -127,15 +130,16 @@ int Backend::RunHeadless(const RunOptions& o, const SceneBuilder& buildScene) {
         OffscreenPath used = OffscreenPath::Software;
         auto a = std::chrono::steady_clock::now();
         auto img = RenderOffscreen(o.width, o.height, OffscreenPath::Gl, &used);
-        double drawMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+        double drawMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
         std::string via = used == OffscreenPath::Gl ? OffscreenTarget::GlRendererName() : "software";
         std::string err;
         if (!img || !img->SavePng(o.screenshot, &err)) {
             Log::Error("cannot write the screenshot " + o.screenshot + ": " + err);
             rc = 1;
         } else {
-            std::printf("screenshot: %s (%dx%d, %s, drawn in %.1f ms)\n", o.screenshot.c_str(), o.width, o.height,
-                        via.c_str(), drawMs);
+            std::printf("screenshot: %s (%dx%d, %s, drawn in %.1f ms)\n", o.screenshot.c_str(), o.width,
+                        o.height, via.c_str(), drawMs);
         }
     }
     Finish();
@@ -153,10 +157,11 @@ int Backend::RunWindow(const RunOptions& o, const SceneBuilder& buildScene) {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                                          o.height, flags);
+    SDL_Window* window =
+        SDL_CreateWindow("Quorvex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!window) {
-        std::fprintf(stderr, "cannot open a window (%s); try: quorvex --headless --frames 600\n", SDL_GetError());
+        std::fprintf(stderr, "cannot open a window (%s); try: quorvex --headless --frames 600\n",
+                     SDL_GetError());
         SDL_Quit();
         return 1;
     }
@@ -188,7 +193,9 @@ int Backend::RunWindow(const RunOptions& o, const SceneBuilder& buildScene) {
     FrameStats stats, busy;
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
-    auto Seconds = [freq](Uint64 counter) { return static_cast<double>(counter) / static_cast<double>(freq); };
+    auto Seconds = [freq](Uint64 counter) {
+        return static_cast<double>(counter) / static_cast<double>(freq);
+    };
     FramePacer pacer(Seconds(last));
     long frame = 0;
     bool running = true;
@@ -196,12 +203,20 @@ int Backend::RunWindow(const RunOptions& o, const SceneBuilder& buildScene) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: running = false; break;
-                case SDL_APP_WILLENTERBACKGROUND: World::BroadcastFocus(false); break;
-                case SDL_APP_DIDENTERFOREGROUND: World::BroadcastFocus(true); break;
+                case SDL_QUIT:
+                    running = false;
+                    break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    World::BroadcastFocus(false);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    World::BroadcastFocus(true);
+                    break;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) World::BroadcastFocus(false);
-                    else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) World::BroadcastFocus(true);
+                    if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                        World::BroadcastFocus(false);
+                    else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                        World::BroadcastFocus(true);
                     break;
                 case SDL_KEYDOWN:
                     if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
@@ -226,13 +241,15 @@ int Backend::RunWindow(const RunOptions& o, const SceneBuilder& buildScene) {
         World::Step(frame == 0 ? Time::fixedHeadlessStep : dt);
         SDL_RenderPresent(r);
         if (o.frameStats)
-            busy.ms.push_back(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 / static_cast<double>(freq));
+            busy.ms.push_back(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
+                              static_cast<double>(freq));
         ++frame;
         if (Platform::QuitRequested()) running = false;
         if (o.frames >= 0 && frame >= o.frames) running = false;
         // Vsync paces most displays; where it does nothing (virtual displays, some drivers) the
         // pacer sleeps to the asked frame rate.
-        int sleepMs = pacer.MillisecondsToSleep(Seconds(SDL_GetPerformanceCounter()), Platform::targetFrameRate());
+        int sleepMs =
+            pacer.MillisecondsToSleep(Seconds(SDL_GetPerformanceCounter()), Platform::targetFrameRate());
         if (sleepMs > 0) SDL_Delay(static_cast<Uint32>(sleepMs));
     }
     if (o.frameStats) {

@@ -7,15 +7,15 @@ namespace engine {
 // What the command line asks of a run. Shared by the window and the headless backends.
 struct RunOptions {
     bool headless = false;
-    long frames = -1;            // -1: until quit (window) or 600 (headless)
+    long frames = -1;  // -1: until quit (window) or 600 (headless)
     int width = 540, height = 960;
     bool sizeGiven = false;
     float safeInsetTop = 0, safeInsetBottom = 0;  // pixels
-    std::string screenshot;      // PNG written from the last frame
-    std::string inputScript;     // scripted input file
-    std::string scene;           // which first screen to build
-    int level = -1;              // a map picture of this level instead of a scene
-    bool frameStats = false;     // print median and worst frame times at the end
+    std::string screenshot;                       // PNG written from the last frame
+    std::string inputScript;                      // scripted input file
+    std::string scene;                            // which first screen to build
+    int level = -1;                               // a map picture of this level instead of a scene
+    bool frameStats = false;                      // print median and worst frame times at the end
     bool fullscreen = false;
     // A battle opened directly: the level, the human's side and difficulty as typed (the game checks
     // the names), and a seed for the shared generator.

@@ -76,14 +76,22 @@ bool Platform::OpenURL(std::string_view url) {
     return true;
 }
 
-void Platform::SetTargetFrameRate(int fps) { targetFrameRate_ = fps <= 0 ? 60 : fps; }
+void Platform::SetTargetFrameRate(int fps) {
+    targetFrameRate_ = fps <= 0 ? 60 : fps;
+}
 
 void Platform::RequestOrientation(Orientation o) {
     orientation_ = o;
     switch (o) {
-        case Orientation::Portrait: SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait"); break;
-        case Orientation::LandscapeLeft: SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft"); break;
-        case Orientation::LandscapeRight: SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeRight"); break;
+        case Orientation::Portrait:
+            SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+            break;
+        case Orientation::LandscapeLeft:
+            SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft");
+            break;
+        case Orientation::LandscapeRight:
+            SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeRight");
+            break;
         case Orientation::Auto:
             SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait LandscapeLeft LandscapeRight");
             break;

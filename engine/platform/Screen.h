@@ -9,7 +9,9 @@ class Screen {
 public:
     static int width() { return width_; }
     static int height() { return height_; }
-    static float aspect() { return height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.f; }
+    static float aspect() {
+        return height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.f;
+    }
     static void SetSize(int w, int h);
 
     // Distances from the top and bottom edges to the safe area, in pixels.

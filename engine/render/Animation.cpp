@@ -44,17 +44,46 @@ void Apply(GameObject* g, AnimatedProperty p, float v) {
     Transform& tr = g->transform();
     Vec3 pos = tr.localPosition(), sc = tr.localScale(), eu = tr.localEulerAngles();
     switch (p) {
-        case AnimatedProperty::PositionX: pos.x = v; tr.SetLocalPosition(pos); break;
-        case AnimatedProperty::PositionY: pos.y = v; tr.SetLocalPosition(pos); break;
-        case AnimatedProperty::PositionZ: pos.z = v; tr.SetLocalPosition(pos); break;
-        case AnimatedProperty::ScaleX: sc.x = v; tr.SetLocalScale(sc); break;
-        case AnimatedProperty::ScaleY: sc.y = v; tr.SetLocalScale(sc); break;
-        case AnimatedProperty::ScaleZ: sc.z = v; tr.SetLocalScale(sc); break;
-        case AnimatedProperty::RotationZ: eu.z = v; tr.SetLocalEulerAngles(eu); break;
-        case AnimatedProperty::ColorR: SetColorChannel(g, 0, v); break;
-        case AnimatedProperty::ColorG: SetColorChannel(g, 1, v); break;
-        case AnimatedProperty::ColorB: SetColorChannel(g, 2, v); break;
-        case AnimatedProperty::ColorA: SetColorChannel(g, 3, v); break;
+        case AnimatedProperty::PositionX:
+            pos.x = v;
+            tr.SetLocalPosition(pos);
+            break;
+        case AnimatedProperty::PositionY:
+            pos.y = v;
+            tr.SetLocalPosition(pos);
+            break;
+        case AnimatedProperty::PositionZ:
+            pos.z = v;
+            tr.SetLocalPosition(pos);
+            break;
+        case AnimatedProperty::ScaleX:
+            sc.x = v;
+            tr.SetLocalScale(sc);
+            break;
+        case AnimatedProperty::ScaleY:
+            sc.y = v;
+            tr.SetLocalScale(sc);
+            break;
+        case AnimatedProperty::ScaleZ:
+            sc.z = v;
+            tr.SetLocalScale(sc);
+            break;
+        case AnimatedProperty::RotationZ:
+            eu.z = v;
+            tr.SetLocalEulerAngles(eu);
+            break;
+        case AnimatedProperty::ColorR:
+            SetColorChannel(g, 0, v);
+            break;
+        case AnimatedProperty::ColorG:
+            SetColorChannel(g, 1, v);
+            break;
+        case AnimatedProperty::ColorB:
+            SetColorChannel(g, 2, v);
+            break;
+        case AnimatedProperty::ColorA:
+            SetColorChannel(g, 3, v);
+            break;
         case AnimatedProperty::Active:
             if (g->activeSelf() != (v >= 0.5f)) g->SetActive(v >= 0.5f);
             break;
@@ -84,7 +113,8 @@ void FireEvents(GameObject* g, const AnimationClip& clip, float from, float to, 
 
 template <class T>
 std::vector<Ref<T>> Snapshot(std::vector<Ref<T>>& live) {
-    live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<T>& r) { return !r.get(); }), live.end());
+    live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<T>& r) { return !r.get(); }),
+               live.end());
     return live;
 }
 
@@ -126,7 +156,9 @@ StepResult StepClip(GameObject* g, const AnimationClip& clip, float t, float dt,
     return {next, false};
 }
 
-float FrameDelta(bool unscaled) { return unscaled ? Time::unscaledDeltaTime : Time::deltaTime; }
+float FrameDelta(bool unscaled) {
+    return unscaled ? Time::unscaledDeltaTime : Time::deltaTime;
+}
 
 }  // namespace
 
@@ -267,10 +299,13 @@ void Animator::AddTransition(const std::string& from, const std::string& to, con
     transitions_.push_back({from, to, trigger});
 }
 
-void Animator::AddExitTransition(const std::string& from, const std::string& next) { exits_[from] = next; }
+void Animator::AddExitTransition(const std::string& from, const std::string& next) {
+    exits_[from] = next;
+}
 
 void Animator::SetTrigger(const std::string& trigger) {
-    if (std::find(triggers_.begin(), triggers_.end(), trigger) == triggers_.end()) triggers_.push_back(trigger);
+    if (std::find(triggers_.begin(), triggers_.end(), trigger) == triggers_.end())
+        triggers_.push_back(trigger);
 }
 
 void Animator::ResetTrigger(const std::string& trigger) {

@@ -13,11 +13,18 @@ namespace engine {
 class GameObject;
 
 enum class AnimatedProperty : int32_t {
-    PositionX, PositionY, PositionZ,
-    ScaleX, ScaleY, ScaleZ,
+    PositionX,
+    PositionY,
+    PositionZ,
+    ScaleX,
+    ScaleY,
+    ScaleZ,
     RotationZ,
-    ColorR, ColorG, ColorB, ColorA,  // of the target's sprite, text and mesh renderers
-    Active,                          // the target is active while the value is at least 0.5
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,  // of the target's sprite, text and mesh renderers
+    Active,  // the target is active while the value is at least 0.5
 };
 
 struct Keyframe {

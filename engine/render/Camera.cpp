@@ -37,7 +37,9 @@ void Camera::OnDisable() {
     v.erase(std::remove(v.begin(), v.end(), me), v.end());
 }
 
-float Camera::aspect() const { return Screen::aspect(); }
+float Camera::aspect() const {
+    return Screen::aspect();
+}
 
 float Camera::pixelsPerWorldUnit() const {
     float h = orthographicSize > 1e-6f ? orthographicSize : 1e-6f;

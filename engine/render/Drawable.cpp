@@ -22,9 +22,13 @@ Drawable::~Drawable() {
     }
 }
 
-float Drawable::SortZ() const { return transform().position().z; }
+float Drawable::SortZ() const {
+    return transform().position().z;
+}
 
-const std::vector<Drawable*>& Drawable::LiveDrawables() { return List(); }
+const std::vector<Drawable*>& Drawable::LiveDrawables() {
+    return List();
+}
 
 void Drawable::OnEnable() {
     auto& v = List();

@@ -20,7 +20,8 @@ void LineRenderer::Draw(DrawContext& ctx) {
     if (points.size() < 2) return;
     std::vector<Vec2> w(points.size());
     Affine2D m = transform().WorldMatrix();
-    for (std::size_t i = 0; i < points.size(); ++i) w[i] = useWorldSpace ? points[i].xy() : m.Apply(points[i]).xy();
+    for (std::size_t i = 0; i < points.size(); ++i)
+        w[i] = useWorldSpace ? points[i].xy() : m.Apply(points[i]).xy();
     std::vector<float> along(w.size(), 0.f);
     for (std::size_t i = 1; i < w.size(); ++i) along[i] = along[i - 1] + Vec2::Distance(w[i - 1], w[i]);
     float total = along.back() > 0 ? along.back() : 1.f;

@@ -33,16 +33,21 @@ void MeshRenderer::Draw(DrawContext& ctx) {
         v.position = {ax * p.x + cx * p.y + tx, by * p.x + dy * p.y + ty};
         if (hasColors) {
             const Color& c = m.colors[i];
-            v.color = {static_cast<Uint8>(base.r * math::Clamp01(c.r)), static_cast<Uint8>(base.g * math::Clamp01(c.g)),
-                       static_cast<Uint8>(base.b * math::Clamp01(c.b)), static_cast<Uint8>(base.a * math::Clamp01(c.a))};
+            v.color = {static_cast<Uint8>(base.r * math::Clamp01(c.r)),
+                       static_cast<Uint8>(base.g * math::Clamp01(c.g)),
+                       static_cast<Uint8>(base.b * math::Clamp01(c.b)),
+                       static_cast<Uint8>(base.a * math::Clamp01(c.a))};
         } else {
             v.color = base;
         }
         // Coordinates outside the texture take its edge; SDL's y runs down.
-        if (hasUv) v.tex_coord = {math::Clamp01(m.uv[i].x), 1.f - math::Clamp01(m.uv[i].y)};
-        else v.tex_coord = {0, 0};
+        if (hasUv)
+            v.tex_coord = {math::Clamp01(m.uv[i].x), 1.f - math::Clamp01(m.uv[i].y)};
+        else
+            v.tex_coord = {0, 0};
     }
-    if (hasUv && quadUvInsetTexels > 0 && texture && n % 4 == 0 && texture->width() > 0 && texture->height() > 0) {
+    if (hasUv && quadUvInsetTexels > 0 && texture && n % 4 == 0 && texture->width() > 0 &&
+        texture->height() > 0) {
         const float du = quadUvInsetTexels / static_cast<float>(texture->width());
         const float dv = quadUvInsetTexels / static_cast<float>(texture->height());
         for (std::size_t q = 0; q < n; q += 4) {
@@ -73,8 +78,8 @@ void MeshRenderer::Draw(DrawContext& ctx) {
         const SDL_FPoint& b2 = verts[i1].position;
         const SDL_FPoint& c = verts[i2].position;
         if (hasColors && verts[i0].color.a == 0 && verts[i1].color.a == 0 && verts[i2].color.a == 0) continue;
-        if (std::max({a.x, b2.x, c.x}) < 0 || std::min({a.x, b2.x, c.x}) > W || std::max({a.y, b2.y, c.y}) < 0 ||
-            std::min({a.y, b2.y, c.y}) > H)
+        if (std::max({a.x, b2.x, c.x}) < 0 || std::min({a.x, b2.x, c.x}) > W ||
+            std::max({a.y, b2.y, c.y}) < 0 || std::min({a.y, b2.y, c.y}) > H)
             continue;
         idx.push_back(i0);
         idx.push_back(i1);

@@ -75,7 +75,8 @@ void ParticleSystem::Play() {
     time_ = 0;
     emitCarry_ = 0;
     nextBurst_ = 0;
-    std::stable_sort(bursts.begin(), bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
+    std::stable_sort(bursts.begin(), bursts.end(),
+                     [](const Burst& a, const Burst& b) { return a.time < b.time; });
 }
 
 void ParticleSystem::Stop(bool clearParticles) {
@@ -85,12 +86,14 @@ void ParticleSystem::Stop(bool clearParticles) {
 
 Affine2D ParticleSystem::SpaceMatrix() const {
     switch (simulationSpace) {
-        case SimulationSpace::World: return {};
+        case SimulationSpace::World:
+            return {};
         case SimulationSpace::Custom:
             if (GameObject* g = customSimulationSpace.get()) return g->transform().WorldMatrix();
             return {};
         case SimulationSpace::Local:
-        default: return transform().WorldMatrix();
+        default:
+            return transform().WorldMatrix();
     }
 }
 
@@ -121,7 +124,8 @@ void ParticleSystem::Simulate(float dt) {
     if (playing_) {
         float before = time_;
         time_ += dt;
-        while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_) Emit(bursts[nextBurst_++].count);
+        while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_)
+            Emit(bursts[nextBurst_++].count);
         if (rateOverTime > 0) {
             emitCarry_ += rateOverTime * (std::min(time_, duration) - std::min(before, duration));
             int n = static_cast<int>(emitCarry_);
@@ -132,7 +136,8 @@ void ParticleSystem::Simulate(float dt) {
             if (loop && duration > 0) {
                 time_ = std::fmod(time_, duration);
                 nextBurst_ = 0;
-                while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_) Emit(bursts[nextBurst_++].count);
+                while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= time_)
+                    Emit(bursts[nextBurst_++].count);
             } else {
                 playing_ = false;
             }
@@ -157,7 +162,8 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::StepAll() {
     auto& v = Live();
-    v.erase(std::remove_if(v.begin(), v.end(), [](const Ref<ParticleSystem>& r) { return !r.get(); }), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [](const Ref<ParticleSystem>& r) { return !r.get(); }),
+            v.end());
     std::vector<Ref<ParticleSystem>> all = v;
     for (auto& r : all) {
         ParticleSystem* ps = r.get();

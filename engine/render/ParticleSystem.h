@@ -51,7 +51,7 @@ public:
     float emitRadius = 0;         // particles start within this circle
     float directionDegrees = 90;  // centre of the emission arc, counter-clockwise from +x
     float arcDegrees = 360;
-    float sizeAtEnd = 1;          // size multiplier reached at the end of a particle's life
+    float sizeAtEnd = 1;  // size multiplier reached at the end of a particle's life
     bool colorOverLifetimeEnabled = false;
     ColorGradient colorOverLifetime;
     SimulationSpace simulationSpace = SimulationSpace::Local;

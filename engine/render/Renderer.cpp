@@ -109,8 +109,8 @@ DrawContext::TextEntry* DrawContext::TextTexture(const std::string& key) {
     return &it->second;
 }
 
-DrawContext::TextEntry* DrawContext::MakeTextTexture(const std::string& key, SDL_Surface* fill, SDL_Surface* outline,
-                                                     int emPx, int outlinePx) {
+DrawContext::TextEntry* DrawContext::MakeTextTexture(const std::string& key, SDL_Surface* fill,
+                                                     SDL_Surface* outline, int emPx, int outlinePx) {
     TextEntry e;
     auto up = [&](SDL_Surface* s) -> SDL_Texture* {
         if (!s) return nullptr;
@@ -188,10 +188,18 @@ void Renderer::Detach() {
     s.sdl = nullptr;
 }
 
-SDL_Renderer* Renderer::sdl() { return R().sdl; }
-std::size_t Renderer::lastDrawCount() { return R().lastDraws; }
-std::size_t Renderer::TextureCount() { return R().ctx.textures_.size(); }
-std::size_t Renderer::TextTextureCount() { return R().ctx.texts_.size(); }
+SDL_Renderer* Renderer::sdl() {
+    return R().sdl;
+}
+std::size_t Renderer::lastDrawCount() {
+    return R().lastDraws;
+}
+std::size_t Renderer::TextureCount() {
+    return R().ctx.textures_.size();
+}
+std::size_t Renderer::TextTextureCount() {
+    return R().ctx.texts_.size();
+}
 
 void Renderer::RenderFrame() {
     RState& s = R();
@@ -224,7 +232,8 @@ void Renderer::RenderFrame() {
         std::vector<Item> items;
         items.reserve(Drawable::LiveDrawables().size());
         for (Drawable* d : Drawable::LiveDrawables())
-            if (d->isActiveAndEnabled()) items.push_back({d->gameObject()->renderLayer(), d->SortZ(), d->creationOrder(), d});
+            if (d->isActiveAndEnabled())
+                items.push_back({d->gameObject()->renderLayer(), d->SortZ(), d->creationOrder(), d});
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
             if (a.z != b.z) return a.z > b.z;

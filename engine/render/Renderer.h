@@ -19,8 +19,8 @@ class Camera;
 class DrawContext {
 public:
     SDL_Renderer* sdl = nullptr;
-    float ppu = 1;          // pixels per world unit
-    Vec2 cameraCenter;      // world
+    float ppu = 1;      // pixels per world unit
+    Vec2 cameraCenter;  // world
     int width = 0, height = 0;
     std::uint64_t frame = 0;
 

@@ -48,7 +48,8 @@ void SpriteRenderer::Draw(DrawContext& ctx) {
         Vec3 w = m.Apply(c[i]);
         p[i] = ctx.ToPixel(w.x, w.y);
     }
-    float tw = static_cast<float>(sprite->texture->width()), th = static_cast<float>(sprite->texture->height());
+    float tw = static_cast<float>(sprite->texture->width()),
+          th = static_cast<float>(sprite->texture->height());
     float u0 = sprite->rect.x / tw, u1 = (sprite->rect.x + sprite->rect.w) / tw;
     float vt = sprite->rect.y / th, vb = (sprite->rect.y + sprite->rect.h) / th;  // SDL: 0 at the top
     if (flipX) std::swap(u0, u1);

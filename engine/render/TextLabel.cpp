@@ -29,7 +29,8 @@ float TextLabel::EmInWorldUnits() const {
 }
 
 Vec2 TextLabel::Ems() const {
-    if (!measured_ || measuredText_ != text || measuredSpacing_ != lineSpacing || measuredStyle_ != fontStyle) {
+    if (!measured_ || measuredText_ != text || measuredSpacing_ != lineSpacing ||
+        measuredStyle_ != fontStyle) {
         measuredEms_ = TextRaster::MeasureEms(text, lineSpacing, fontStyle);
         measuredText_ = text;
         measuredSpacing_ = lineSpacing;
@@ -48,7 +49,8 @@ RectF TextLabel::WorldBounds() const {
     Vec2 size = LocalSize();
     Vec2 o = BlockOrigin(anchor, size.x, size.y);
     Affine2D m = transform().WorldMatrix();
-    Vec3 c[4] = {{o.x, o.y, 0}, {o.x + size.x, o.y, 0}, {o.x + size.x, o.y + size.y, 0}, {o.x, o.y + size.y, 0}};
+    Vec3 c[4] = {
+        {o.x, o.y, 0}, {o.x + size.x, o.y, 0}, {o.x + size.x, o.y + size.y, 0}, {o.x, o.y + size.y, 0}};
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
     for (auto& p : c) {
         Vec3 w = m.Apply(p);
@@ -57,7 +59,9 @@ RectF TextLabel::WorldBounds() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-float TextLabel::SortZ() const { return transform().position().z + offsetZ; }
+float TextLabel::SortZ() const {
+    return transform().position().z + offsetZ;
+}
 
 void TextLabel::Draw(DrawContext& ctx) {
     if (text.empty() || (color.a <= 0 && outlineColor.a <= 0)) return;
@@ -76,12 +80,14 @@ void TextLabel::Draw(DrawContext& ctx) {
     int outlinePx = outlined ? std::max(1, static_cast<int>(std::lround(outlineWidth * emPx))) : 0;
     int align = static_cast<int>(alignment);
     std::string key = text;
-    key += '\x1f' + std::to_string(emPx) + ',' + std::to_string(outlinePx) + ',' + std::to_string(align) + ',' +
-           std::to_string(fontStyle) + ',' + std::to_string(lineSpacing);
+    key += '\x1f' + std::to_string(emPx) + ',' + std::to_string(outlinePx) + ',' + std::to_string(align) +
+           ',' + std::to_string(fontStyle) + ',' + std::to_string(lineSpacing);
     DrawContext::TextEntry* e = ctx.TextTexture(key);
     if (!e) {
         SDL_Surface* fill = TextRaster::Render(text, emPx, lineSpacing, align, fontStyle, outlinePx, false);
-        SDL_Surface* ring = outlined ? TextRaster::Render(text, emPx, lineSpacing, align, fontStyle, outlinePx, true) : nullptr;
+        SDL_Surface* ring =
+            outlined ? TextRaster::Render(text, emPx, lineSpacing, align, fontStyle, outlinePx, true)
+                     : nullptr;
         e = ctx.MakeTextTexture(key, fill, ring, emPx, outlinePx);
         if (fill) SDL_FreeSurface(fill);
         if (ring) SDL_FreeSurface(ring);
@@ -101,7 +107,8 @@ void TextLabel::Draw(DrawContext& ctx) {
     static const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     auto b8 = [](float v) { return static_cast<Uint8>(std::lround(math::Clamp01(v) * 255)); };
     if (outlined && e->outline)
-        ctx.Quad(e->outline, p, uv, {b8(outlineColor.r), b8(outlineColor.g), b8(outlineColor.b), b8(outlineColor.a)});
+        ctx.Quad(e->outline, p, uv,
+                 {b8(outlineColor.r), b8(outlineColor.g), b8(outlineColor.b), b8(outlineColor.a)});
     if (color.a > 0) ctx.Quad(e->fill, p, uv, {b8(color.r), b8(color.g), b8(color.b), b8(color.a)});
 }
 

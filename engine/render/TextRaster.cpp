@@ -2,12 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-
-#include <cstdlib>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -114,10 +113,19 @@ std::vector<std::uint32_t> DecodeUtf8(std::string_view t) {
         unsigned char c = static_cast<unsigned char>(t[i]);
         std::uint32_t cp = 0xFFFD;
         int len = 1;
-        if (c < 0x80) cp = c;
-        else if ((c >> 5) == 6 && i + 1 < t.size()) { cp = ((c & 0x1F) << 6) | (t[i + 1] & 0x3F); len = 2; }
-        else if ((c >> 4) == 14 && i + 2 < t.size()) { cp = ((c & 0x0F) << 12) | ((t[i + 1] & 0x3F) << 6) | (t[i + 2] & 0x3F); len = 3; }
-        else if ((c >> 3) == 30 && i + 3 < t.size()) { cp = ((c & 0x07) << 18) | ((t[i + 1] & 0x3F) << 12) | ((t[i + 2] & 0x3F) << 6) | (t[i + 3] & 0x3F); len = 4; }
+        if (c < 0x80)
+            cp = c;
+        else if ((c >> 5) == 6 && i + 1 < t.size()) {
+            cp = ((c & 0x1F) << 6) | (t[i + 1] & 0x3F);
+            len = 2;
+        } else if ((c >> 4) == 14 && i + 2 < t.size()) {
+            cp = ((c & 0x0F) << 12) | ((t[i + 1] & 0x3F) << 6) | (t[i + 2] & 0x3F);
+            len = 3;
+        } else if ((c >> 3) == 30 && i + 3 < t.size()) {
+            cp =
+                ((c & 0x07) << 18) | ((t[i + 1] & 0x3F) << 12) | ((t[i + 2] & 0x3F) << 6) | (t[i + 3] & 0x3F);
+            len = 4;
+        }
         out.push_back(cp);
         i += static_cast<std::size_t>(len);
     }
@@ -125,10 +133,21 @@ std::vector<std::uint32_t> DecodeUtf8(std::string_view t) {
 }
 
 void AppendUtf8(std::string& s, std::uint32_t cp) {
-    if (cp < 0x80) s += static_cast<char>(cp);
-    else if (cp < 0x800) { s += static_cast<char>(0xC0 | (cp >> 6)); s += static_cast<char>(0x80 | (cp & 0x3F)); }
-    else if (cp < 0x10000) { s += static_cast<char>(0xE0 | (cp >> 12)); s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F)); s += static_cast<char>(0x80 | (cp & 0x3F)); }
-    else { s += static_cast<char>(0xF0 | (cp >> 18)); s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F)); s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F)); s += static_cast<char>(0x80 | (cp & 0x3F)); }
+    if (cp < 0x80)
+        s += static_cast<char>(cp);
+    else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
 
 struct Run {
@@ -216,14 +235,20 @@ constexpr int kMeasurePx = 64;
 
 }  // namespace
 
-bool TextRaster::FontsAvailable() { return Init(); }
+bool TextRaster::FontsAvailable() {
+    return Init();
+}
 
 Vec2 TextRaster::MeasureEms(std::string_view text, float lineSpacing, int style) {
     if (!Init()) {
         // Fixed advance: 0.6 em per code point, 1.17 em per line.
         std::size_t longest = 0, cur = 0, lines = 1;
         for (std::uint32_t cp : DecodeUtf8(text)) {
-            if (cp == '\n') { ++lines; cur = 0; continue; }
+            if (cp == '\n') {
+                ++lines;
+                cur = 0;
+                continue;
+            }
             longest = std::max(longest, ++cur);
         }
         return {0.6f * longest, 1.17f + (lines - 1) * 1.17f * lineSpacing};
@@ -251,7 +276,9 @@ SDL_Surface* TextRaster::Render(std::string_view text, int emPx, float lineSpaci
     for (std::size_t i = 0; i < lay.lines.size(); ++i) {
         const Line& line = lay.lines[i];
         int lineTop = outlinePx + static_cast<int>(std::lround(i * lay.lineSkip * lineSpacing));
-        int x0 = outlinePx + (alignment == 1 ? (blockW - line.width) / 2 : alignment == 2 ? blockW - line.width : 0);
+        int x0 = outlinePx + (alignment == 1   ? (blockW - line.width) / 2
+                              : alignment == 2 ? blockW - line.width
+                                               : 0);
         for (const Run& r : line.runs) {
             TTF_Font* font = FontFor(r.face, emPx, outlineLayer ? outlinePx : 0, style);
             if (!font) continue;
@@ -272,7 +299,8 @@ SDL_Surface* TextRaster::Render(std::string_view text, int emPx, float lineSpaci
     // only the coverage.
     SDL_LockSurface(out);
     for (int y = 0; y < H; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch);
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch);
         for (int x = 0; x < W; ++x) row[x] |= 0x00FFFFFFu;
     }
     SDL_UnlockSurface(out);

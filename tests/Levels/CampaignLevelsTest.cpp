@@ -151,7 +151,8 @@ TEST_F(CampaignLevels, EveryLevelIsPlayableAsItsIdCallsFor) {
     // Every map is its own.
     for (std::size_t i = 0; i < all.size(); ++i)
         for (std::size_t j = i + 1; j < all.size(); ++j)
-            EXPECT_FALSE(all[i].land == all[j].land && all[i].buildings == all[j].buildings) << i << " and " << j;
+            EXPECT_FALSE(all[i].land == all[j].land && all[i].buildings == all[j].buildings)
+                << i << " and " << j;
 
     // Level 0 is gentle: nothing guards the field and food and water are at the door.
     EXPECT_EQ(all[0].spiders, 0);

@@ -25,7 +25,8 @@ TEST_F(LevelViewerTest, PictureMarksBasesSpawnPointsAndSpiders) {
 }
 
 TEST_F(LevelViewerTest, WritesAPngAndRefusesUnknownLevels) {
-    auto path = std::filesystem::temp_directory_path() / ("quorvex_level_" + std::to_string(::getpid()) + ".png");
+    auto path =
+        std::filesystem::temp_directory_path() / ("quorvex_level_" + std::to_string(::getpid()) + ".png");
     ASSERT_EQ(scene::RunLevelViewer(21, path.string()), 0);
     auto back = engine::Image::LoadPng(path);
     ASSERT_TRUE(back);

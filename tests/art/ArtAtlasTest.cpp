@@ -32,10 +32,18 @@ std::vector<Rgba8> LandEdge(const Image& img, int col, int row, Edge e) {
     int x0 = col * kLandTile, y0 = row * kLandTile;  // GetPixel counts y from the bottom
     for (int i = 0; i < kLandTile; ++i) {
         switch (e) {
-        case LEFT: out.push_back(img.GetPixel(x0, y0 + i)); break;
-        case RIGHT: out.push_back(img.GetPixel(x0 + kLandTile - 1, y0 + i)); break;
-        case BOTTOM: out.push_back(img.GetPixel(x0 + i, y0)); break;
-        case TOP: out.push_back(img.GetPixel(x0 + i, y0 + kLandTile - 1)); break;
+            case LEFT:
+                out.push_back(img.GetPixel(x0, y0 + i));
+                break;
+            case RIGHT:
+                out.push_back(img.GetPixel(x0 + kLandTile - 1, y0 + i));
+                break;
+            case BOTTOM:
+                out.push_back(img.GetPixel(x0 + i, y0));
+                break;
+            case TOP:
+                out.push_back(img.GetPixel(x0 + i, y0 + kLandTile - 1));
+                break;
         }
     }
     return out;
@@ -59,7 +67,9 @@ std::array<double, 3> MeanColour(const Image& img, int x0, int y0, int w, int h)
     return m;
 }
 
-bool Shown(int col) { return col % 14 != 8 && col % 14 != 12; }
+bool Shown(int col) {
+    return col % 14 != 8 && col % 14 != 12;
+}
 
 }  // namespace
 
@@ -162,10 +172,14 @@ TEST(CloudAtlasArt, FogEdgesMeetFullCloudsAndOneAnother) {
     Rgba8 fullEdge = CloudPx(img, FULL_COL, 0, 0, 64);
     auto edgePx = [&](int col, int v, int side, int i) {  // side 0 left, 1 down, 2 right, 3 up
         switch (side) {
-        case 0: return CloudPx(img, col, v, 0, i);
-        case 1: return CloudPx(img, col, v, i, 0);
-        case 2: return CloudPx(img, col, v, 127, i);
-        default: return CloudPx(img, col, v, i, 127);
+            case 0:
+                return CloudPx(img, col, v, 0, i);
+            case 1:
+                return CloudPx(img, col, v, i, 0);
+            case 2:
+                return CloudPx(img, col, v, 127, i);
+            default:
+                return CloudPx(img, col, v, i, 127);
         }
     };
     // Alpha along an open side, from its corner with the left fog to its middle.
@@ -178,7 +192,9 @@ TEST(CloudAtlasArt, FogEdgesMeetFullCloudsAndOneAnother) {
                     Rgba8 p = edgePx(t.col, v, side, i);
                     if (clouded[side]) {
                         ASSERT_EQ(p.a, 255) << "type " << t.col << " side " << side << " at " << i;
-                        EXPECT_LE(std::abs(p.r - fullEdge.r) + std::abs(p.g - fullEdge.g) + std::abs(p.b - fullEdge.b), 6)
+                        EXPECT_LE(std::abs(p.r - fullEdge.r) + std::abs(p.g - fullEdge.g) +
+                                      std::abs(p.b - fullEdge.b),
+                                  6)
                             << "type " << t.col << " side " << side;
                     } else if (!clouded[(side + 1) % 4] && !clouded[(side + 3) % 4]) {
                         EXPECT_EQ(p.a, 0) << "type " << t.col << " open side " << side << " at " << i;
@@ -201,7 +217,8 @@ TEST(CloudAtlasArt, FogEdgesMeetFullCloudsAndOneAnother) {
 TEST(CloudParticleArt, SixSoftPuffs) {
     engine::Assets::ClearCache();
     for (int i = 0; i < 6; ++i) {
-        auto s = engine::Assets::LoadSprite("Textures/Clouds/CloudParticles/CloudParticle_" + std::to_string(i));
+        auto s =
+            engine::Assets::LoadSprite("Textures/Clouds/CloudParticles/CloudParticle_" + std::to_string(i));
         ASSERT_TRUE(s) << i;
         const Image& img = s->texture->image;
         EXPECT_EQ(img.width(), 128);

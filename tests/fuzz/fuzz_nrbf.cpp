@@ -1,8 +1,8 @@
 // The save-file reader on arbitrary bytes: it must never crash, hang or exhaust memory, and what
 // it accepts must write and read back to the same records.
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "Data/SaveLoad/GameDataValues.h"
 #include "engine/io/Nrbf.h"

@@ -11,9 +11,9 @@ namespace art {
 namespace {
 
 constexpr int kCell = 130, kInner = 128, kCols = 7, kRows = 3;
-constexpr double kStrip = 0.15;   // fog depth everywhere along a clouded side
+constexpr double kStrip = 0.15;                     // fog depth everywhere along a clouded side
 constexpr double kCornerD = 0.10, kCornerR = 0.19;  // the shared circle at each end of a side
-constexpr double kSoft = 0.09;    // width of the soft rim
+constexpr double kSoft = 0.09;                      // width of the soft rim
 
 enum Side { LEFT, DOWN, RIGHT, UP };
 
@@ -26,7 +26,8 @@ struct Band {
 };
 
 double Hash(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u +
                       static_cast<std::uint32_t>(seed) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
@@ -37,7 +38,8 @@ double ValueNoise(double x, double y, int seed) {
     int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
     double fx = x - xi, fy = y - yi;
     auto s = [](double t) { return t * t * (3 - 2 * t); };
-    double a = Hash(xi, yi, seed), b = Hash(xi + 1, yi, seed), c = Hash(xi, yi + 1, seed), d = Hash(xi + 1, yi + 1, seed);
+    double a = Hash(xi, yi, seed), b = Hash(xi + 1, yi, seed), c = Hash(xi, yi + 1, seed),
+           d = Hash(xi + 1, yi + 1, seed);
     double u = s(fx), v = s(fy);
     return (a + (b - a) * u) + ((c + (d - c) * u) - (a + (b - a) * u)) * v;
 }
@@ -67,7 +69,10 @@ Band MakeBand(Rng& rng) {
         double r = rng.R(0.12, 0.2);
         double c = t + r * rng.R(0.55, 0.9);
         if (c + r > 1 - kSoft * 1.5) break;
-        if (c - r < kSoft * 1.5) { t = c; continue; }
+        if (c - r < kSoft * 1.5) {
+            t = c;
+            continue;
+        }
         b.circles.push_back({rng.R(0.06, 0.15), c, r});
         t = c + r * rng.R(0.2, 0.6);
     }
@@ -83,18 +88,30 @@ double BandSd(const Band& b, double d, double t) {
 
 void SideCoords(Side s, double x, double y, double& d, double& t) {
     switch (s) {
-    case LEFT: d = x; t = y; break;
-    case DOWN: d = y; t = x; break;
-    case RIGHT: d = 1 - x; t = y; break;
-    case UP: d = 1 - y; t = x; break;
+        case LEFT:
+            d = x;
+            t = y;
+            break;
+        case DOWN:
+            d = y;
+            t = x;
+            break;
+        case RIGHT:
+            d = 1 - x;
+            t = y;
+            break;
+        case UP:
+            d = 1 - y;
+            t = x;
+            break;
     }
 }
 
 const Col kEdge = Col::Hex(0xf1f4f8), kRim = Col::Hex(0xb4bfcd), kHollow = Col::Hex(0xd5dce6);
 
 void RenderTile(Rgba& img, int col, int row, std::uint64_t seed) {
-    static const std::array<std::vector<Side>, kCols> sides = {{
-        {}, {}, {LEFT}, {DOWN, LEFT}, {LEFT, UP, DOWN}, {LEFT, RIGHT}, {LEFT, DOWN, RIGHT, UP}}};
+    static const std::array<std::vector<Side>, kCols> sides = {
+        {{}, {}, {LEFT}, {DOWN, LEFT}, {LEFT, UP, DOWN}, {LEFT, RIGHT}, {LEFT, DOWN, RIGHT, UP}}};
     Rng rng(seed);
     std::array<Band, 4> bands;
     for (auto& b : bands) b = MakeBand(rng);

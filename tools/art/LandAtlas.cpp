@@ -17,59 +17,56 @@ enum Cls { SAND, GRASS, STONE, SNOW };
 
 struct Palette {
     Col base, grainLo, grainHi, grainLo1, grainHi1;
-    Col motifDark, motifMid, motifLight;    // style 0 motifs
-    Col motif1Dark, motif1Mid, motif1Light; // style 1 motifs
-    Col accentA, accentB;                   // flowers, sparkles, shells
+    Col motifDark, motifMid, motifLight;     // style 0 motifs
+    Col motif1Dark, motif1Mid, motif1Light;  // style 1 motifs
+    Col accentA, accentB;                    // flowers, sparkles, shells
     Col soil, soilDark, mud, mudCrack, shore;
     Col slab, slabLight, slabDark;
-    Col rich;      // the deeper ground of style 1, laid in soft patches
+    Col rich;  // the deeper ground of style 1, laid in soft patches
 };
 
 Palette Pal(int cls) {
     auto H = Col::Hex;
     switch (cls) {
-    case SAND:
-        return {H(0xe6c86e), H(0xd6b65c), H(0xf1da90), H(0xcda752), H(0xeed389),
-                H(0xa8865a), H(0xc6a573), H(0xe2cb9a),
-                H(0xc09a4a), H(0xd2ae5c), H(0xf4df9e),
-                H(0xf3e6cf), H(0xd98b63),
-                H(0xa57a44), H(0x835d31), H(0xc4a274), H(0x9a7a4e), H(0xcfaa5a),
-                H(0xd8cdb4), H(0xece3cf), H(0xaa9d80), H(0xd6a645)};
-    case GRASS:
-        return {H(0x5aa84c), H(0x4f9a43), H(0x69b85a), H(0x468e3c), H(0x5dae4f),
-                H(0x2f7a2a), H(0x44923a), H(0x86c86e),
-                H(0x2f7230), H(0x3e8a3a), H(0x63b357),
-                H(0xf6f2dc), H(0xe58fb8),
-                H(0x6e5233), H(0x543d26), H(0x8f7a55), H(0x66563a), H(0x4a8e40),
-                H(0xc2bba8), H(0xdbd5c5), H(0x948d7c), H(0x3f9238)};
-    case STONE:
-        return {H(0x8a8990), H(0x7e7d85), H(0x9897a0), H(0x74737c), H(0x8e8d96),
-                H(0x66656d), H(0x77767e), H(0xaeadb4),
-                H(0x5c7a4e), H(0x6f8c5c), H(0x8ca874),
-                H(0xc9c8ce), H(0xb9a98f),
-                H(0x6a5b4c), H(0x52463a), H(0x8e8272), H(0x655949), H(0x77767e),
-                H(0xbbb5aa), H(0xd3cec4), H(0x918c83), H(0x74737f)};
-    default:
-        return {H(0xedf2f7), H(0xdfe7f0), H(0xffffff), H(0xd6e1ed), H(0xfbfdff),
-                H(0xa9c0da), H(0xd7e2ee), H(0xffffff),
-                H(0x9cc8e2), H(0xbfe1f3), H(0xeaf7ff),
-                H(0xffffff), H(0xa9d6f0),
-                H(0x8d7b68), H(0x6f5f4f), H(0xaea293), H(0x81766a), H(0xc9d6e4),
-                H(0xafb4bc), H(0xcacfd6), H(0x8d939c), H(0xcfdcec)};
+        case SAND:
+            return {H(0xe6c86e), H(0xd6b65c), H(0xf1da90), H(0xcda752), H(0xeed389), H(0xa8865a),
+                    H(0xc6a573), H(0xe2cb9a), H(0xc09a4a), H(0xd2ae5c), H(0xf4df9e), H(0xf3e6cf),
+                    H(0xd98b63), H(0xa57a44), H(0x835d31), H(0xc4a274), H(0x9a7a4e), H(0xcfaa5a),
+                    H(0xd8cdb4), H(0xece3cf), H(0xaa9d80), H(0xd6a645)};
+        case GRASS:
+            return {H(0x5aa84c), H(0x4f9a43), H(0x69b85a), H(0x468e3c), H(0x5dae4f), H(0x2f7a2a),
+                    H(0x44923a), H(0x86c86e), H(0x2f7230), H(0x3e8a3a), H(0x63b357), H(0xf6f2dc),
+                    H(0xe58fb8), H(0x6e5233), H(0x543d26), H(0x8f7a55), H(0x66563a), H(0x4a8e40),
+                    H(0xc2bba8), H(0xdbd5c5), H(0x948d7c), H(0x3f9238)};
+        case STONE:
+            return {H(0x8a8990), H(0x7e7d85), H(0x9897a0), H(0x74737c), H(0x8e8d96), H(0x66656d),
+                    H(0x77767e), H(0xaeadb4), H(0x5c7a4e), H(0x6f8c5c), H(0x8ca874), H(0xc9c8ce),
+                    H(0xb9a98f), H(0x6a5b4c), H(0x52463a), H(0x8e8272), H(0x655949), H(0x77767e),
+                    H(0xbbb5aa), H(0xd3cec4), H(0x918c83), H(0x74737f)};
+        default:
+            return {H(0xedf2f7), H(0xdfe7f0), H(0xffffff), H(0xd6e1ed), H(0xfbfdff), H(0xa9c0da),
+                    H(0xd7e2ee), H(0xffffff), H(0x9cc8e2), H(0xbfe1f3), H(0xeaf7ff), H(0xffffff),
+                    H(0xa9d6f0), H(0x8d7b68), H(0x6f5f4f), H(0xaea293), H(0x81766a), H(0xc9d6e4),
+                    H(0xafb4bc), H(0xcacfd6), H(0x8d939c), H(0xcfdcec)};
     }
 }
 
 struct Svg {
     std::string s;
-    void Add(const std::string& t) { s += t; s += '\n'; }
+    void Add(const std::string& t) {
+        s += t;
+        s += '\n';
+    }
     void Circle(double x, double y, double r, Col c, double op = 1) {
         Add(Fmt("<circle cx=\"%.2f\" cy=\"%.2f\" r=\"%.2f\" fill=\"%s\"%s/>", x, y, r, c.Str().c_str(),
                 op < 1 ? Fmt(" fill-opacity=\"%.2f\"", op).c_str() : ""));
     }
     void Ellipse(double x, double y, double rx, double ry, double rotDeg, Col c, double op = 1) {
-        Add(Fmt("<ellipse cx=\"%.2f\" cy=\"%.2f\" rx=\"%.2f\" ry=\"%.2f\" transform=\"rotate(%.1f %.2f %.2f)\" "
-                "fill=\"%s\"%s/>",
-                x, y, rx, ry, rotDeg, x, y, c.Str().c_str(), op < 1 ? Fmt(" fill-opacity=\"%.2f\"", op).c_str() : ""));
+        Add(Fmt(
+            "<ellipse cx=\"%.2f\" cy=\"%.2f\" rx=\"%.2f\" ry=\"%.2f\" transform=\"rotate(%.1f %.2f %.2f)\" "
+            "fill=\"%s\"%s/>",
+            x, y, rx, ry, rotDeg, x, y, c.Str().c_str(),
+            op < 1 ? Fmt(" fill-opacity=\"%.2f\"", op).c_str() : ""));
     }
     void Path(const std::string& d, Col fill, double op = 1) {
         Add("<path d=\"" + d + "\" fill=\"" + fill.Str() + "\"" +
@@ -121,7 +118,8 @@ std::string Poly(const std::vector<P>& pts) {
 }
 
 // Spots for motifs: inside the margin, not too close to one another.
-std::vector<P> Spots(Rng& rng, int n, double minDist, double lo = kMargin + 6, double hi = kTile - kMargin - 6) {
+std::vector<P> Spots(Rng& rng, int n, double minDist, double lo = kMargin + 6,
+                     double hi = kTile - kMargin - 6) {
     std::vector<P> out;
     for (int tries = 0; tries < 400 && static_cast<int>(out.size()) < n; ++tries) {
         P p{rng.R(lo, hi), rng.R(lo, hi)};
@@ -173,14 +171,18 @@ void Ground(Svg& svg, Rng& rng, int cls, int style, int chess, const Palette& pa
     for (int i = 0; i < patches; ++i) {
         double x = rng.R(kBand, kTile - kBand), y = rng.R(kBand, kTile - kBand);
         double r = std::min({rng.R(5, 12), x - 3, y - 3, kTile - 3 - x, kTile - 3 - y});
-        svg.Path(Blob(rng, x, y, r, r * rng.R(0.6, 1.0), 7, 0.3, rng.R(0, kPi)), style ? pal.rich : pal.grainHi,
-                 style ? rng.R(0.16, 0.26) : rng.R(0.10, 0.18));
+        svg.Path(Blob(rng, x, y, r, r * rng.R(0.6, 1.0), 7, 0.3, rng.R(0, kPi)),
+                 style ? pal.rich : pal.grainHi, style ? rng.R(0.16, 0.26) : rng.R(0.10, 0.18));
     }
     for (const auto& s : SharedBand(cls)) DrawSpeck(svg, s, s.hi ? pal.grainHi : pal.grainLo, 0.9);
     int n = style ? 34 : 22;
     for (int i = 0; i < n; ++i) {
-        Speck s{rng.R(kBand + 1.5, kTile - kBand - 1.5), rng.R(kBand + 1.5, kTile - kBand - 1.5), rng.R(0.6, 1.6), 0,
-                rng.R(0, 180), rng.Chance(0.5)};
+        Speck s{rng.R(kBand + 1.5, kTile - kBand - 1.5),
+                rng.R(kBand + 1.5, kTile - kBand - 1.5),
+                rng.R(0.6, 1.6),
+                0,
+                rng.R(0, 180),
+                rng.Chance(0.5)};
         s.ry = s.rx * rng.R(0.6, 1.0);
         Col c = style ? (s.hi ? pal.grainHi1 : pal.grainLo1) : (s.hi ? pal.grainHi : pal.grainLo);
         svg.Ellipse(s.x, s.y, s.rx, s.ry, s.rot, c, 0.9);
@@ -205,8 +207,9 @@ void Tuft(Svg& svg, Rng& rng, double x, double y, double h, Col dark, Col mid, C
         double tx = bx + std::cos(a) * len, ty = y + std::sin(a) * len;
         double w = 1.7;
         Col c = i % 2 ? mid : dark;
-        svg.Path(Fmt("M%.2f %.2f Q%.2f %.2f %.2f %.2f Q%.2f %.2f %.2f %.2fZ", bx - w, y, bx - w * 0.3 + (tx - bx) * 0.4,
-                     y + (ty - y) * 0.6, tx, ty, bx + w * 0.3 + (tx - bx) * 0.6, y + (ty - y) * 0.4, bx + w, y),
+        svg.Path(Fmt("M%.2f %.2f Q%.2f %.2f %.2f %.2f Q%.2f %.2f %.2f %.2fZ", bx - w, y,
+                     bx - w * 0.3 + (tx - bx) * 0.4, y + (ty - y) * 0.6, tx, ty,
+                     bx + w * 0.3 + (tx - bx) * 0.6, y + (ty - y) * 0.4, bx + w, y),
                  c);
     }
     svg.Ellipse(x, y - h * 0.15, 1.0, 0.7, 0, light, 0.7);
@@ -283,9 +286,9 @@ void Ice(Svg& svg, Rng& rng, double x, double y, double r, Col dark, Col mid, Co
 }
 
 void Sparkle(Svg& svg, double x, double y, double r, Col c) {
-    svg.Path(Fmt("M%.2f %.2fL%.2f %.2fL%.2f %.2fL%.2f %.2fL%.2f %.2fL%.2f %.2fL%.2f %.2fL%.2f %.2fZ", x, y - r,
-                 x + r * 0.25, y - r * 0.25, x + r, y, x + r * 0.25, y + r * 0.25, x, y + r, x - r * 0.25, y + r * 0.25,
-                 x - r, y, x - r * 0.25, y - r * 0.25),
+    svg.Path(Fmt("M%.2f %.2fL%.2f %.2fL%.2f %.2fL%.2f %.2fL%.2f %.2fL%.2f %.2fL%.2f %.2fL%.2f %.2fZ", x,
+                 y - r, x + r * 0.25, y - r * 0.25, x + r, y, x + r * 0.25, y + r * 0.25, x, y + r,
+                 x - r * 0.25, y + r * 0.25, x - r, y, x - r * 0.25, y - r * 0.25),
              c);
 }
 
@@ -315,43 +318,59 @@ void Plate(Svg& svg, Rng& rng, double x, double y, double r, const Palette& pal)
 void Motif(Svg& svg, Rng& rng, int cls, int style, P p, double size, const Palette& pal) {
     double k = 1.15 + size * 0.8;
     switch (cls) {
-    case SAND:
-        if (style == 0) {
-            if (rng.Chance(0.75)) Pebble(svg, rng, p.x, p.y, 2.4 * k, pal.motifDark, pal.motifMid, pal.motifLight);
-            else Tuft(svg, rng, p.x, p.y + 2, 4.5 * k, Col::Hex(0xa48a4a), Col::Hex(0xbda25a), Col::Hex(0xe2cf8a));
-        } else {
-            if (rng.Chance(0.6)) Ripple(svg, rng, p.x, p.y, 12 * k, pal.motif1Dark, pal.motif1Light);
-            else {
-                Pebble(svg, rng, p.x, p.y, 1.9 * k, pal.motif1Dark.Scale(0.85), pal.accentB, pal.accentA);
+        case SAND:
+            if (style == 0) {
+                if (rng.Chance(0.75))
+                    Pebble(svg, rng, p.x, p.y, 2.4 * k, pal.motifDark, pal.motifMid, pal.motifLight);
+                else
+                    Tuft(svg, rng, p.x, p.y + 2, 4.5 * k, Col::Hex(0xa48a4a), Col::Hex(0xbda25a),
+                         Col::Hex(0xe2cf8a));
+            } else {
+                if (rng.Chance(0.6))
+                    Ripple(svg, rng, p.x, p.y, 12 * k, pal.motif1Dark, pal.motif1Light);
+                else {
+                    Pebble(svg, rng, p.x, p.y, 1.9 * k, pal.motif1Dark.Scale(0.85), pal.accentB, pal.accentA);
+                }
             }
-        }
-        break;
-    case GRASS:
-        if (style == 0) {
-            if (rng.Chance(0.65)) Tuft(svg, rng, p.x, p.y + 2, 5.5 * k, pal.motifDark, pal.motifMid, pal.motifLight);
-            else Flower(svg, p.x, p.y, 1.3 * k, pal.accentA, Col::Hex(0xf2d55d));
-        } else {
-            if (rng.Chance(0.6)) Clover(svg, rng, p.x, p.y, 2.2 * k, pal.motif1Dark, pal.motif1Mid, pal.motif1Light);
-            else Flower(svg, p.x, p.y, 1.3 * k, rng.Chance(0.5) ? pal.accentB : Col::Hex(0xb48be0), Col::Hex(0xf7e27c));
-        }
-        break;
-    case STONE:
-        if (style == 0) {
-            if (rng.Chance(0.55)) Crack(svg, rng, p.x, p.y, 13 * k, pal.motifDark);
-            else Pebble(svg, rng, p.x, p.y, 2.3 * k, pal.motifDark, pal.motifLight.Mix(pal.base, 0.4), pal.motifLight);
-        } else {
-            if (rng.Chance(0.55)) Moss(svg, rng, p.x, p.y, 3.6 * k, pal.motif1Dark, pal.motif1Mid, pal.motif1Light);
-            else Plate(svg, rng, p.x, p.y, 4.5 * k, pal);
-        }
-        break;
-    default:
-        if (style == 0) {
-            Drift(svg, rng, p.x, p.y, 5 * k, pal.motifDark, pal.motifLight);
-        } else {
-            if (rng.Chance(0.65)) Ice(svg, rng, p.x, p.y, 4 * k, pal.motif1Dark, pal.motif1Mid, pal.motif1Light);
-            else Sparkle(svg, p.x, p.y, 2.6 * k, pal.motif1Dark);
-        }
-        break;
+            break;
+        case GRASS:
+            if (style == 0) {
+                if (rng.Chance(0.65))
+                    Tuft(svg, rng, p.x, p.y + 2, 5.5 * k, pal.motifDark, pal.motifMid, pal.motifLight);
+                else
+                    Flower(svg, p.x, p.y, 1.3 * k, pal.accentA, Col::Hex(0xf2d55d));
+            } else {
+                if (rng.Chance(0.6))
+                    Clover(svg, rng, p.x, p.y, 2.2 * k, pal.motif1Dark, pal.motif1Mid, pal.motif1Light);
+                else
+                    Flower(svg, p.x, p.y, 1.3 * k, rng.Chance(0.5) ? pal.accentB : Col::Hex(0xb48be0),
+                           Col::Hex(0xf7e27c));
+            }
+            break;
+        case STONE:
+            if (style == 0) {
+                if (rng.Chance(0.55))
+                    Crack(svg, rng, p.x, p.y, 13 * k, pal.motifDark);
+                else
+                    Pebble(svg, rng, p.x, p.y, 2.3 * k, pal.motifDark, pal.motifLight.Mix(pal.base, 0.4),
+                           pal.motifLight);
+            } else {
+                if (rng.Chance(0.55))
+                    Moss(svg, rng, p.x, p.y, 3.6 * k, pal.motif1Dark, pal.motif1Mid, pal.motif1Light);
+                else
+                    Plate(svg, rng, p.x, p.y, 4.5 * k, pal);
+            }
+            break;
+        default:
+            if (style == 0) {
+                Drift(svg, rng, p.x, p.y, 5 * k, pal.motifDark, pal.motifLight);
+            } else {
+                if (rng.Chance(0.65))
+                    Ice(svg, rng, p.x, p.y, 4 * k, pal.motif1Dark, pal.motif1Mid, pal.motif1Light);
+                else
+                    Sparkle(svg, p.x, p.y, 2.6 * k, pal.motif1Dark);
+            }
+            break;
     }
 }
 
@@ -377,66 +396,79 @@ void Boulder(Svg& svg, Rng& rng, double x, double y, double r, Col dark, Col mid
 void Feature(Svg& svg, Rng& rng, int cls, int style, const Palette& pal) {
     P c{32 + rng.R(-5, 5), 32 + rng.R(-5, 5)};
     switch (cls) {
-    case SAND:
-        if (style == 0) {
-            Boulder(svg, rng, c.x - 4, c.y, 6.5, pal.motifDark, pal.motifMid, pal.motifLight);
-            Boulder(svg, rng, c.x + 6, c.y + 4, 4.2, pal.motifDark, pal.motifMid, pal.motifLight);
-            Tuft(svg, rng, c.x + 5, c.y - 4, 7, Col::Hex(0xa48a4a), Col::Hex(0xbda25a), Col::Hex(0xe2cf8a));
-        } else {
-            for (int i = -1; i <= 1; ++i) Ripple(svg, rng, c.x + i * 2, c.y + i * 6, 26 - std::abs(i) * 6, pal.motif1Dark, pal.motif1Light);
-            Pebble(svg, rng, c.x + 10, c.y + 9, 2.4, pal.motif1Dark.Scale(0.85), pal.accentB, pal.accentA);
-        }
-        break;
-    case GRASS:
-        if (style == 0) {
-            Bush(svg, rng, c.x, c.y, 10, pal.motifDark, pal.motifMid, pal.motifLight);
-            Flower(svg, c.x + 9, c.y + 8, 1.7, pal.accentA, Col::Hex(0xf2d55d));
-        } else {
-            svg.Path(Blob(rng, c.x, c.y, 13, 10, 9, 0.2), pal.motif1Dark, 0.55);
-            for (int i = 0; i < 6; ++i) {
-                double a = i * 2 * kPi / 6 + rng.R(-0.3, 0.3), d = rng.R(3, 9);
-                Col petal = i % 3 == 0 ? Col::Hex(0xb48be0) : pal.accentB;
-                Flower(svg, c.x + std::cos(a) * d, c.y + std::sin(a) * d * 0.8, 1.6, petal, Col::Hex(0xf7e27c));
+        case SAND:
+            if (style == 0) {
+                Boulder(svg, rng, c.x - 4, c.y, 6.5, pal.motifDark, pal.motifMid, pal.motifLight);
+                Boulder(svg, rng, c.x + 6, c.y + 4, 4.2, pal.motifDark, pal.motifMid, pal.motifLight);
+                Tuft(svg, rng, c.x + 5, c.y - 4, 7, Col::Hex(0xa48a4a), Col::Hex(0xbda25a),
+                     Col::Hex(0xe2cf8a));
+            } else {
+                for (int i = -1; i <= 1; ++i)
+                    Ripple(svg, rng, c.x + i * 2, c.y + i * 6, 26 - std::abs(i) * 6, pal.motif1Dark,
+                           pal.motif1Light);
+                Pebble(svg, rng, c.x + 10, c.y + 9, 2.4, pal.motif1Dark.Scale(0.85), pal.accentB,
+                       pal.accentA);
             }
-        }
-        break;
-    case STONE:
-        if (style == 0) {
-            Boulder(svg, rng, c.x, c.y, 9, pal.motifDark, pal.motifLight.Mix(pal.base, 0.35), pal.motifLight);
-            Pebble(svg, rng, c.x + 10, c.y + 7, 2.5, pal.motifDark, pal.motifLight.Mix(pal.base, 0.4), pal.motifLight);
-            Crack(svg, rng, c.x - 6, c.y + 8, 12, pal.motifDark);
-        } else {
-            Moss(svg, rng, c.x, c.y, 11, pal.motif1Dark, pal.motif1Mid, pal.motif1Light);
-            Plate(svg, rng, c.x + 8, c.y + 6, 5, pal);
-        }
-        break;
-    default:
-        if (style == 0) {
-            Drift(svg, rng, c.x, c.y, 13, pal.motifDark, pal.motifLight);
-            Drift(svg, rng, c.x + 7, c.y + 7, 6, pal.motifDark, pal.motifLight);
-        } else {
-            Ice(svg, rng, c.x, c.y, 12, pal.motif1Dark, pal.motif1Mid, pal.motif1Light);
-            Sparkle(svg, c.x + 10, c.y - 8, 3, pal.motif1Dark);
-        }
-        break;
+            break;
+        case GRASS:
+            if (style == 0) {
+                Bush(svg, rng, c.x, c.y, 10, pal.motifDark, pal.motifMid, pal.motifLight);
+                Flower(svg, c.x + 9, c.y + 8, 1.7, pal.accentA, Col::Hex(0xf2d55d));
+            } else {
+                svg.Path(Blob(rng, c.x, c.y, 13, 10, 9, 0.2), pal.motif1Dark, 0.55);
+                for (int i = 0; i < 6; ++i) {
+                    double a = i * 2 * kPi / 6 + rng.R(-0.3, 0.3), d = rng.R(3, 9);
+                    Col petal = i % 3 == 0 ? Col::Hex(0xb48be0) : pal.accentB;
+                    Flower(svg, c.x + std::cos(a) * d, c.y + std::sin(a) * d * 0.8, 1.6, petal,
+                           Col::Hex(0xf7e27c));
+                }
+            }
+            break;
+        case STONE:
+            if (style == 0) {
+                Boulder(svg, rng, c.x, c.y, 9, pal.motifDark, pal.motifLight.Mix(pal.base, 0.35),
+                        pal.motifLight);
+                Pebble(svg, rng, c.x + 10, c.y + 7, 2.5, pal.motifDark, pal.motifLight.Mix(pal.base, 0.4),
+                       pal.motifLight);
+                Crack(svg, rng, c.x - 6, c.y + 8, 12, pal.motifDark);
+            } else {
+                Moss(svg, rng, c.x, c.y, 11, pal.motif1Dark, pal.motif1Mid, pal.motif1Light);
+                Plate(svg, rng, c.x + 8, c.y + 6, 5, pal);
+            }
+            break;
+        default:
+            if (style == 0) {
+                Drift(svg, rng, c.x, c.y, 13, pal.motifDark, pal.motifLight);
+                Drift(svg, rng, c.x + 7, c.y + 7, 6, pal.motifDark, pal.motifLight);
+            } else {
+                Ice(svg, rng, c.x, c.y, 12, pal.motif1Dark, pal.motif1Mid, pal.motif1Light);
+                Sparkle(svg, c.x + 10, c.y - 8, 3, pal.motif1Dark);
+            }
+            break;
     }
 }
 
 // ---- functions -----------------------------------------------------------------------------
 
 void Decor(Svg& svg, Rng& rng, int cls, int style, int count, double size, const Palette& pal) {
-    for (auto p : Spots(rng, count, 14 * (0.8 + size * 0.5))) Motif(svg, rng, cls, style, p, size * rng.R(0.7, 1.0), pal);
+    for (auto p : Spots(rng, count, 14 * (0.8 + size * 0.5)))
+        Motif(svg, rng, cls, style, p, size * rng.R(0.7, 1.0), pal);
 }
 
-void Slab(Svg& svg, double x0, double y0, double x1, double y1, double rx, Col c, const Palette& pal, double rot = 0) {
-    std::string tr = rot != 0 ? Fmt(" transform=\"rotate(%.1f %.2f %.2f)\"", rot, (x0 + x1) / 2, (y0 + y1) / 2) : "";
-    svg.Add(Fmt("<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" rx=\"%.2f\" fill=\"%s\"%s/>", x0, y0 + 1.2,
-                x1 - x0, y1 - y0, rx, pal.slabDark.Str().c_str(), tr.c_str()));
-    svg.Add(Fmt("<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" rx=\"%.2f\" fill=\"%s\" stroke=\"%s\" "
-                "stroke-width=\"0.7\"%s/>",
-                x0, y0, x1 - x0, y1 - y0 - 0.6, rx, c.Str().c_str(), pal.slabDark.Str().c_str(), tr.c_str()));
-    svg.Add(Fmt("<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"1.1\" rx=\"0.5\" fill=\"%s\" fill-opacity=\"0.8\"%s/>",
-                x0 + rx * 0.6, y0 + 0.7, x1 - x0 - rx * 1.2, pal.slabLight.Str().c_str(), tr.c_str()));
+void Slab(Svg& svg, double x0, double y0, double x1, double y1, double rx, Col c, const Palette& pal,
+          double rot = 0) {
+    std::string tr =
+        rot != 0 ? Fmt(" transform=\"rotate(%.1f %.2f %.2f)\"", rot, (x0 + x1) / 2, (y0 + y1) / 2) : "";
+    svg.Add(Fmt("<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" rx=\"%.2f\" fill=\"%s\"%s/>", x0,
+                y0 + 1.2, x1 - x0, y1 - y0, rx, pal.slabDark.Str().c_str(), tr.c_str()));
+    svg.Add(Fmt(
+        "<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" rx=\"%.2f\" fill=\"%s\" stroke=\"%s\" "
+        "stroke-width=\"0.7\"%s/>",
+        x0, y0, x1 - x0, y1 - y0 - 0.6, rx, c.Str().c_str(), pal.slabDark.Str().c_str(), tr.c_str()));
+    svg.Add(
+        Fmt("<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"1.1\" rx=\"0.5\" fill=\"%s\" "
+            "fill-opacity=\"0.8\"%s/>",
+            x0 + rx * 0.6, y0 + 0.7, x1 - x0 - rx * 1.2, pal.slabLight.Str().c_str(), tr.c_str()));
 }
 
 void Pavement(Svg& svg, Rng& rng, int style, bool edge, const Palette& pal) {
@@ -459,7 +491,8 @@ void Pavement(Svg& svg, Rng& rng, int style, bool edge, const Palette& pal) {
                 if (rng.Chance(0.5)) {  // a broken remnant
                     double s = cell * rng.R(0.3, 0.45);
                     double cx = (x0 + x1) / 2 + rng.R(-2, 2), cy = (y0 + y1) / 2 + rng.R(-2, 2);
-                    Slab(svg, cx - s, cy - s * 0.8, cx + s, cy + s * 0.8, 1.5, c.Scale(0.95), pal, rng.R(-25, 25));
+                    Slab(svg, cx - s, cy - s * 0.8, cx + s, cy + s * 0.8, 1.5, c.Scale(0.95), pal,
+                         rng.R(-25, 25));
                 }
                 continue;
             }
@@ -471,8 +504,8 @@ void Pavement(Svg& svg, Rng& rng, int style, bool edge, const Palette& pal) {
             }
             if (rng.Chance(edge ? 0.45 : 0.18)) {
                 double cx = rng.R(x0 + 3, x1 - 3), cy = rng.R(y0 + 3, y1 - 3);
-                svg.Stroke(Fmt("M%.2f %.2fL%.2f %.2fL%.2f %.2f", cx - 3, cy - 2, cx, cy + rng.R(-1, 1), cx + 3.5,
-                               cy + 2),
+                svg.Stroke(Fmt("M%.2f %.2fL%.2f %.2fL%.2f %.2f", cx - 3, cy - 2, cx, cy + rng.R(-1, 1),
+                               cx + 3.5, cy + 2),
                            pal.slabDark, 0.8);
             }
         }
@@ -489,12 +522,14 @@ void PlantGround(Svg& svg, Rng& rng, const Palette& pal) {
     for (int i = -2; i <= 2; ++i) {
         double y = cy + i * 6;
         double half = std::sqrt(std::max(0.0, 1 - (i * 6.0 / 16) * (i * 6.0 / 16))) * 15;
-        svg.Stroke(Fmt("M%.2f %.2fQ%.2f %.2f %.2f %.2f", cx - half, y, cx, y + rng.R(-1.5, 1.5), cx + half, y),
-                   pal.soilDark, 1.6, 0.8);
+        svg.Stroke(
+            Fmt("M%.2f %.2fQ%.2f %.2f %.2f %.2f", cx - half, y, cx, y + rng.R(-1.5, 1.5), cx + half, y),
+            pal.soilDark, 1.6, 0.8);
     }
     for (int i = 0; i < 10; ++i) {
         double a = rng.R(0, 2 * kPi), r = rng.R(0, 14);
-        svg.Circle(cx + std::cos(a) * r, cy + std::sin(a) * r * 0.75, rng.R(0.5, 1.0), pal.soil.Mix(Col::Hex(0xffffff), 0.25));
+        svg.Circle(cx + std::cos(a) * r, cy + std::sin(a) * r * 0.75, rng.R(0.5, 1.0),
+                   pal.soil.Mix(Col::Hex(0xffffff), 0.25));
     }
 }
 
@@ -505,38 +540,53 @@ const Col kOreLine = Col::Hex(0x26344a), kOreDark = Col::Hex(0x566e8e), kOreMid 
 const Col kDullLine = Col::Hex(0x4d4f54), kDullMid = Col::Hex(0x8d9096), kDullLight = Col::Hex(0xb3b6bb);
 
 // A crystal standing up from (x, y), leaning by lean, seen a little from above.
-void Crystal(Svg& svg, double x, double y, double h, double w, double lean, bool broken, Col line, Col dark, Col mid,
-             Col light) {
+void Crystal(Svg& svg, double x, double y, double h, double w, double lean, bool broken, Col line, Col dark,
+             Col mid, Col light) {
     double tx = x + lean * h, ty = y - h;
     double hw = w / 2;
     std::vector<P> outer;
     if (broken) {
         double ty2 = y - h * 0.45;
-        outer = {{x - hw, y}, {x - hw + lean * h * 0.45, ty2 + 1.2}, {x + lean * h * 0.45 - 0.5, ty2 - 0.8},
-                 {x + hw + lean * h * 0.45, ty2 + 0.5}, {x + hw, y}, {x, y + w * 0.3}};
+        outer = {{x - hw, y},
+                 {x - hw + lean * h * 0.45, ty2 + 1.2},
+                 {x + lean * h * 0.45 - 0.5, ty2 - 0.8},
+                 {x + hw + lean * h * 0.45, ty2 + 0.5},
+                 {x + hw, y},
+                 {x, y + w * 0.3}};
         svg.Outlined(Poly(outer), mid, line, 1.0);
-        svg.Path(Poly({{x, y + w * 0.3}, {x + lean * h * 0.45 - 0.5, ty2 - 0.8}, {x + hw + lean * h * 0.45, ty2 + 0.5},
+        svg.Path(Poly({{x, y + w * 0.3},
+                       {x + lean * h * 0.45 - 0.5, ty2 - 0.8},
+                       {x + hw + lean * h * 0.45, ty2 + 0.5},
                        {x + hw, y}}),
                  dark);
-        svg.Path(Poly({{x - hw + lean * h * 0.45, ty2 + 1.2}, {x + lean * h * 0.45 - 0.5, ty2 - 0.8},
-                       {x + hw + lean * h * 0.45, ty2 + 0.5}, {x + lean * h * 0.45, ty2 + 1.6}}),
+        svg.Path(Poly({{x - hw + lean * h * 0.45, ty2 + 1.2},
+                       {x + lean * h * 0.45 - 0.5, ty2 - 0.8},
+                       {x + hw + lean * h * 0.45, ty2 + 0.5},
+                       {x + lean * h * 0.45, ty2 + 1.6}}),
                  light);
         return;
     }
     double sh = h * 0.72;
-    outer = {{x - hw, y}, {x - hw + lean * sh, y - sh}, {tx, ty}, {x + hw + lean * sh, y - sh}, {x + hw, y}, {x, y + w * 0.3}};
+    outer = {{x - hw, y}, {x - hw + lean * sh, y - sh},
+             {tx, ty},    {x + hw + lean * sh, y - sh},
+             {x + hw, y}, {x, y + w * 0.3}};
     svg.Outlined(Poly(outer), mid, line, 1.0);
-    svg.Path(Poly({{x, y + w * 0.3}, {x + lean * sh * 0.98, y - sh + 0.5}, {tx, ty}, {x + hw + lean * sh, y - sh},
+    svg.Path(Poly({{x, y + w * 0.3},
+                   {x + lean * sh * 0.98, y - sh + 0.5},
+                   {tx, ty},
+                   {x + hw + lean * sh, y - sh},
                    {x + hw, y}}),
              dark);
     svg.Path(Poly({{x - hw + lean * sh, y - sh}, {tx, ty}, {x + lean * sh * 0.98, y - sh + 0.5}}), light);
-    svg.Stroke(Fmt("M%.2f %.2fL%.2f %.2f", x - hw * 0.5, y - 1, x - hw * 0.5 + lean * sh * 0.9, y - sh * 0.85),
-               light, 0.9, 0.9);
+    svg.Stroke(
+        Fmt("M%.2f %.2fL%.2f %.2f", x - hw * 0.5, y - 1, x - hw * 0.5 + lean * sh * 0.9, y - sh * 0.85),
+        light, 0.9, 0.9);
 }
 
 void RockBed(Svg& svg, Rng& rng, double cx, double cy, double r, const Palette& pal, double dark) {
     svg.Path(Blob(rng, cx, cy + 1.5, r, r * 0.72, 9, 0.18), pal.base.Scale(dark * 0.85), 0.9);
-    svg.Path(Blob(rng, cx, cy, r * 0.94, r * 0.66, 9, 0.18), pal.base.Scale(dark).Mix(Col::Hex(0x6c6a72), 0.5));
+    svg.Path(Blob(rng, cx, cy, r * 0.94, r * 0.66, 9, 0.18),
+             pal.base.Scale(dark).Mix(Col::Hex(0x6c6a72), 0.5));
     for (int i = 0; i < 6; ++i) {
         double a = rng.R(0, 2 * kPi), d = rng.R(0.3, 0.8) * r;
         svg.Circle(cx + std::cos(a) * d, cy + std::sin(a) * d * 0.66, rng.R(0.8, 1.6),
@@ -553,8 +603,8 @@ void Ore(Svg& svg, Rng& rng, int level, const Palette& pal) {
             svg.Ellipse(x, y, rng.R(2.5, 3.8), rng.R(1.6, 2.4), rng.R(-20, 20), pal.base.Scale(0.45), 0.8);
         }
         for (int i = 0; i < 4; ++i)
-            Crystal(svg, cx + rng.R(-13, 13), cy + rng.R(-6, 8), rng.R(4, 6), rng.R(2.5, 3.5), rng.R(-0.4, 0.4), true,
-                    kDullLine, kDullMid.Scale(0.8), kDullMid, kDullLight);
+            Crystal(svg, cx + rng.R(-13, 13), cy + rng.R(-6, 8), rng.R(4, 6), rng.R(2.5, 3.5),
+                    rng.R(-0.4, 0.4), true, kDullLine, kDullMid.Scale(0.8), kDullMid, kDullLight);
         return;
     }
     struct C {
@@ -563,12 +613,16 @@ void Ore(Svg& svg, Rng& rng, int level, const Palette& pal) {
     };
     std::vector<C> cs;
     if (level == 2) {
-        cs = {{cx - 9, cy + 3, 17, 7, -0.35, false}, {cx + 1, cy - 1, 24, 8.5, 0.05, false},
-              {cx + 10, cy + 3, 16, 6.5, 0.4, false}, {cx - 3, cy + 10, 11, 6, -0.15, false},
+        cs = {{cx - 9, cy + 3, 17, 7, -0.35, false},
+              {cx + 1, cy - 1, 24, 8.5, 0.05, false},
+              {cx + 10, cy + 3, 16, 6.5, 0.4, false},
+              {cx - 3, cy + 10, 11, 6, -0.15, false},
               {cx + 6, cy + 11, 9, 5, 0.3, false}};
     } else {
-        cs = {{cx - 8, cy + 3, 14, 6.5, -0.3, false}, {cx + 3, cy - 1, 7, 7, 0.1, true},
-              {cx + 9, cy + 6, 12, 6, 0.35, false}, {cx - 2, cy + 10, 6, 5.5, -0.1, true}};
+        cs = {{cx - 8, cy + 3, 14, 6.5, -0.3, false},
+              {cx + 3, cy - 1, 7, 7, 0.1, true},
+              {cx + 9, cy + 6, 12, 6, 0.35, false},
+              {cx - 2, cy + 10, 6, 5.5, -0.1, true}};
     }
     std::sort(cs.begin(), cs.end(), [](const C& a, const C& b) { return a.y < b.y; });
     for (auto c : cs) {
@@ -607,7 +661,8 @@ void Water(Svg& svg, Rng& rng, int level, const Palette& pal) {
         svg.Path(Blob(rng, cx, cy, 4, 3, 6, 0.2), pal.mudCrack, 0.8);
         for (int i = 0; i < 6; ++i) {
             double a = rng.R(0, 2 * kPi), d = rng.R(6, 15);
-            svg.Circle(cx + std::cos(a) * d, cy + std::sin(a) * d * 0.8, rng.R(0.6, 1.1), pal.mud.Mix(Col::Hex(0xffffff), 0.3));
+            svg.Circle(cx + std::cos(a) * d, cy + std::sin(a) * d * 0.8, rng.R(0.6, 1.1),
+                       pal.mud.Mix(Col::Hex(0xffffff), 0.3));
         }
         return;
     }
@@ -617,11 +672,11 @@ void Water(Svg& svg, Rng& rng, int level, const Palette& pal) {
     svg.Path(Blob(rng, cx, cy, rx + 1.2, ry + 1.2, 10, 0.07, rot), kWaterRim);
     svg.Path(Blob(rng, cx, cy, rx, ry, 10, 0.07, rot), kWater);
     svg.Path(Blob(rng, cx + rx * 0.1, cy + ry * 0.12, rx * 0.55, ry * 0.5, 8, 0.12, rot), kWaterDeep, 0.85);
-    svg.Stroke(Fmt("M%.2f %.2fQ%.2f %.2f %.2f %.2f", cx - rx * 0.6, cy - ry * 0.3, cx - rx * 0.35, cy - ry * 0.65,
-                   cx + rx * 0.05, cy - ry * 0.6),
+    svg.Stroke(Fmt("M%.2f %.2fQ%.2f %.2f %.2f %.2f", cx - rx * 0.6, cy - ry * 0.3, cx - rx * 0.35,
+                   cy - ry * 0.65, cx + rx * 0.05, cy - ry * 0.6),
                kWaterLight, level == 2 ? 1.8 : 1.3, 0.9);
-    svg.Stroke(Fmt("M%.2f %.2fL%.2f %.2f", cx + rx * 0.2, cy + ry * 0.45, cx + rx * 0.55, cy + ry * 0.3), kWaterLight,
-               1.2, 0.7);
+    svg.Stroke(Fmt("M%.2f %.2fL%.2f %.2f", cx + rx * 0.2, cy + ry * 0.45, cx + rx * 0.55, cy + ry * 0.3),
+               kWaterLight, 1.2, 0.7);
     if (level == 2) {
         svg.Ellipse(cx - rx * 0.55, cy + ry * 0.35, 2.6, 1.6, -20, Col::Hex(0x5faf4a));  // a lily pad
         svg.Ellipse(cx - rx * 0.55 - 0.6, cy + ry * 0.35 - 0.4, 1.2, 0.6, -20, Col::Hex(0x8fd070));
@@ -630,26 +685,48 @@ void Water(Svg& svg, Rng& rng, int level, const Palette& pal) {
 
 void Tile(Svg& svg, int cls, int style, int fn, int chess, int variation) {
     Palette pal = Pal(cls);
-    Rng rng(static_cast<std::uint64_t>(((cls * 2 + style) * 14 + fn) * 6 + chess + 2 * variation) * 7919 + 17);
+    Rng rng(static_cast<std::uint64_t>(((cls * 2 + style) * 14 + fn) * 6 + chess + 2 * variation) * 7919 +
+            17);
     Ground(svg, rng, cls, style, chess, pal);
     switch (fn) {
-    case 1: Decor(svg, rng, cls, style, 3 + variation % 2, 0.2, pal); break;
-    case 2:
-        Feature(svg, rng, cls, style, pal);
-        if (variation != 1) Decor(svg, rng, cls, style, 1, 0.1, pal);
-        break;
-    case 3: Pavement(svg, rng, style, true, pal); break;
-    case 4: Pavement(svg, rng, style, false, pal); break;
-    case 5: PlantGround(svg, rng, pal); break;
-    case 6: Ore(svg, rng, 0, pal); break;
-    case 7: Ore(svg, rng, 1, pal); break;
-    case 9: Ore(svg, rng, 2, pal); break;
-    case 10: Water(svg, rng, 0, pal); break;
-    case 11: Water(svg, rng, 1, pal); break;
-    case 13: Water(svg, rng, 2, pal); break;
-    default:  // plain ground; now and then one tiny touch
-        if (variation == 1 || style == 1) Decor(svg, rng, cls, style, 1 + (style && variation == 2), 0.0, pal);
-        break;
+        case 1:
+            Decor(svg, rng, cls, style, 3 + variation % 2, 0.2, pal);
+            break;
+        case 2:
+            Feature(svg, rng, cls, style, pal);
+            if (variation != 1) Decor(svg, rng, cls, style, 1, 0.1, pal);
+            break;
+        case 3:
+            Pavement(svg, rng, style, true, pal);
+            break;
+        case 4:
+            Pavement(svg, rng, style, false, pal);
+            break;
+        case 5:
+            PlantGround(svg, rng, pal);
+            break;
+        case 6:
+            Ore(svg, rng, 0, pal);
+            break;
+        case 7:
+            Ore(svg, rng, 1, pal);
+            break;
+        case 9:
+            Ore(svg, rng, 2, pal);
+            break;
+        case 10:
+            Water(svg, rng, 0, pal);
+            break;
+        case 11:
+            Water(svg, rng, 1, pal);
+            break;
+        case 13:
+            Water(svg, rng, 2, pal);
+            break;
+        default:  // plain ground; now and then one tiny touch
+            if (variation == 1 || style == 1)
+                Decor(svg, rng, cls, style, 1 + (style && variation == 2), 0.0, pal);
+            break;
     }
 }
 
@@ -661,16 +738,18 @@ std::string LandAtlasSvg() {
                 kCols * kTile, kRows * kTile, kCols * kTile, kRows * kTile));
     svg.Add("<defs>");
     for (auto [id, c] : {std::pair{"toneL", "#ffffff"}, std::pair{"toneD", "#000000"}})
-        svg.Add(Fmt("<radialGradient id=\"%s\"><stop offset=\"0\" stop-color=\"%s\" stop-opacity=\"1\"/>"
-                    "<stop offset=\"0.55\" stop-color=\"%s\" stop-opacity=\"0.6\"/>"
-                    "<stop offset=\"1\" stop-color=\"%s\" stop-opacity=\"0\"/></radialGradient>",
-                    id, c, c, c));
+        svg.Add(
+            Fmt("<radialGradient id=\"%s\"><stop offset=\"0\" stop-color=\"%s\" stop-opacity=\"1\"/>"
+                "<stop offset=\"0.55\" stop-color=\"%s\" stop-opacity=\"0.6\"/>"
+                "<stop offset=\"1\" stop-color=\"%s\" stop-opacity=\"0\"/></radialGradient>",
+                id, c, c, c));
     for (int cls = 0; cls < 4; ++cls) {
         std::string c = Pal(cls).rich.Str();
-        svg.Add(Fmt("<radialGradient id=\"rich%d\"><stop offset=\"0\" stop-color=\"%s\" stop-opacity=\"1\"/>"
-                    "<stop offset=\"0.5\" stop-color=\"%s\" stop-opacity=\"0.8\"/>"
-                    "<stop offset=\"1\" stop-color=\"%s\" stop-opacity=\"0\"/></radialGradient>",
-                    cls, c.c_str(), c.c_str(), c.c_str()));
+        svg.Add(
+            Fmt("<radialGradient id=\"rich%d\"><stop offset=\"0\" stop-color=\"%s\" stop-opacity=\"1\"/>"
+                "<stop offset=\"0.5\" stop-color=\"%s\" stop-opacity=\"0.8\"/>"
+                "<stop offset=\"1\" stop-color=\"%s\" stop-opacity=\"0\"/></radialGradient>",
+                cls, c.c_str(), c.c_str(), c.c_str()));
     }
     svg.Add("</defs>");
     for (int row = 0; row < kRows; ++row)
@@ -678,8 +757,10 @@ std::string LandAtlasSvg() {
             int cls = row / 6, chess = row % 2, variation = (row % 6) / 2;
             int style = col / 14, fn = col % 14;
             int x = col * kTile, y = (kRows - 1 - row) * kTile;  // row 0 at the bottom
-            svg.Add(Fmt("<svg x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\" overflow=\"hidden\">", x, y,
-                        kTile, kTile, kTile, kTile));
+            svg.Add(
+                Fmt("<svg x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" viewBox=\"0 0 %d %d\" "
+                    "overflow=\"hidden\">",
+                    x, y, kTile, kTile, kTile, kTile));
             Tile(svg, cls, style, fn, chess, variation);
             svg.Add("</svg>");
         }

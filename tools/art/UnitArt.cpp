@@ -280,7 +280,8 @@ void Track(Pen& p, double x, double y, double w, double h, int t, const RobotPal
     double step = 5, off = t ? step / 2 : 0;
     const double first = y - h / 2 + 2.5 + off;
     for (int i = 0; first + i * step < y + h / 2 - 1.5; ++i)
-        p.Stroke(Fmt("M%.2f %.2fH%.2f", x - w / 2 + 1.5, first + i * step, x + w / 2 - 1.5), H(0x5c6370), 1.6);
+        p.Stroke(Fmt("M%.2f %.2fH%.2f", x - w / 2 + 1.5, first + i * step, x + w / 2 - 1.5), H(0x5c6370),
+                 1.6);
 }
 void Wheel(Pen& p, double x, double y, double w, double h, int t, const RobotPal& c) {
     p.Rect(x - w / 2, y - h / 2, w, h, 2.5, c.tread, c.line, 1.6);

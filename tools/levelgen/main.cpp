@@ -28,12 +28,13 @@ using engine::Image;
 using engine::Rgba8;
 
 constexpr Rgba8 kClear{0, 0, 0, 0};
-constexpr Rgba8 kLand[4] = {{0xf2, 0xd5, 0x5d, 255}, {0x5a, 0xb5, 0x52, 255}, {0x88, 0x87, 0x8e, 255},
-                            {0xff, 0xff, 0xff, 255}};
+constexpr Rgba8 kLand[4] = {
+    {0xf2, 0xd5, 0x5d, 255}, {0x5a, 0xb5, 0x52, 255}, {0x88, 0x87, 0x8e, 255}, {0xff, 0xff, 0xff, 255}};
 constexpr Rgba8 kPaved{0xb6, 0xb6, 0xb6, 255};
-constexpr Rgba8 kAntBase{0xff, 0x00, 0x00, 255}, kRobotBase{0x00, 0x00, 0xff, 255}, kBugBase{0x91, 0x91, 0x91, 255};
+constexpr Rgba8 kAntBase{0xff, 0x00, 0x00, 255}, kRobotBase{0x00, 0x00, 0xff, 255},
+    kBugBase{0x91, 0x91, 0x91, 255};
 constexpr Rgba8 kLow{0x00, 0xff, 0x00, 255}, kHigh{0x20, 0x80, 0x20, 255}, kOre{0xff, 0xff, 0x00, 255},
-                kWater{0x00, 0x00, 0xff, 255};
+    kWater{0x00, 0x00, 0xff, 255};
 constexpr Rgba8 kSpawn{0, 0, 0, 255}, kSpider{0xff, 0xff, 0xff, 255};
 
 // Minimum distance between two base anchors: their blocks, the units around them and the
@@ -141,13 +142,14 @@ private:
             for (int r = 0; r < N; ++r) {
                 bool in = false;
                 if (kind == "rect") {
-                    in = c >= std::min(v[0], v[2]) && c <= std::max(v[0], v[2]) && r >= std::min(v[1], v[3]) &&
-                         r <= std::max(v[1], v[3]);
+                    in = c >= std::min(v[0], v[2]) && c <= std::max(v[0], v[2]) &&
+                         r >= std::min(v[1], v[3]) && r <= std::max(v[1], v[3]);
                 } else {
                     double dx = c - v[0], dy = r - v[1], d = std::sqrt(dx * dx + dy * dy);
                     double radius = v[2];
                     if (kind == "blob")
-                        radius *= 0.7 + 0.6 * engine::PerlinNoise(c * 0.13f + salt % 97, r * 0.13f + salt % 89);
+                        radius *=
+                            0.7 + 0.6 * engine::PerlinNoise(c * 0.13f + salt % 97, r * 0.13f + salt % 89);
                     in = d <= radius + 0.25;
                 }
                 if (in) out.push_back(mirror ? Cell{N - 1 - c, N - 1 - r} : Cell{c, r});
@@ -196,7 +198,8 @@ private:
                 return;
             }
             int width = cmd == "road2" ? 2 : 1;
-            for (std::size_t i = 0; i + 3 < v.size(); i += 2) Segment(v[i], v[i + 1], v[i + 2], v[i + 3], width);
+            for (std::size_t i = 0; i + 3 < v.size(); i += 2)
+                Segment(v[i], v[i + 1], v[i + 2], v[i + 3], width);
         } else if (cmd == "base") {
             static const std::map<std::string, int> factions{{"ANT", 0}, {"ROBOT", 1}, {"BUG", 2}};
             auto it = w.size() == 4 ? factions.find(w[1]) : factions.end();
@@ -315,7 +318,8 @@ bool Check(const std::string& file, Map& m) {
     if (m.id == 21) {
         if (!(ant && robot && spawns)) return fail("the last level has bases of both sides and spawn points");
     } else if (m.id % 2 == 0) {
-        if (!(ant && robot) || spawns) return fail("an even level has bases of both sides and no spawn point");
+        if (!(ant && robot) || spawns)
+            return fail("an even level has bases of both sides and no spawn point");
     } else {
         if (!spawns || (ant && robot) || !(ant || robot))
             return fail("an odd level has spawn points and the player's bases of one colour");
@@ -352,7 +356,8 @@ void PrintStats(const Map& m) {
         for (int c = 0; c < N; ++c)
             for (int r = 0; r < N; ++r)
                 for (Rgba8 k : colours)
-                    if (m.resources.GetPixel(c, r) == k) best = std::min(best, std::hypot(c - (b.c + 0.5), r - (b.r + 0.5)));
+                    if (m.resources.GetPixel(c, r) == k)
+                        best = std::min(best, std::hypot(c - (b.c + 0.5), r - (b.r + 0.5)));
         return best;
     };
     int neutral = 0, players = 0;
@@ -368,11 +373,14 @@ void PrintStats(const Map& m) {
         double e = nearest(b, {kLow, kHigh}), w = nearest(b, {kWater}), o = nearest(b, {kOre});
         double need = defence ? std::max(w, o) : b.faction == 0 ? w : o;
         farthest = std::max({farthest, e, need});
-        detail += " (" + std::to_string(b.c) + "," + std::to_string(b.r) + ": energy " + std::to_string(int(e)) +
-                  ", water " + std::to_string(int(w)) + ", ore " + std::to_string(int(o)) + ")";
+        detail += " (" + std::to_string(b.c) + "," + std::to_string(b.r) + ": energy " +
+                  std::to_string(int(e)) + ", water " + std::to_string(int(w)) + ", ore " +
+                  std::to_string(int(o)) + ")";
     }
-    std::printf("level %2d: player bases %d, free bases %d, spawn points %d, spiders %d, first resources within %.1f%s\n",
-                m.id, players, neutral, m.spawns, m.spiders, farthest, detail.c_str());
+    std::printf(
+        "level %2d: player bases %d, free bases %d, spawn points %d, spiders %d, first resources within "
+        "%.1f%s\n",
+        m.id, players, neutral, m.spawns, m.spiders, farthest, detail.c_str());
 }
 
 }  // namespace
@@ -394,7 +402,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: levelgen SOURCE.txt OUTDIR | levelgen --blank OUTDIR | levelgen --stats SOURCE.txt\n");
+        std::fprintf(
+            stderr,
+            "usage: levelgen SOURCE.txt OUTDIR | levelgen --blank OUTDIR | levelgen --stats SOURCE.txt\n");
         return 2;
     }
     std::ifstream in(argv[1]);
@@ -409,6 +419,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     bool ok = Save(map.land, out / "LandType.png") && Save(map.paved, out / "Pavement.png") &&
               Save(map.buildings, out / "Buildings.png") && Save(map.resources, out / "Resources.png") &&
-              Save(map.spawn, out / "TurretDefenceBugSpawn.png") && Save(map.special, out / "SpecialItems.png");
+              Save(map.spawn, out / "TurretDefenceBugSpawn.png") &&
+              Save(map.special, out / "SpecialItems.png");
     return ok ? 0 : 1;
 }

@@ -34,7 +34,8 @@ bool ToFrequency(const std::string& s, double& v) {
 
 bool SetVoiceKey(Voice& v, const std::string& key, const std::string& value, std::string& error) {
     if (key == "wave") {
-        if (value != "sine" && value != "square" && value != "saw" && value != "triangle" && value != "noise") {
+        if (value != "sine" && value != "square" && value != "saw" && value != "triangle" &&
+            value != "noise") {
             error = "unknown wave '" + value + "'";
             return false;
         }
@@ -50,14 +51,30 @@ bool SetVoiceKey(Voice& v, const std::string& key, const std::string& value, std
         return true;
     }
     static const std::map<std::string, double Voice::*> numbers = {
-        {"duty", &Voice::duty},       {"bend", &Voice::bend},         {"glide", &Voice::glide},
-        {"vol", &Voice::vol},         {"dur", &Voice::dur},           {"attack", &Voice::attack},
-        {"decay", &Voice::decay},     {"sustain", &Voice::sustain},   {"release", &Voice::release},
-        {"lp", &Voice::lp},           {"lpto", &Voice::lpto},         {"hp", &Voice::hp},
-        {"hpto", &Voice::hpto},       {"q", &Voice::q},               {"fm", &Voice::fm},
-        {"fmindex", &Voice::fmindex}, {"fmdecay", &Voice::fmdecay},   {"vib", &Voice::vib},
-        {"vibdepth", &Voice::vibdepth}, {"trem", &Voice::trem},       {"tremdepth", &Voice::tremdepth},
-        {"detune", &Voice::detune},   {"noisemix", &Voice::noisemix}, {"drive", &Voice::drive},
+        {"duty", &Voice::duty},
+        {"bend", &Voice::bend},
+        {"glide", &Voice::glide},
+        {"vol", &Voice::vol},
+        {"dur", &Voice::dur},
+        {"attack", &Voice::attack},
+        {"decay", &Voice::decay},
+        {"sustain", &Voice::sustain},
+        {"release", &Voice::release},
+        {"lp", &Voice::lp},
+        {"lpto", &Voice::lpto},
+        {"hp", &Voice::hp},
+        {"hpto", &Voice::hpto},
+        {"q", &Voice::q},
+        {"fm", &Voice::fm},
+        {"fmindex", &Voice::fmindex},
+        {"fmdecay", &Voice::fmdecay},
+        {"vib", &Voice::vib},
+        {"vibdepth", &Voice::vibdepth},
+        {"trem", &Voice::trem},
+        {"tremdepth", &Voice::tremdepth},
+        {"detune", &Voice::detune},
+        {"noisemix", &Voice::noisemix},
+        {"drive", &Voice::drive},
     };
     auto it = numbers.find(key);
     if (it == numbers.end()) {
@@ -88,8 +105,10 @@ Settings Split(const std::string& s) {
     std::string w;
     while (in >> w) {
         auto eq = w.find('=');
-        if (eq == std::string::npos) out.words.push_back(w);
-        else out.pairs.emplace_back(w.substr(0, eq), w.substr(eq + 1));
+        if (eq == std::string::npos)
+            out.words.push_back(w);
+        else
+            out.pairs.emplace_back(w.substr(0, eq), w.substr(eq + 1));
     }
     return out;
 }
@@ -251,24 +270,31 @@ void RenderVoice(const Voice& v, double at, int rate, std::uint32_t seed, std::v
     }
 }
 
-bool ParseNotes(const Recipe& r, const Voice& base, const Settings& head, const std::string& tokens, Recipe& out,
-                std::string& error) {
+bool ParseNotes(const Recipe& r, const Voice& base, const Settings& head, const std::string& tokens,
+                Recipe& out, std::string& error) {
     double at = 0, step = 1, gate = 0.9, times = 1, transpose = 0, vol = 1;
     Voice voice = base;
     for (const auto& [k, val] : head.pairs) {
         double d = 0;
-        bool isSeq = k == "at" || k == "step" || k == "gate" || k == "times" || k == "transpose" || k == "vol";
+        bool isSeq =
+            k == "at" || k == "step" || k == "gate" || k == "times" || k == "transpose" || k == "vol";
         if (isSeq) {
             if (!ToNumber(val, d)) {
                 error = "bad number '" + val + "' for " + k;
                 return false;
             }
-            if (k == "at") at = d;
-            else if (k == "step") step = d;
-            else if (k == "gate") gate = d;
-            else if (k == "times") times = d;
-            else if (k == "transpose") transpose = d;
-            else vol = d;
+            if (k == "at")
+                at = d;
+            else if (k == "step")
+                step = d;
+            else if (k == "gate")
+                gate = d;
+            else if (k == "times")
+                times = d;
+            else if (k == "transpose")
+                transpose = d;
+            else
+                vol = d;
         } else if (!SetVoiceKey(voice, k, val, error)) {
             return false;
         }
@@ -314,7 +340,8 @@ bool ParseNotes(const Recipe& r, const Voice& base, const Settings& head, const 
                         }
                         Event e{voice, pos * beat};
                         e.voice.freq = hz * shift;
-                        if (voice.to >= 0 && voice.freq > 0) e.voice.to = voice.to * (e.voice.freq / voice.freq);
+                        if (voice.to >= 0 && voice.freq > 0)
+                            e.voice.to = voice.to * (e.voice.freq / voice.freq);
                         e.voice.dur = step * hold * gate * beat;
                         e.voice.vol = voice.vol * vol;
                         out.events.push_back(e);
@@ -388,8 +415,10 @@ bool Parse(const std::string& text, Recipe& out, std::string& error) {
             out.rate = static_cast<int>(d);
         } else if (cmd == "length") {
             if (!number(1, d) || d <= 0) return fail("length must be above 0");
-            if (s.words.size() > 2 && s.words[2] == "beats") lengthBeats = d;
-            else out.length = d;
+            if (s.words.size() > 2 && s.words[2] == "beats")
+                lengthBeats = d;
+            else
+                out.length = d;
         } else if (cmd == "loop") {
             out.loop = true;
         } else if (cmd == "tempo") {
@@ -425,8 +454,10 @@ bool Parse(const std::string& text, Recipe& out, std::string& error) {
                 std::string err;
                 if (!SetVoiceKey(v, k, val, err)) return fail(err);
             }
-            if (cmd == "instrument") instruments[name] = v;
-            else out.events.push_back({v, at});
+            if (cmd == "instrument")
+                instruments[name] = v;
+            else
+                out.events.push_back({v, at});
         } else if (cmd == "notes") {
             if (s.words.size() < 2) return fail("notes needs an instrument");
             auto it = instruments.find(s.words[1]);
@@ -437,10 +468,14 @@ bool Parse(const std::string& text, Recipe& out, std::string& error) {
             Echo e;
             for (const auto& [k, val] : s.pairs) {
                 if (!ToNumber(val, d) || d < 0) return fail("bad echo value '" + val + "'");
-                if (k == "time") e.time = d;
-                else if (k == "feedback") e.feedback = std::min(d, 0.95);
-                else if (k == "mix") e.mix = d;
-                else return fail("unknown echo setting '" + k + "'");
+                if (k == "time")
+                    e.time = d;
+                else if (k == "feedback")
+                    e.feedback = std::min(d, 0.95);
+                else if (k == "mix")
+                    e.mix = d;
+                else
+                    return fail("unknown echo setting '" + k + "'");
             }
             if (e.time <= 0) return fail("echo needs a time");
             out.echoes.push_back(e);
@@ -470,7 +505,9 @@ std::vector<float> Render(const Recipe& r) {
     for (const auto& echo : r.echoes) {
         // Room for the repeats to fade below hearing.
         std::size_t delay = std::max<std::size_t>(1, static_cast<std::size_t>(echo.time * r.rate));
-        std::size_t repeats = echo.feedback > 0 ? static_cast<std::size_t>(std::ceil(std::log(0.001) / std::log(echo.feedback))) : 1;
+        std::size_t repeats =
+            echo.feedback > 0 ? static_cast<std::size_t>(std::ceil(std::log(0.001) / std::log(echo.feedback)))
+                              : 1;
         std::size_t tail = std::min<std::size_t>(delay * (repeats + 1), static_cast<std::size_t>(4 * r.rate));
         std::vector<float> wet(mix.size() + tail, 0.f);
         for (std::size_t i = 0; i < wet.size(); ++i) {
@@ -519,7 +556,8 @@ std::vector<std::int16_t> ToPcm16(const std::vector<float>& mix, double peak) {
     return out;
 }
 
-bool WriteWav(const std::string& file, const std::vector<std::int16_t>& samples, int rate, std::string& error) {
+bool WriteWav(const std::string& file, const std::vector<std::int16_t>& samples, int rate,
+              std::string& error) {
     std::error_code ec;
     auto parent = std::filesystem::path(file).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);

@@ -69,7 +69,8 @@ struct Recipe {
 bool Parse(const std::string& text, Recipe& out, std::string& error);
 std::vector<float> Render(const Recipe& recipe);
 std::vector<std::int16_t> ToPcm16(const std::vector<float>& mix, double peak);
-bool WriteWav(const std::string& file, const std::vector<std::int16_t>& samples, int rate, std::string& error);
+bool WriteWav(const std::string& file, const std::vector<std::int16_t>& samples, int rate,
+              std::string& error);
 
 // Note names to Hz: A4 = 440, C4 = middle C; sharps with #, flats with b. < 0 when not a note.
 double NoteToHz(const std::string& name);

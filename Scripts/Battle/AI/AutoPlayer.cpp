@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "Battle/Artifacts/ArtifactStaticData.h"
-#include "Battle/Items/Container/Container.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Buildings/Building.h"
+#include "Battle/Items/Container/Container.h"
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/LandAndCloudGeneration/CloudManager.h"

@@ -4,17 +4,17 @@
 #include <cmath>
 #include <string>
 
-#include "Menu/Messages/Messages.h"
-#include "Battle/UI/TopPanel/TopPanel.h"
 #include "Battle/AI/CurrentGameSituation.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/Items/Units/Generic/UnitCreator.h"
+#include "Battle/UI/TopPanel/TopPanel.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/PrefabsAndTextures.h"
 #include "HelperMethods.h"
 #include "Menu/LanguageScreen/TranslationData.h"
+#include "Menu/Messages/Messages.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "engine/core/Log.h"
@@ -124,7 +124,7 @@ void BugWaveGenerator::ShowCurrentWaveText() {
         // Names the coming wave.
         if (TopPanel* top = TopPanel::Current())
             top->SetWaveNumberText(TranslationData::GetTextBasedOnTextID("wave") + " " +
-                                           std::to_string(waves + 1) + "/8");
+                                   std::to_string(waves + 1) + "/8");
         message = TranslationData::GetTextBasedOnTextID("newWave");
     }
     if (Messages* messages = Messages::Instance()) messages->AddMessageToMessageQueue(message);

@@ -99,8 +99,7 @@ int CurrentGameSituation::GetNumberOfQueuedUnitsByPurposeForThisFaction(UnitPurp
     return n;
 }
 
-int CurrentGameSituation::GetNumberOfUnitsQueuedInThisBase(const Building* base,
-                                                           UnitPurpose purpose) const {
+int CurrentGameSituation::GetNumberOfUnitsQueuedInThisBase(const Building* base, UnitPurpose purpose) const {
     // A base's building record is its BaseData; reading that keeps this class below the base's own.
     const auto* baseData = base ? dynamic_cast<const BaseData*>(base->buildingData.get()) : nullptr;
     if (!baseData) return 0;

@@ -1,10 +1,9 @@
 #include "Battle/AI/EnemyUnitSender.h"
 
-#include "Battle/Artifacts/ArtifactStaticData.h"
-
 #include <algorithm>
 
 #include "Battle/AI/CurrentGameSituation.h"
+#include "Battle/Artifacts/ArtifactStaticData.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Data/BattleData.h"

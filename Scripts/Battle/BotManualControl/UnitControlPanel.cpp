@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "Menu/Messages/Messages.h"
 #include "Animations/DisableAfterTimer.h"
 #include "Battle/InputStatesChanger.h"
 #include "Battle/Items/Units/Generic/Unit.h"
@@ -16,6 +15,7 @@
 #include "Data/UnitStaticData.h"
 #include "HelperMethods.h"
 #include "Menu/LanguageScreen/TranslationData.h"
+#include "Menu/Messages/Messages.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "Text/TextController111.h"

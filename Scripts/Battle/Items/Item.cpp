@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Battle/UI/SelectionBrackets.h"
-#include "Battle/UI/ItemNameAndHealthPanel.h"
-#include "Battle/UI/DamageText2.h"
-#include "Battle/Items/Buildings/Base/BaseData.h"
 #include "Battle/Artifacts/ArtifactStaticData.h"
+#include "Battle/Items/Buildings/Base/BaseData.h"
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
+#include "Battle/UI/DamageText2.h"
+#include "Battle/UI/ItemNameAndHealthPanel.h"
+#include "Battle/UI/SelectionBrackets.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/FieldGeometry.h"
@@ -230,8 +230,7 @@ bool Item::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef itemThatTrie
     itemData->currentHealth -= damage;
     if (damage > 0) {
         ShowDamageText(damage);
-        if (engine::GameObject* panel = nameAndHealthInfoPanel.get();
-            panel)
+        if (engine::GameObject* panel = nameAndHealthInfoPanel.get(); panel)
             ItemNameAndHealthPanel::RefreshOn(panel);
     }
     if (itemData->currentHealth > 0) return false;
@@ -270,8 +269,7 @@ void Item::TryToTakeHealing(int health, ObjectRef itemThatTriedToDealHealing) {
     // Healed first, so that the open panel shows the new health rather than the old one.
     itemData->currentHealth += health;
     ShowFloatingNumber(*this, damageTextPrefab, health, ZPositions::damageTexts);
-    if (engine::GameObject* panel = nameAndHealthInfoPanel.get();
-        panel)
+    if (engine::GameObject* panel = nameAndHealthInfoPanel.get(); panel)
         ItemNameAndHealthPanel::RefreshOn(panel);
 }
 

@@ -127,7 +127,8 @@ void CloudManager::CreatePickableObjectHereWithSomeLowChance(int cloudColumn, in
     }
     // A missing template is logged by the catalogue and there is no drop.
     ManuallyPickableResource::CreatePickableResourceFromItsTemplate(
-        type, value, {FieldGeometry::CloudCellCentre(cloudColumn), FieldGeometry::CloudCellCentre(cloudRow), -0.5f},
+        type, value,
+        {FieldGeometry::CloudCellCentre(cloudColumn), FieldGeometry::CloudCellCentre(cloudRow), -0.5f},
         false);
 }
 

@@ -7,11 +7,17 @@
 #include "engine/core/Log.h"
 
 namespace {
-int At(const engine::Grid2D<int>& g, int c, int r, int fallback) { return g.InRange(c, r) ? g(c, r) : fallback; }
+int At(const engine::Grid2D<int>& g, int c, int r, int fallback) {
+    return g.InRange(c, r) ? g(c, r) : fallback;
+}
 }  // namespace
 
-int LandMeshAndUV::Columns() const { return FieldGeometry::numberOfColumns; }
-int LandMeshAndUV::Rows() const { return FieldGeometry::numberOfRows; }
+int LandMeshAndUV::Columns() const {
+    return FieldGeometry::numberOfColumns;
+}
+int LandMeshAndUV::Rows() const {
+    return FieldGeometry::numberOfRows;
+}
 
 void LandMeshAndUV::GenerateAndShowLandMesh() {
     BuildMesh();
@@ -96,7 +102,8 @@ void LandMeshAndUV::ChangeUVsAccordingToCurrentCoordinateArrayAndShowThem() {
 void LandMeshAndUV::CalculateFinalCoordinateArrayForThisCell(int column, int row) {
     auto& coords = BattleData::finalLandTextureCoordinateArray;
     if (!coords.InRange(column, row)) {
-        engine::Log::Error("land coordinate outside the field: " + std::to_string(column) + ", " + std::to_string(row));
+        engine::Log::Error("land coordinate outside the field: " + std::to_string(column) + ", " +
+                           std::to_string(row));
         return;
     }
     int function = At(BattleData::landFunctionArray, column, row, 0);

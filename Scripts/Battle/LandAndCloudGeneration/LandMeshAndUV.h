@@ -5,7 +5,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-
 #include "engine/input/Collider2D.h"
 #include "engine/render/MeshRenderer.h"
 

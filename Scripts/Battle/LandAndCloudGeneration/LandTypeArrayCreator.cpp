@@ -13,7 +13,9 @@ void EnsureGrid(engine::Grid2D<T>& g, const T& fill = T{}) {
     if (g.Columns() != N || g.Rows() != N) g = engine::Grid2D<T>(N, N, fill);
 }
 
-float Uniform() { return engine::Random::value(); }
+float Uniform() {
+    return engine::Random::value();
+}
 
 }  // namespace
 
@@ -102,8 +104,10 @@ void LandTypeArrayCreator::AddDecoreIslandsNearPavements() {
                 }
             if (!nearRoad) continue;
             float r = Uniform();
-            if (r < 0.05f) f(i, j) = 1;
-            else if (r < 0.2f) f(i, j) = 2;
+            if (r < 0.05f)
+                f(i, j) = 1;
+            else if (r < 0.2f)
+                f(i, j) = 2;
         }
 }
 

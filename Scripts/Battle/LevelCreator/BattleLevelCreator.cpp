@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/AI/BugWaveGenerator.h"
+#include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Buildings/Building.h"
 #include "Battle/Items/Buildings/BuildingAutoSelectionManager.h"
@@ -17,9 +17,9 @@
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 #include "Battle/LandAndCloudGeneration/LandTypeArrayCreator.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
-#include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
 #include "Battle/Menu/Buildings/BuildingUIPanel.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "Battle/Powers/PowersHolder.h"
 #include "Battle/Powers/SelectPowerPanel.h"
 #include "Battle/UI/TopPanel/TopPanel.h"
@@ -90,7 +90,8 @@ engine::Sequence BattleLevelCreator::ShowBattleTypeMessageAfterDelay() {
             TranslationData::GetTextBasedOnTextID(ToString(BattleData::battleType) + "_message"), true);
 }
 
-void BattleLevelCreator::FillBattleDataWithNewValues(int levelID, Faction playerFaction, Difficulty difficulty) {
+void BattleLevelCreator::FillBattleDataWithNewValues(int levelID, Faction playerFaction,
+                                                     Difficulty difficulty) {
     BattleData::battleIsActive = true;
     BattleData::difficulty = difficulty;
     BattleData::currentLevelID = levelID;
@@ -105,11 +106,13 @@ void BattleLevelCreator::FillBattleDataWithNewValues(int levelID, Faction player
 }
 
 void BattleLevelCreator::SetBattleTypeBasedOnLevel(int levelID) {
-    BattleData::battleType = MapDataArraysLoaderFromMapTexture::ReturnBattleTypeByAnalyzingTheMapFile(levelID);
+    BattleData::battleType =
+        MapDataArraysLoaderFromMapTexture::ReturnBattleTypeByAnalyzingTheMapFile(levelID);
 }
 
 void BattleLevelCreator::StartBattlePowersPanel() {
-    if (SelectPowerPanel* choice = SelectPowerPanel::OnScene()) choice->NullifyValuesWhenCreatingOrLoadingLevel();
+    if (SelectPowerPanel* choice = SelectPowerPanel::OnScene())
+        choice->NullifyValuesWhenCreatingOrLoadingLevel();
     engine::GameObject* panel = NamesHolder::Get(&NamesHolder::powersPanel);
     PowersHolder* powers = PowersHolder::OnPowersPanel();
     if (!panel || !powers) return;
@@ -170,8 +173,10 @@ void BattleLevelCreator::PlaceBuildingsAfterLoadingResources() {
             if (turretDefence && faction != Faction::BUG) faction = BattleData::humanPlayerFaction;
             // Two pixels of one painted base round to the same block: one base only.
             const int ac = BuildingCreator::AnchorOf(c), ar = BuildingCreator::AnchorOf(r);
-            if (BattleData::TrueIfThisCellIsInField(ac, ar) && BattleData::ThereIsABuildingAtThisCoordinate(ac, ar)) {
-                Log::Write("WARNING! a second base pixel at (" + std::to_string(c) + ", " + std::to_string(r) +
+            if (BattleData::TrueIfThisCellIsInField(ac, ar) &&
+                BattleData::ThereIsABuildingAtThisCoordinate(ac, ar)) {
+                Log::Write("WARNING! a second base pixel at (" + std::to_string(c) + ", " +
+                           std::to_string(r) +
                            ") falls on the block of a base already placed; it is skipped");
                 continue;
             }
@@ -242,10 +247,18 @@ void BattleLevelCreator::PlaceContainers_2(ContainerType containerType, int numb
 int BattleLevelCreator::GetNumberOfResourceContainersDependingOnDificulty() {
     int n = 60;
     switch (BattleData::difficulty) {
-        case Difficulty::EASY: n = 60; break;
-        case Difficulty::MEDIUM: n = 45; break;
-        case Difficulty::HARD: n = 40; break;
-        case Difficulty::VERY_HARD: n = 30; break;
+        case Difficulty::EASY:
+            n = 60;
+            break;
+        case Difficulty::MEDIUM:
+            n = 45;
+            break;
+        case Difficulty::HARD:
+            n = 40;
+            break;
+        case Difficulty::VERY_HARD:
+            n = 30;
+            break;
     }
     const GameDataValues* values = GameData::LoadedValues();
     if (values) {
@@ -266,13 +279,15 @@ void BattleLevelCreator::PlaceContainers() {
     PlaceContainers_2(ContainerType::LIGHT, 20);
     const int resources = GetNumberOfResourceContainersDependingOnDificulty();
     PlaceContainers_2(ContainerType::RESOURCE, resources);
-    if (BattleData::battleType != BattleType::PLAYER_VS_AI) PlaceContainers_2(ContainerType::UNITS, resources / 3);
+    if (BattleData::battleType != BattleType::PLAYER_VS_AI)
+        PlaceContainers_2(ContainerType::UNITS, resources / 3);
 }
 
 void BattleLevelCreator::PlaceTopAndBottomPanels() {
     ScreenParameters::RefreshOnGameStartOrWhenTheScreenTurns();
     const float top = ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfSafeAreaInWorldPoints();
-    const float bottom = ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints();
+    const float bottom =
+        ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints();
     auto place = [](engine::GameObject* g, float y, float zShift) {
         if (!g) return;
         const Vec3 p = g->transform().localPosition();
@@ -282,19 +297,23 @@ void BattleLevelCreator::PlaceTopAndBottomPanels() {
     engine::GameObject* buildingPanel = NamesHolder::Get(&NamesHolder::battleScreenBuildingUIPanel);
     place(buildingPanel, buildingPanelY - bottom, 0);
     if (engine::GameObject* control = NamesHolder::Get(&NamesHolder::battleScreenUnitContolPanel)) {
-        const float z = buildingPanel ? buildingPanel->transform().localPosition().z - 5 : control->transform().localPosition().z;
+        const float z = buildingPanel ? buildingPanel->transform().localPosition().z - 5
+                                      : control->transform().localPosition().z;
         control->transform().SetLocalPosition({0, 3.22f - bottom, z});
     }
     if (TopPanel* top = TopPanel::Current()) top->SetUpTopPanel();
 }
 
 Building* BattleLevelCreator::ReturnRandomPlayerBase() {
-    const auto bases = BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, BattleData::humanPlayerFaction);
+    const auto bases = BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE,
+                                                                            BattleData::humanPlayerFaction);
     if (bases.empty()) {
-        Log::Write("ERROR! could not find a base with player faction, faction = " + ToString(BattleData::humanPlayerFaction));
+        Log::Write("ERROR! could not find a base with player faction, faction = " +
+                   ToString(BattleData::humanPlayerFaction));
         return nullptr;
     }
-    return BuildingOf(bases[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(bases.size())))]);
+    return BuildingOf(
+        bases[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(bases.size())))]);
 }
 
 void BattleLevelCreator::ChooseStartingPlayerBaseAndFocusOnIt() {
@@ -308,7 +327,8 @@ void BattleLevelCreator::ChooseStartingPlayerBaseAndFocusOnIt() {
         shift->transform().SetLocalPosition({-p.x, -p.y, 0});
     if (base->itemData) base->itemData->isCurrentlyVisibleByPlayer = true;
     base->DoStuffWhenItemBecomesVisibleToPlayer();
-    if (BuildingAutoSelectionManager* selection = BuildingAutoSelectionManager::Instance()) selection->Initiate();
+    if (BuildingAutoSelectionManager* selection = BuildingAutoSelectionManager::Instance())
+        selection->Initiate();
 }
 
 void BattleLevelCreator::CreateInitialUnitsNearPlayerAndEnemyBases() {
@@ -318,8 +338,8 @@ void BattleLevelCreator::CreateInitialUnitsNearPlayerAndEnemyBases() {
         Building* building = BuildingOf(b);
         if (!building || !building->itemData) continue;
         const Faction f = building->itemData->faction;
-        static constexpr UnitType robots[] = {UnitType::ROBOT_LOADER, UnitType::ROBOT_LOADER, UnitType::ROBOT_MINER,
-                                              UnitType::ROBOT_DEFENDER};
+        static constexpr UnitType robots[] = {UnitType::ROBOT_LOADER, UnitType::ROBOT_LOADER,
+                                              UnitType::ROBOT_MINER, UnitType::ROBOT_DEFENDER};
         static constexpr UnitType ants[] = {UnitType::ANT_LOADER, UnitType::ANT_LOADER, UnitType::ANT_WATER,
                                             UnitType::ANT_DEFENDER};
         if (f == Faction::ROBOT)
@@ -337,7 +357,8 @@ void BattleLevelCreator::PlaceSpecialItems() {
 
 void BattleLevelCreator::CreateSpiderAtThisPoint(int column, int row) {
     engine::GameObject* spider = UnitCreator::CreateUnitOfThisTypeAtThisPosition(
-        Faction::BUG, UnitType::SPIDER, {static_cast<float>(column - 56), static_cast<float>(row - 56), -0.2f});
+        Faction::BUG, UnitType::SPIDER,
+        {static_cast<float>(column - 56), static_cast<float>(row - 56), -0.2f});
     ModifySpiderParametersDependingOnDifficulty(spider);
 }
 
@@ -407,12 +428,16 @@ void BattleLevelCreator::DestroyLevel() {
 
 void BattleLevelCreator::DestroyItems() {
     using Holder = NamesHolder::ObjectRef NamesHolder::*;
-    static constexpr Holder holders[] = {
-        &NamesHolder::battleScreenItemsHolder,          &NamesHolder::battleScreenItemsBuildingsHolder,
-        &NamesHolder::battleScreenItemsEnergySourcesHolder, &NamesHolder::battleScreenPickableResourcesHolder,
-        &NamesHolder::battleScreenItemsBugsHolder,      &NamesHolder::battleScreenItemsRobotsHolder,
-        &NamesHolder::battleScreenItemsAntsHolder,      &NamesHolder::battleScreenItemsSignsHolder,
-        &NamesHolder::battleScreenContainersHolder,     &NamesHolder::battleScreenMiscHolder};
+    static constexpr Holder holders[] = {&NamesHolder::battleScreenItemsHolder,
+                                         &NamesHolder::battleScreenItemsBuildingsHolder,
+                                         &NamesHolder::battleScreenItemsEnergySourcesHolder,
+                                         &NamesHolder::battleScreenPickableResourcesHolder,
+                                         &NamesHolder::battleScreenItemsBugsHolder,
+                                         &NamesHolder::battleScreenItemsRobotsHolder,
+                                         &NamesHolder::battleScreenItemsAntsHolder,
+                                         &NamesHolder::battleScreenItemsSignsHolder,
+                                         &NamesHolder::battleScreenContainersHolder,
+                                         &NamesHolder::battleScreenMiscHolder};
     for (Holder h : holders) {
         engine::GameObject* holder = NamesHolder::Get(h);
         if (!holder) continue;
@@ -423,5 +448,6 @@ void BattleLevelCreator::DestroyItems() {
 
 void BattleLevelCreator::TurnOffManagers() {
     Log::Write("turning off managers");
-    if (BuildingAutoSelectionManager* selection = BuildingAutoSelectionManager::Instance()) selection->TurnOff();
+    if (BuildingAutoSelectionManager* selection = BuildingAutoSelectionManager::Instance())
+        selection->TurnOff();
 }

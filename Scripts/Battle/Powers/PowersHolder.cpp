@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "Menu/Messages/Messages.h"
-#include "Battle/UI/TopPanel/TopPanel.h"
 #include "Battle/InputStatesChanger.h"
 #include "Battle/Powers/PowerStaticData.h"
 #include "Battle/Powers/PowersImplementation.h"
 #include "Battle/Powers/SelectPowerPanel.h"
+#include "Battle/UI/TopPanel/TopPanel.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Menu/LanguageScreen/TranslationData.h"
+#include "Menu/Messages/Messages.h"
 #include "NamesHolder.h"
 #include "engine/core/Time.h"
 
@@ -166,7 +166,8 @@ std::string PowersHolder::GemProgressText(int gems) {
 }
 
 void PowersHolder::UpdatePowerAmountAndShowPowerText(int currentGemValue) {
-    if (TopPanel* top = TopPanel::Current()) top->ShowResourceText(ResourceType::GEM, GemProgressText(currentGemValue));
+    if (TopPanel* top = TopPanel::Current())
+        top->ShowResourceText(ResourceType::GEM, GemProgressText(currentGemValue));
     ShowPowerSelectPanelIfEnoughGemsWereCollected();
 }
 
@@ -209,7 +210,8 @@ void PowersHolder::SelectPower(int powerID) {
     const PowerType p = powersHolderData->powerTypeArray[At(powerID)];
     // Stays up until the input state is back to normal.
     if (Messages* messages = Messages::Instance())
-        messages->ShowMessageImmediately(TranslationData::GetTextBasedOnTextID(ToString(p) + "_message"), false);
+        messages->ShowMessageImmediately(TranslationData::GetTextBasedOnTextID(ToString(p) + "_message"),
+                                         false);
     StopPulseAndResetScale(powerID);
     InputStatesChanger::ChageInputStateToThis(PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER);
     BattleData::selectedPowerType = p;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <memory>
 
-#include "Battle/Items/Buildings/Turrets/Bullets/Rocket.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
+#include "Battle/Items/Buildings/Turrets/Bullets/Rocket.h"
 #include "Battle/Items/Resources/FieldResources.h"
 #include "Battle/Items/Units/Generic/MovementInstructions.h"
 #include "Battle/Items/Units/Generic/Unit.h"

@@ -42,5 +42,6 @@ void DamageText2::Update() {
 }
 
 void DamageText2::ShowOn(engine::GameObject* text, int damage, engine::Color color) {
-    if (DamageText2* d = text ? text->GetComponent<DamageText2>() : nullptr) d->ShowThisTextDamage(damage, color);
+    if (DamageText2* d = text ? text->GetComponent<DamageText2>() : nullptr)
+        d->ShowThisTextDamage(damage, color);
 }

@@ -63,9 +63,11 @@ void UnitNameAndHealthPanel::UpdateTimeLeft() {
     engine::GameObject* target = targetItem.get();
     Item* item = target ? target->GetComponent<Item>() : nullptr;
     if (!item || !item->itemData) return;
-    const float left = item->itemData->maxTimeOfExistanceInSeconds - item->itemData->currentTimeOfExistanceInSeconds;
+    const float left =
+        item->itemData->maxTimeOfExistanceInSeconds - item->itemData->currentTimeOfExistanceInSeconds;
     const int seconds = std::clamp(static_cast<int>(std::floor(left)), 0, 999);
-    SetBoth(timeLeftText, timeLeftTextShadow, TranslationData::GetTextBasedOnTextID("timeLeft") + ": " + std::to_string(seconds));
+    SetBoth(timeLeftText, timeLeftTextShadow,
+            TranslationData::GetTextBasedOnTextID("timeLeft") + ": " + std::to_string(seconds));
 }
 
 void UnitNameAndHealthPanel::Update() {

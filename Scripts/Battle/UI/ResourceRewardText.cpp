@@ -38,7 +38,8 @@ void ResourceRewardText::Update() {
     const float dt = engine::Time::deltaTime;
     ySpeed += yAcceleration * dt;
     yPos += ySpeed * dt;
-    if (spriteAndTextObjectHolderTransform) spriteAndTextObjectHolderTransform->SetLocalPosition({0, yPos, 0});
+    if (spriteAndTextObjectHolderTransform)
+        spriteAndTextObjectHolderTransform->SetLocalPosition({0, yPos, 0});
     destructionTimer += dt;
     if (destructionTimer <= 1.5f) return;
     isInitiated = false;
@@ -48,7 +49,8 @@ void ResourceRewardText::Update() {
         engine::Destroy(gameObject());
 }
 
-void ResourceRewardText::ShowOn(engine::GameObject* rewardText, const std::string& text, ResourceType resourceType) {
+void ResourceRewardText::ShowOn(engine::GameObject* rewardText, const std::string& text,
+                                ResourceType resourceType) {
     if (ResourceRewardText* r = rewardText ? rewardText->GetComponent<ResourceRewardText>() : nullptr)
         r->ShowRewardFloatingTextWithResourceSprite(text, resourceType);
 }

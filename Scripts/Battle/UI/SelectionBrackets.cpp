@@ -11,7 +11,8 @@ void SelectionBrackets::SetAlpha(float a) {
         if (s) s->color = {1, 1, 1, a};
 }
 
-void SelectionBrackets::ShowBracketsOfThisSizeAndTransparency(float size, float transparency, bool showAnimation) {
+void SelectionBrackets::ShowBracketsOfThisSizeAndTransparency(float size, float transparency,
+                                                              bool showAnimation) {
     fadingAnimationIsPlaying = false;
     const std::pair<engine::Ref<engine::GameObject>*, engine::Vec3> corners[] = {
         {&topLeftBracket, {-size, size, 0}},

@@ -22,7 +22,8 @@ public:
     void ShowBracketsMovingAndFadingAnimation(float size, float timeThatAnimationShouldLast1);
     void HideBrackets();
     // The brackets component on a freshly made bracket object, shown; null when it has none.
-    static SelectionBrackets* ShowOn(engine::GameObject* brackets, float size, float transparency, bool showAnimation);
+    static SelectionBrackets* ShowOn(engine::GameObject* brackets, float size, float transparency,
+                                     bool showAnimation);
     void Update() override;
 
 private:

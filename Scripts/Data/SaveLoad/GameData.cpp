@@ -10,7 +10,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/NrbfBinder.h"
 
-std::string GameData::VersionText() { return QUORVEX_VERSION; }
+std::string GameData::VersionText() {
+    return QUORVEX_VERSION;
+}
 
 void GameData::LoadOrCreateNewGameDataIfItWasNotLoaded() {
     if (gameDataValuesinitialized) return;
@@ -145,8 +147,12 @@ void GameData::UseRecordOfThisRunOnly(std::shared_ptr<GameDataValues> values) {
     recordOfThisRunOnly_ = true;
 }
 
-void GameData::SaveGameData1() { TryToSaveFileAtThisLocation(pathToSave1); }
-void GameData::SaveGameData2() { TryToSaveFileAtThisLocation(pathToSave2); }
+void GameData::SaveGameData1() {
+    TryToSaveFileAtThisLocation(pathToSave1);
+}
+void GameData::SaveGameData2() {
+    TryToSaveFileAtThisLocation(pathToSave2);
+}
 
 bool GameData::TryToSaveFileAtThisLocation(const std::string& savePath) {
     if (!gameDataValues || recordOfThisRunOnly_) return false;

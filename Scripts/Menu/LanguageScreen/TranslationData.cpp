@@ -49,22 +49,38 @@ std::vector<std::string_view> SplitCells(std::string_view line) {
 
 const char* TranslationData::LocaleOfLanguage(int languageID) {
     switch (languageID) {
-        case 3: return "ru";
-        case 4: return "fr";
-        case 5: return "de";
-        case 6: return "pt";
-        case 7: return "it";
-        case 8: return "es";
-        case 9: return "pl";
-        case 11: return "ko";
-        case 12: return "ja";
-        case 13: return "zh_Hans";
-        case 14: return "zh_Hant";
-        case 15: return "nl";
-        case 16: return "sv";
-        case 17: return "tr";
-        case 18: return "uk";
-        default: return "en";  // the keys, the default column, English and column 10
+        case 3:
+            return "ru";
+        case 4:
+            return "fr";
+        case 5:
+            return "de";
+        case 6:
+            return "pt";
+        case 7:
+            return "it";
+        case 8:
+            return "es";
+        case 9:
+            return "pl";
+        case 11:
+            return "ko";
+        case 12:
+            return "ja";
+        case 13:
+            return "zh_Hans";
+        case 14:
+            return "zh_Hant";
+        case 15:
+            return "nl";
+        case 16:
+            return "sv";
+        case 17:
+            return "tr";
+        case 18:
+            return "uk";
+        default:
+            return "en";  // the keys, the default column, English and column 10
     }
 }
 
@@ -112,7 +128,8 @@ void TranslationData::ParseTranslations(const std::string& fileText) {
         }
         // Rows belong together; one that follows a gap is still read rather than lost.
         if (shortLineBefore && !arrayOfDictionariesByLanguage[kKeyLanguage].empty())
-            engine::Log::Warning("Translations: short or empty line before line " + std::to_string(lineNumber));
+            engine::Log::Warning("Translations: short or empty line before line " +
+                                 std::to_string(lineNumber));
         shortLineBefore = false;
 
         std::vector<std::string_view> cells = SplitCells(line);
@@ -135,7 +152,8 @@ void TranslationData::ParseTranslations(const std::string& fileText) {
         for (int j = 1; j < numberOfLanguages; ++j) {
             // A row with fewer cells shows nothing in the languages it lacks.
             std::string text;
-            if (j < static_cast<int>(cells.size())) text = ToLowerForLanguage(ReplaceLineBreakEscapes(cells[j]), j);
+            if (j < static_cast<int>(cells.size()))
+                text = ToLowerForLanguage(ReplaceLineBreakEscapes(cells[j]), j);
             arrayOfDictionariesByLanguage[j].emplace(key, std::move(text));
         }
     }

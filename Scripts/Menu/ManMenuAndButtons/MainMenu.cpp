@@ -64,11 +64,13 @@ void MainMenu::CreditsButtonClicked() {
 // One modal panel at a time: opening one closes the other.
 void MainMenu::QuitGameButtonClicked() {
     if (engine::GameObject* other = NamesHolder::Get(&NamesHolder::rateGamePanel)) other->SetActive(false);
-    if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::battleScreenQuitGamePanel)) panel->SetActive(true);
+    if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::battleScreenQuitGamePanel))
+        panel->SetActive(true);
 }
 
 void MainMenu::SandboxButtonClicked() {
-    MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::SandboxMapEditor1Screen), true);
+    MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::SandboxMapEditor1Screen),
+                                                true);
 }
 
 void MainMenu::RateGameButtonClicked() {

@@ -10,9 +10,13 @@ void MenuButton::OnPointerDown(const engine::PointerEventData&) {
     transform().SetLocalScale(restScale_ * pressedScale);
 }
 
-void MenuButton::OnPointerUp(const engine::PointerEventData&) { Release(); }
+void MenuButton::OnPointerUp(const engine::PointerEventData&) {
+    Release();
+}
 
-void MenuButton::OnDisable() { Release(); }
+void MenuButton::OnDisable() {
+    Release();
+}
 
 void MenuButton::Release() {
     if (!pressed_) return;

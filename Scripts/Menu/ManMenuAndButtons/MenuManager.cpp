@@ -1,8 +1,9 @@
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 
-#include "Battle/BotManualControl/UnitControlPanel.h"
-#include "Battle/BattleDesktopControls.h"
 #include <utility>
+
+#include "Battle/BattleDesktopControls.h"
+#include "Battle/BotManualControl/UnitControlPanel.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "Camera/CameraAspectScript.h"
 #include "Camera/ScreenParameters.h"
@@ -101,7 +102,8 @@ void MenuManager::Update() {
     if (engine::Screen::height() != pixelHeightOfScreenForCheckingScreenRotation) {
         pixelHeightOfScreenForCheckingScreenRotation = engine::Screen::height();
         ScreenParameters::RefreshOnGameStartOrWhenTheScreenTurns();
-        if (auto* aspect = engine::World::FindObjectOfType<CameraAspectScript>(true)) aspect->SetCorrectCameraSize();
+        if (auto* aspect = engine::World::FindObjectOfType<CameraAspectScript>(true))
+            aspect->SetCorrectCameraSize();
         if (IsShown(NamesHolder::Instance()->battleScreen)) BattleLevelCreator::PlaceTopAndBottomPanels();
     }
 }
@@ -129,7 +131,8 @@ void MenuManager::SwitchScreenToThis(GameObject* screen, bool trueIfTransitionEf
     engine::Animation* fade = black ? black->GetComponent<engine::Animation>() : nullptr;
     if (!fade || !fade->GetClip("BlackScreenTransition")) {
         // Without the fade the change still happens, only without the black cover.
-        engine::Log::Write("WARNING! no \"BlackScreenTransition\" clip on the black transition object; switching at once");
+        engine::Log::Write(
+            "WARNING! no \"BlackScreenTransition\" clip on the black transition object; switching at once");
         SceneTransitionIsInTheMiddle();
         return;
     }

@@ -3,6 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Platform.h"
 
-void QuitGamePanel::OKClicked() { engine::Platform::Quit(); }
+void QuitGamePanel::OKClicked() {
+    engine::Platform::Quit();
+}
 
-void QuitGamePanel::CancelClicked() { gameObject()->SetActive(false); }
+void QuitGamePanel::CancelClicked() {
+    gameObject()->SetActive(false);
+}

@@ -12,7 +12,9 @@ engine::Sequence PlaceNextFrame(ButtonPosition* self) {
 }
 }  // namespace
 
-void ButtonPosition::OnEnable() { StartSequence(PlaceNextFrame(this)); }
+void ButtonPosition::OnEnable() {
+    StartSequence(PlaceNextFrame(this));
+}
 
 bool ButtonPosition::DrawnBounds(engine::GameObject* object, engine::RectF& bounds) {
     if (!object) return false;
@@ -35,7 +37,8 @@ void ButtonPosition::PlaceAndSize() {
             p.x = objectPosition == Position::left ? r.x + r.w + shift : r.x - shift;
             transform().SetPosition(p);
         } else {
-            engine::Log::Write("WARNING! ButtonPosition: " + objectToMoveFrom->name() + " draws nothing to place beside");
+            engine::Log::Write("WARNING! ButtonPosition: " + objectToMoveFrom->name() +
+                               " draws nothing to place beside");
         }
     }
     if (textOnAButton) {
@@ -44,7 +47,8 @@ void ButtonPosition::PlaceAndSize() {
             s.x = r.w * k + b;
             transform().SetLocalScale(s);
         } else {
-            engine::Log::Write("WARNING! ButtonPosition: " + textOnAButton->name() + " has no text to size to");
+            engine::Log::Write("WARNING! ButtonPosition: " + textOnAButton->name() +
+                               " has no text to size to");
         }
     }
 }

@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 
-void MenuUIBottomElement::OnEnable() { PlaceElement(); }
+void MenuUIBottomElement::OnEnable() {
+    PlaceElement();
+}
 
 void MenuUIBottomElement::Update() {
     if (engine::Screen::width() != seenWidth_ || engine::Screen::height() != seenHeight_ ||

@@ -4,7 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 
-void MenuUITopElement::OnEnable() { PlaceElement(); }
+void MenuUITopElement::OnEnable() {
+    PlaceElement();
+}
 
 void MenuUITopElement::Update() {
     if (engine::Screen::width() != seenWidth_ || engine::Screen::height() != seenHeight_ ||

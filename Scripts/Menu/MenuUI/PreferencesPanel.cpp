@@ -23,7 +23,9 @@ using engine::GameObject;
 
 namespace {
 
-GameDataValues* Data() { return GameData::LoadedValues(); }
+GameDataValues* Data() {
+    return GameData::LoadedValues();
+}
 
 void PlayClick() {
     if (SoundAndMusic* s = SoundAndMusic::Instance())

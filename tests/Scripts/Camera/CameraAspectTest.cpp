@@ -70,15 +70,18 @@ TEST_F(CameraAspectTest, SafeAreaDistancesFromInsets) {
     EXPECT_NEAR(ScreenParameters::distanceFromTheCenterOfTheScreenToTheRightOrLeftBorder(), 8.f, 1e-3f);
     EXPECT_FLOAT_EQ(ScreenParameters::distanceFromTopOfTheScreenToTheTopOfSafeAreaInPixels(), 90);
     EXPECT_FLOAT_EQ(ScreenParameters::howMuchTheSafeRectIsShiftedDownFromTheTopOfTheScreenInPixels(), 90);
-    EXPECT_NEAR(ScreenParameters::distanceFromTopOfTheScreenToTheTopOfSafeAreaInWorldPoints(), 90 / ppu, 1e-4f);
-    EXPECT_NEAR(ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfSafeAreaInWorldPoints(), h - 90 / ppu, 1e-4f);
+    EXPECT_NEAR(ScreenParameters::distanceFromTopOfTheScreenToTheTopOfSafeAreaInWorldPoints(), 90 / ppu,
+                1e-4f);
+    EXPECT_NEAR(ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfSafeAreaInWorldPoints(),
+                h - 90 / ppu, 1e-4f);
     EXPECT_FLOAT_EQ(ScreenParameters::distanceFromBottomOfTheScreenToTheBottomOfSafeAreaInPixels(), 60);
     RectF safe = ScreenParameters::safeArea();
     EXPECT_FLOAT_EQ(safe.y, 60);
     EXPECT_FLOAT_EQ(safe.h, 1950 - 150);
     // A turned screen is seen at once.
     Screen::SetSize(1950, 900);
-    EXPECT_NEAR(ScreenParameters::distanceFromTheCenterOfTheScreenToTheRightOrLeftBorder(), h * 1950 / 900, 1e-3f);
+    EXPECT_NEAR(ScreenParameters::distanceFromTheCenterOfTheScreenToTheRightOrLeftBorder(), h * 1950 / 900,
+                1e-3f);
 }
 
 }  // namespace

@@ -22,13 +22,19 @@ TEST(BaseStaticDataTest, UpgradeLevelsValuesAndPrices) {
         int priceFromHere;  // -1: no price column at this level
     };
     const Case cases[] = {
-        {B::BASE_HP, 0, 150, 10},        {B::BASE_HP, 3, 1000, 100},
-        {B::BASE_HP, 6, 2500, 1000},     {B::BASE_HP, 7, 3000, -1},
-        {B::BASE_PRODUCTION_SPEED, 0, 0.09f, 20}, {B::BASE_PRODUCTION_SPEED, 1, 0.2f, 40},
-        {B::BASE_PRODUCTION_SPEED, 2, 0.5f, 100}, {B::BASE_PRODUCTION_SPEED, 3, 1.0f, 500},
+        {B::BASE_HP, 0, 150, 10},
+        {B::BASE_HP, 3, 1000, 100},
+        {B::BASE_HP, 6, 2500, 1000},
+        {B::BASE_HP, 7, 3000, -1},
+        {B::BASE_PRODUCTION_SPEED, 0, 0.09f, 20},
+        {B::BASE_PRODUCTION_SPEED, 1, 0.2f, 40},
+        {B::BASE_PRODUCTION_SPEED, 2, 0.5f, 100},
+        {B::BASE_PRODUCTION_SPEED, 3, 1.0f, 500},
         {B::BASE_PRODUCTION_SPEED, 4, 999, 999},
-        {B::BASE_NUMBER_OF_UNITS, 0, 1, 10},  {B::BASE_NUMBER_OF_UNITS, 2, 3, 120},
-        {B::BASE_NUMBER_OF_UNITS, 3, 4, 999}, {B::BASE_NUMBER_OF_UNITS, 7, 999, -1},
+        {B::BASE_NUMBER_OF_UNITS, 0, 1, 10},
+        {B::BASE_NUMBER_OF_UNITS, 2, 3, 120},
+        {B::BASE_NUMBER_OF_UNITS, 3, 4, 999},
+        {B::BASE_NUMBER_OF_UNITS, 7, 999, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.type) + " level " + std::to_string(c.level));
@@ -45,9 +51,12 @@ TEST(BaseStaticDataTest, EveryBaseUpgradeIsPaidInTheSecondResource) {
     for (B type : {B::BASE_HP, B::BASE_PRODUCTION_SPEED, B::BASE_NUMBER_OF_UNITS}) {
         SCOPED_TRACE(ToString(type));
         EXPECT_FALSE(BaseStaticData::TrueIfUpgradeCostsEnergyFalseIfSecondResource[type]);
-        EXPECT_EQ(BaseStaticData::GetResourceTypeToMakeThisBaseUpgrade(type, Faction::ANT), ResourceType::WATER);
-        EXPECT_EQ(BaseStaticData::GetResourceTypeToMakeThisBaseUpgrade(type, Faction::ROBOT), ResourceType::ORE);
-        EXPECT_EQ(BaseStaticData::GetResourceTypeToMakeThisBaseUpgrade(type, Faction::BUG), ResourceType::ENERGY);
+        EXPECT_EQ(BaseStaticData::GetResourceTypeToMakeThisBaseUpgrade(type, Faction::ANT),
+                  ResourceType::WATER);
+        EXPECT_EQ(BaseStaticData::GetResourceTypeToMakeThisBaseUpgrade(type, Faction::ROBOT),
+                  ResourceType::ORE);
+        EXPECT_EQ(BaseStaticData::GetResourceTypeToMakeThisBaseUpgrade(type, Faction::BUG),
+                  ResourceType::ENERGY);
     }
 }
 

@@ -10,16 +10,16 @@
 #include "Battle/LandAndCloudGeneration/LandMeshAndUV.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Battle/Powers/PowersHolder.h"
-#include "Data/SaveLoad/GameData.h"
 #include "Battle/UI/TopPanel/GameSpeedButton.h"
 #include "Battle/UI/TopPanel/SpeedButtonsGroup.h"
+#include "Data/SaveLoad/GameData.h"
 #include "Scripts/Battle/UI/HudFixture.h"
 #include "Scripts/Data/BattleFixture.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/render/TextLabel.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 
 using engine::GameObject;
 using engine::Vec3;
@@ -144,8 +144,10 @@ TEST_F(BattleDataTest, MiscSlotsFillFromZeroInEnumOrderWithoutGaps) {
             if (!top->miscResourceGroupArray[j]->activeSelf()) continue;
             EXPECT_EQ(top->miscResourceValueArray[j]->text, top->miscResourceShadowValueArray[j]->text);
             ResourceType kind = ResourceType::NULL_;
-            for (ResourceType r : {ResourceType::UNIT_PROMOTION, ResourceType::UNIT_SPEED, ResourceType::UNIT_DOUBLE})
-                if (top->miscResourceSpriteArray[j]->sprite == catalogue->GetPickableResourceSprite(r)) kind = r;
+            for (ResourceType r :
+                 {ResourceType::UNIT_PROMOTION, ResourceType::UNIT_SPEED, ResourceType::UNIT_DOUBLE})
+                if (top->miscResourceSpriteArray[j]->sprite == catalogue->GetPickableResourceSprite(r))
+                    kind = r;
             s.emplace_back(std::stoi(top->miscResourceValueArray[j]->text), kind);
         }
         return s;
@@ -371,7 +373,8 @@ TEST_F(BattleDataTest, CompletedLevelsUnlockTheirRewards) {
         if (m == 2) second[ToIndex(u)] = true;
     }
     ASSERT_GT(unitRewards, 0);
-    for (int a = 0; a < EnumCount<ArtifactType>; ++a) EXPECT_EQ(BattleData::thisArtifactIsUnlockedArray[a], artifacts[a]) << a;
+    for (int a = 0; a < EnumCount<ArtifactType>; ++a)
+        EXPECT_EQ(BattleData::thisArtifactIsUnlockedArray[a], artifacts[a]) << a;
     for (int u = 0; u < EnumCount<UnitType>; ++u) {
         EXPECT_EQ(BattleData::firstMutationIsUnlockedArray[u], first[u]) << u;
         EXPECT_EQ(BattleData::secondMutationIsUnlockedArray[u], second[u]) << u;
@@ -494,14 +497,16 @@ TEST_F(BattleDataTest, DoubleSpeedContainerCountsDownThenRestoresSpeedOne) {
     EXPECT_TRUE(group->activeSelf());
     EXPECT_EQ(top->timeSpeedContainerText->text, "1");
     EXPECT_EQ(top->timeSpeedContainerTextShadow->text, "1");
-    EXPECT_EQ(speeds->selectionGroup->transform().localPosition().x, speeds->buttonArray[1]->transform().localPosition().x);
+    EXPECT_EQ(speeds->selectionGroup->transform().localPosition().x,
+              speeds->buttonArray[1]->transform().localPosition().x);
     ClockFrames(2, 0.25f);  // 1.0 s more: done
     EXPECT_FALSE(BattleData::timeSpeedContainerIsWorkding);
     EXPECT_FLOAT_EQ(BattleData::timeSpeedContainerTimer, 0);
     EXPECT_FLOAT_EQ(BattleData::timeScale, 1);
     EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1);
     EXPECT_FALSE(group->activeSelf());
-    EXPECT_EQ(speeds->selectionGroup->transform().localPosition().x, speeds->buttonArray[0]->transform().localPosition().x);
+    EXPECT_EQ(speeds->selectionGroup->transform().localPosition().x,
+              speeds->buttonArray[0]->transform().localPosition().x);
     // A group left showing without a running crate is hidden by the next frame.
     group->SetActive(true);
     ClockFrames(1, 0.25f);

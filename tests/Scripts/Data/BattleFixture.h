@@ -48,7 +48,8 @@ protected:
         });
         registered_.push_back(path);
     }
-    void RegisterBuilder(const std::string& path, std::function<engine::GameObject*(engine::GameObject*)> builder) {
+    void RegisterBuilder(const std::string& path,
+                         std::function<engine::GameObject*(engine::GameObject*)> builder) {
         engine::Templates::Register(path, std::move(builder));
         registered_.push_back(path);
     }

@@ -12,7 +12,9 @@ struct Bytes {
     bool operator==(const Bytes&) const = default;
 };
 
-void PrintTo(const Bytes& v, std::ostream* os) { *os << "(" << v.r << ", " << v.g << ", " << v.b << ", " << v.a << ")"; }
+void PrintTo(const Bytes& v, std::ostream* os) {
+    *os << "(" << v.r << ", " << v.g << ", " << v.b << ", " << v.a << ")";
+}
 
 Bytes ToBytes(engine::Color c) {
     auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.f)); };
@@ -26,13 +28,13 @@ protected:
 
 TEST_F(ColorStaticDataTest, ParsesHtmlColourStrings) {
     const std::pair<const char*, Bytes> cases[] = {
-        {"#ce9248", {206, 146, 72, 255}},   {"#FA9F2E", {250, 159, 46, 255}},
-        {"#2e9bFA", {46, 155, 250, 255}},   {"#11223344", {17, 34, 51, 68}},
-        {"#f80", {255, 136, 0, 255}},       {"#f808", {255, 136, 0, 136}},
-        {"red", {255, 0, 0, 255}},          {"Grey", {128, 128, 128, 255}},
+        {"#ce9248", {206, 146, 72, 255}}, {"#FA9F2E", {250, 159, 46, 255}}, {"#2e9bFA", {46, 155, 250, 255}},
+        {"#11223344", {17, 34, 51, 68}},  {"#f80", {255, 136, 0, 255}},     {"#f808", {255, 136, 0, 136}},
+        {"red", {255, 0, 0, 255}},        {"Grey", {128, 128, 128, 255}},
     };
     engine::Log::Capture log;
-    for (const auto& [text, expected] : cases) EXPECT_EQ(ToBytes(ColorStaticData::GetColorFromString(text)), expected) << text;
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(ToBytes(ColorStaticData::GetColorFromString(text)), expected) << text;
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(ColorStaticData::GetColorFromString("#000000"), engine::Color::Black());
 }
@@ -54,8 +56,16 @@ TEST_F(ColorStaticDataTest, FactionColours) {
     const Bytes other{207, 207, 207, 255};
     const Row rows[] = {
         {Faction::ANT, {206, 146, 72, 255}, {125, 114, 106, 255}, {250, 159, 46, 255}, {195, 174, 139, 255}},
-        {Faction::ROBOT, {113, 141, 226, 255}, {106, 114, 125, 255}, {46, 155, 250, 255}, {139, 168, 195, 255}},
-        {Faction::BUG, {204, 210, 191, 255}, {127, 127, 127, 255}, {239, 243, 230, 255}, {199, 206, 183, 255}},
+        {Faction::ROBOT,
+         {113, 141, 226, 255},
+         {106, 114, 125, 255},
+         {46, 155, 250, 255},
+         {139, 168, 195, 255}},
+        {Faction::BUG,
+         {204, 210, 191, 255},
+         {127, 127, 127, 255},
+         {239, 243, 230, 255},
+         {199, 206, 183, 255}},
         {static_cast<Faction>(3), other, other, other, other},
         {static_cast<Faction>(-1), other, other, other, other},
     };
@@ -98,26 +108,41 @@ TEST_F(ColorStaticDataTest, BuyButtonAndResourceColours) {
     EXPECT_EQ(ToBytes(ColorStaticData::GetInactiveBuyButtonGreyColor()), (Bytes{113, 113, 113, 255}));
     const Bytes water{54, 197, 244, 255};
     const std::pair<ResourceType, Bytes> cases[] = {
-        {ResourceType::ENERGY, {157, 230, 78, 255}}, {ResourceType::ORE, {232, 216, 106, 255}},
-        {ResourceType::GEM, {250, 179, 247, 255}},   {ResourceType::WATER, water},
-        {ResourceType::NULL_, water},                {ResourceType::UNIT_DOUBLE, water},
+        {ResourceType::ENERGY, {157, 230, 78, 255}},
+        {ResourceType::ORE, {232, 216, 106, 255}},
+        {ResourceType::GEM, {250, 179, 247, 255}},
+        {ResourceType::WATER, water},
+        {ResourceType::NULL_, water},
+        {ResourceType::UNIT_DOUBLE, water},
     };
-    for (const auto& [type, expected] : cases) EXPECT_EQ(ToBytes(ColorStaticData::GetResourceUIColor(type)), expected) << ToString(type);
+    for (const auto& [type, expected] : cases)
+        EXPECT_EQ(ToBytes(ColorStaticData::GetResourceUIColor(type)), expected) << ToString(type);
 }
 
 // The editor's numbering, not the map format's: its land 0 is grass and its resource 2 is water.
 TEST_F(ColorStaticDataTest, LevelMapColoursOfTheEditor) {
     auto bytes = [](engine::Rgba8 c) { return Bytes{c.r, c.g, c.b, c.a}; };
     const Bytes clear{0, 0, 0, 0}, grass{0x5a, 0xb5, 0x52, 255};
-    const std::pair<int, Bytes> land[] = {{0, grass}, {1, {0xf2, 0xd5, 0x5d, 255}}, {2, {0x88, 0x87, 0x8e, 255}},
-                                          {3, {255, 255, 255, 255}}, {4, grass}, {-1, grass}};
-    for (const auto& [id, expected] : land) EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromLandType(id)), expected) << id;
-    const std::pair<int, Bytes> faction[] = {{0, {255, 0, 0, 255}}, {1, {0, 0, 255, 255}}, {2, {0x91, 0x91, 0x91, 255}},
-                                             {3, clear}, {7, clear}};
-    for (const auto& [id, expected] : faction) EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromFaction(id)), expected) << id;
-    const std::pair<int, Bytes> resource[] = {{0, {0, 255, 0, 255}}, {1, {0x20, 0x80, 0x20, 255}}, {2, {0, 0, 255, 255}},
-                                              {3, {255, 255, 0, 255}}, {4, clear}, {-1, clear}};
-    for (const auto& [id, expected] : resource) EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromResource(id)), expected) << id;
+    const std::pair<int, Bytes> land[] = {{0, grass},
+                                          {1, {0xf2, 0xd5, 0x5d, 255}},
+                                          {2, {0x88, 0x87, 0x8e, 255}},
+                                          {3, {255, 255, 255, 255}},
+                                          {4, grass},
+                                          {-1, grass}};
+    for (const auto& [id, expected] : land)
+        EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromLandType(id)), expected) << id;
+    const std::pair<int, Bytes> faction[] = {
+        {0, {255, 0, 0, 255}}, {1, {0, 0, 255, 255}}, {2, {0x91, 0x91, 0x91, 255}}, {3, clear}, {7, clear}};
+    for (const auto& [id, expected] : faction)
+        EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromFaction(id)), expected) << id;
+    const std::pair<int, Bytes> resource[] = {{0, {0, 255, 0, 255}},
+                                              {1, {0x20, 0x80, 0x20, 255}},
+                                              {2, {0, 0, 255, 255}},
+                                              {3, {255, 255, 0, 255}},
+                                              {4, clear},
+                                              {-1, clear}};
+    for (const auto& [id, expected] : resource)
+        EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromResource(id)), expected) << id;
     EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromBugSpawnData(1)), (Bytes{0, 0, 0, 255}));
     EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromBugSpawnData(0)), (Bytes{0, 255, 0, 0}));
     EXPECT_EQ(bytes(ColorStaticData::GetLevelMapColorFromBugSpawnData(2)), (Bytes{0, 255, 0, 0}));

@@ -124,7 +124,8 @@ TEST_F(CatalogueTest, UnitDisplaySpriteTakesTheFrameOfItsSpriteTypeAndBugsTheirF
         {Faction::BUG, UnitType::SPIDER, 3, 0, UnitSpriteType::ATTACKING, 1},
     };
     for (const Case& k : cases) {
-        auto sprite = c->GetSpriteForThisUnitFactionTypeAndSpriteType(k.faction, k.type, k.level, k.mutation, k.spriteType);
+        auto sprite = c->GetSpriteForThisUnitFactionTypeAndSpriteType(k.faction, k.type, k.level, k.mutation,
+                                                                      k.spriteType);
         ASSERT_TRUE(sprite) << ToString(k.type);
         EXPECT_EQ(sprite->rect.x, k.frame) << ToString(k.type) << " " << ToString(k.spriteType);
     }

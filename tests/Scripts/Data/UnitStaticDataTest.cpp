@@ -44,7 +44,8 @@ TEST_F(UnitStaticDataTest, PerKindConstants) {
         EXPECT_FLOAT_EQ(UnitStaticData::unitLifeTimeInSecondsArray[r.type], r.lifetime);
         EXPECT_FLOAT_EQ(UnitStaticData::unitRotationSpeedArray[r.type], r.rotation);
         EXPECT_FLOAT_EQ(UnitStaticData::unitVisualScaleArray[r.type], r.scale);
-        EXPECT_FLOAT_EQ(UnitStaticData::changeToSwitchFromAttackingBuildingToAttackingUnit[r.type], r.switchChance);
+        EXPECT_FLOAT_EQ(UnitStaticData::changeToSwitchFromAttackingBuildingToAttackingUnit[r.type],
+                        r.switchChance);
         EXPECT_EQ(UnitStaticData::unitAgroesAtAttacker[r.type], r.agroes);
     }
 }
@@ -64,27 +65,64 @@ void ExpectLevels(const char* table, float (*read)(UnitType, int), std::initiali
 
 TEST_F(UnitStaticDataTest, PerLevelTables) {
     ExpectLevels("health", [](UnitType t, int l) { return float(UnitStaticData::unitHealthArray[t][l]); },
-                 {{U::NULL_, 4, 26}, {U::ANT_LOADER, 0, 6}, {U::ANT_LOADER, 4, 14}, {U::ANT_WATER, 1, 16},
-                  {U::ROBOT_LOADER, 2, 10}, {U::ROBOT_MINER, 3, 22}, {U::ROBOT_PATROLLING, 2, 18},
-                  {U::BUG_SMALL, 1, 21}, {U::BUG_MEDIUM, 3, 144}, {U::BUG_LARGE, 4, 1170},
-                  {U::BUG_BOSS, 1, 3640}, {U::BUG_BOSS, 4, 6160}, {U::SPIDER, 0, 1500}, {U::SPIDER, 4, 1500}});
+                 {{U::NULL_, 4, 26},
+                  {U::ANT_LOADER, 0, 6},
+                  {U::ANT_LOADER, 4, 14},
+                  {U::ANT_WATER, 1, 16},
+                  {U::ROBOT_LOADER, 2, 10},
+                  {U::ROBOT_MINER, 3, 22},
+                  {U::ROBOT_PATROLLING, 2, 18},
+                  {U::BUG_SMALL, 1, 21},
+                  {U::BUG_MEDIUM, 3, 144},
+                  {U::BUG_LARGE, 4, 1170},
+                  {U::BUG_BOSS, 1, 3640},
+                  {U::BUG_BOSS, 4, 6160},
+                  {U::SPIDER, 0, 1500},
+                  {U::SPIDER, 4, 1500}});
     ExpectLevels("attack", [](UnitType t, int l) { return float(UnitStaticData::unitAttackArray(t, l)); },
-                 {{U::NULL_, 1, 2}, {U::ANT_ATTACKER, 2, 3}, {U::ROBOT_PATROLLING, 4, 3}, {U::BUG_SMALL, 4, 2},
-                  {U::BUG_MEDIUM, 3, 2}, {U::BUG_MEDIUM, 4, 3}, {U::BUG_LARGE, 2, 2}, {U::BUG_LARGE, 3, 3},
-                  {U::BUG_BOSS, 0, 10}, {U::SPIDER, 4, 4}});
+                 {{U::NULL_, 1, 2},
+                  {U::ANT_ATTACKER, 2, 3},
+                  {U::ROBOT_PATROLLING, 4, 3},
+                  {U::BUG_SMALL, 4, 2},
+                  {U::BUG_MEDIUM, 3, 2},
+                  {U::BUG_MEDIUM, 4, 3},
+                  {U::BUG_LARGE, 2, 2},
+                  {U::BUG_LARGE, 3, 3},
+                  {U::BUG_BOSS, 0, 10},
+                  {U::SPIDER, 4, 4}});
     ExpectLevels("speed", [](UnitType t, int l) { return UnitStaticData::unitMovementSpeedArray[t][l]; },
-                 {{U::NULL_, 1, 1.8f}, {U::NULL_, 2, 1.9f}, {U::ANT_LOADER, 1, 1.9f}, {U::ANT_LOADER, 2, 1.8f},
-                  {U::ROBOT_MINER, 4, 2.3f}, {U::ANT_REPAIR, 3, 3.0f}, {U::ANT_FIGHTER, 0, 1.6f},
-                  {U::ANT_TROOPER, 2, 1.7f}, {U::ROBOT_PATROLLING, 4, 2.2f}, {U::BUG_SMALL, 3, 2.2f},
-                  {U::BUG_MEDIUM, 0, 1.4f}, {U::BUG_LARGE, 4, 1.6f}, {U::BUG_BOSS, 1, 1.1f}, {U::SPIDER, 3, 2.0f}});
+                 {{U::NULL_, 1, 1.8f},
+                  {U::NULL_, 2, 1.9f},
+                  {U::ANT_LOADER, 1, 1.9f},
+                  {U::ANT_LOADER, 2, 1.8f},
+                  {U::ROBOT_MINER, 4, 2.3f},
+                  {U::ANT_REPAIR, 3, 3.0f},
+                  {U::ANT_FIGHTER, 0, 1.6f},
+                  {U::ANT_TROOPER, 2, 1.7f},
+                  {U::ROBOT_PATROLLING, 4, 2.2f},
+                  {U::BUG_SMALL, 3, 2.2f},
+                  {U::BUG_MEDIUM, 0, 1.4f},
+                  {U::BUG_LARGE, 4, 1.6f},
+                  {U::BUG_BOSS, 1, 1.1f},
+                  {U::SPIDER, 3, 2.0f}});
     ExpectLevels("carrying",
                  [](UnitType t, int l) { return float(UnitStaticData::resourceCarryingCapacityArray[t][l]); },
-                 {{U::NULL_, 2, 3}, {U::ANT_LOADER, 4, 4}, {U::ANT_REPAIR, 0, 15}, {U::ANT_REPAIR, 3, 35},
-                  {U::ROBOT_MINER, 1, 2}, {U::BUG_BOSS, 4, 1}, {U::SPIDER, 0, 1}});
+                 {{U::NULL_, 2, 3},
+                  {U::ANT_LOADER, 4, 4},
+                  {U::ANT_REPAIR, 0, 15},
+                  {U::ANT_REPAIR, 3, 35},
+                  {U::ROBOT_MINER, 1, 2},
+                  {U::BUG_BOSS, 4, 1},
+                  {U::SPIDER, 0, 1}});
     ExpectLevels("explosion",
                  [](UnitType t, int l) { return float(UnitStaticData::unitExplosionStrengthArray[t][l]); },
-                 {{U::ROBOT_PATROLLING, 0, 4}, {U::ROBOT_PATROLLING, 4, 8}, {U::ROBOT_ATTACKER, 4, 0},
-                  {U::BUG_SMALL, 2, 0}, {U::BUG_MEDIUM, 4, 18}, {U::BUG_LARGE, 1, 7}, {U::BUG_BOSS, 4, 0},
+                 {{U::ROBOT_PATROLLING, 0, 4},
+                  {U::ROBOT_PATROLLING, 4, 8},
+                  {U::ROBOT_ATTACKER, 4, 0},
+                  {U::BUG_SMALL, 2, 0},
+                  {U::BUG_MEDIUM, 4, 18},
+                  {U::BUG_LARGE, 1, 7},
+                  {U::BUG_BOSS, 4, 0},
                   {U::SPIDER, 4, 0}});
 }
 
@@ -124,20 +162,23 @@ TEST_F(UnitStaticDataTest, PurposeOfEveryKind) {
         {U::SPIDER, UnitPurpose::ATTACK_AND_DEFENCE},
     };
     engine::Log::Capture log;
-    for (const auto& [type, purpose] : cases) EXPECT_EQ(UnitStaticData::GetUnitPurposeForThisUnitType(type), purpose) << ToString(type);
+    for (const auto& [type, purpose] : cases)
+        EXPECT_EQ(UnitStaticData::GetUnitPurposeForThisUnitType(type), purpose) << ToString(type);
     EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(UnitStaticDataTest, KindsWithoutPurposeLogAndCountAsFighters) {
     engine::Log::Capture log;
     EXPECT_EQ(UnitStaticData::GetUnitPurposeForThisUnitType(U::ANT_FIGHTER), UnitPurpose::ATTACK_AND_DEFENCE);
-    EXPECT_EQ(UnitStaticData::GetUnitPurposeForThisUnitType(static_cast<UnitType>(42)), UnitPurpose::ATTACK_AND_DEFENCE);
+    EXPECT_EQ(UnitStaticData::GetUnitPurposeForThisUnitType(static_cast<UnitType>(42)),
+              UnitPurpose::ATTACK_AND_DEFENCE);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR! UnitPurpose unknown unit type ANT_FIGHTER",
-                                                      "ERROR! UnitPurpose unknown unit type 42"}));
+                                                     "ERROR! UnitPurpose unknown unit type 42"}));
 }
 
 TEST_F(UnitStaticDataTest, ProducibleKindsByFaction) {
-    const std::vector<UnitType> ants{U::ANT_LOADER, U::ANT_WATER, U::ANT_REPAIR, U::ANT_DEFENDER, U::ANT_ATTACKER};
+    const std::vector<UnitType> ants{U::ANT_LOADER, U::ANT_WATER, U::ANT_REPAIR, U::ANT_DEFENDER,
+                                     U::ANT_ATTACKER};
     const std::vector<UnitType> robots{U::ROBOT_LOADER, U::ROBOT_MINER, U::ROBOT_DEFENDER, U::ROBOT_ATTACKER,
                                        U::ROBOT_PATROLLING};
     EXPECT_EQ(UnitStaticData::GetListOfUnitTypesThatThisFactionCanProduce(Faction::ANT), ants);
@@ -147,13 +188,17 @@ TEST_F(UnitStaticDataTest, ProducibleKindsByFaction) {
 }
 
 TEST_F(UnitStaticDataTest, ResourcesPricesAndDistances) {
-    EXPECT_EQ(UnitStaticData::GetResourceTypeRequiredToUpgradeUnitsOfThisFaction(Faction::ANT), ResourceType::WATER);
-    EXPECT_EQ(UnitStaticData::GetResourceTypeRequiredToUpgradeUnitsOfThisFaction(Faction::ROBOT), ResourceType::ORE);
-    EXPECT_EQ(UnitStaticData::GetResourceTypeRequiredToUpgradeUnitsOfThisFaction(Faction::BUG), ResourceType::ENERGY);
+    EXPECT_EQ(UnitStaticData::GetResourceTypeRequiredToUpgradeUnitsOfThisFaction(Faction::ANT),
+              ResourceType::WATER);
+    EXPECT_EQ(UnitStaticData::GetResourceTypeRequiredToUpgradeUnitsOfThisFaction(Faction::ROBOT),
+              ResourceType::ORE);
+    EXPECT_EQ(UnitStaticData::GetResourceTypeRequiredToUpgradeUnitsOfThisFaction(Faction::BUG),
+              ResourceType::ENERGY);
     for (UnitType type : {U::ANT_LOADER, U::ROBOT_MINER, U::ANT_TROOPER, U::SPIDER}) {
         SCOPED_TRACE(ToString(type));
         EXPECT_EQ(UnitStaticData::GetResourceTypeRequiredToProduceThisUnit(type), ResourceType::ENERGY);
-        EXPECT_EQ(UnitStaticData::GetUnitProductionPrice(type, nullptr), UnitStaticData::unitBuildPriceArray[type]);
+        EXPECT_EQ(UnitStaticData::GetUnitProductionPrice(type, nullptr),
+                  UnitStaticData::unitBuildPriceArray[type]);
         EXPECT_FLOAT_EQ(UnitStaticData::GetUnitWaypointDistance(type), 4.0f);
         EXPECT_FLOAT_EQ(UnitStaticData::GetArgoRadiusForThisUnitType(type), 10.0f);
     }
@@ -183,13 +228,16 @@ TEST_F(UnitStaticDataTest, SpriteFramesByFaction) {
         {S::LOCK_ON_TARGET_RESOURCE_OR_ENEMY_2, dash, 5},
     };
     for (const Row& r : rows) {
-        for (auto [faction, expected] : {std::pair{Faction::ANT, r.antAndBug}, std::pair{Faction::BUG, r.antAndBug},
-                                         std::pair{Faction::ROBOT, r.robot}}) {
+        for (auto [faction, expected] :
+             {std::pair{Faction::ANT, r.antAndBug}, std::pair{Faction::BUG, r.antAndBug},
+              std::pair{Faction::ROBOT, r.robot}}) {
             SCOPED_TRACE(ToString(faction) + " " + ToString(r.type));
             engine::Log::Capture log;
-            EXPECT_EQ(UnitStaticData::GetNumberOfSpriteInASpriteSheet(faction, r.type), expected == dash ? 0 : expected);
+            EXPECT_EQ(UnitStaticData::GetNumberOfSpriteInASpriteSheet(faction, r.type),
+                      expected == dash ? 0 : expected);
             if (expected == dash)
-                EXPECT_TRUE(log.Contains("ERROR! GetNumberOfSpriteInASpriteSheet with unknown sprite type " + ToString(r.type)));
+                EXPECT_TRUE(log.Contains("ERROR! GetNumberOfSpriteInASpriteSheet with unknown sprite type " +
+                                         ToString(r.type)));
             else
                 EXPECT_TRUE(log.Lines().empty());
         }
@@ -198,8 +246,11 @@ TEST_F(UnitStaticDataTest, SpriteFramesByFaction) {
 
 TEST_F(UnitStaticDataTest, SpriteFrameOfUnknownFactionOrTypeLogsAndIsFirstFrame) {
     engine::Log::Capture log;
-    EXPECT_EQ(UnitStaticData::GetNumberOfSpriteInASpriteSheet(static_cast<Faction>(5), UnitSpriteType::ATTACKING), 0);
-    EXPECT_EQ(UnitStaticData::GetNumberOfSpriteInASpriteSheet(Faction::ANT, static_cast<UnitSpriteType>(40)), 0);
+    EXPECT_EQ(
+        UnitStaticData::GetNumberOfSpriteInASpriteSheet(static_cast<Faction>(5), UnitSpriteType::ATTACKING),
+        0);
+    EXPECT_EQ(UnitStaticData::GetNumberOfSpriteInASpriteSheet(Faction::ANT, static_cast<UnitSpriteType>(40)),
+              0);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{
                                "ERROR! GetNumberOfSpriteInASpriteSheet with unknown sprite type ATTACKING",
                                "ERROR! GetNumberOfSpriteInASpriteSheet with unknown sprite type 40"}));
@@ -212,9 +263,9 @@ TEST_F(UnitStaticDataTest, IndexOutsideATableLogsAndReadsZero) {
     EXPECT_EQ(UnitStaticData::unitHealthArray[-1][0], 0);
     EXPECT_EQ(UnitStaticData::GetUnitProductionPrice(static_cast<UnitType>(99), nullptr), 0);
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"ERROR! Rules table index 18 is outside 0..17",
-                                                      "ERROR! Rules table index 5 is outside 0..4",
-                                                      "ERROR! Rules table index -1 is outside 0..17",
-                                                      "ERROR! Rules table index 99 is outside 0..17"}));
+                                                     "ERROR! Rules table index 5 is outside 0..4",
+                                                     "ERROR! Rules table index -1 is outside 0..17",
+                                                     "ERROR! Rules table index 99 is outside 0..17"}));
 }
 
 }  // namespace

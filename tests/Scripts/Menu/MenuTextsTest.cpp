@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "Battle/UI/TopPanel/TopPanel.h"
-#include "engine/render/TextLabel.h"
 #include "Data/BattleData.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"

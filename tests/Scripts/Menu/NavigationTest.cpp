@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Animations/BlackObjectForTransitions.h"
+#include "Battle/BotManualControl/UnitControlPanel.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Camera/CameraAspectScript.h"
 #include "Camera/ScreenParameters.h"
@@ -19,17 +20,11 @@
 #include "Menu/MenuUI/MenuUIBottomElement.h"
 #include "Menu/MenuUI/MenuUITopElement.h"
 #include "Menu/Messages/Messages.h"
-#include "Animations/BlackObjectForTransitions.h"
-#include "Camera/CameraAspectScript.h"
-#include "Data/BattleLinks.h"
-#include "Camera/ScreenParameters.h"
-#include "Data/SaveLoad/GameData.h"
 #include "MenuLayout.h"
 #include "NamesHolder.h"
 #include "SceneLayout.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "TestSupport.h"
-#include "Battle/BotManualControl/UnitControlPanel.h"
 #include "Tutorial/GlobalMapTutorialScript.h"
 #include "engine/audio/AudioMixerGroup.h"
 #include "engine/core/GameObject.h"
@@ -111,9 +106,10 @@ TEST_F(NavigationTest, StartUpLoadsProgressAsksForSixtyFramesAppliesVolumesAndSh
     Frames(1);
     EXPECT_TRUE(Shown(&NamesHolder::mainMenuScreen)) << "at once, without the fade";
     EXPECT_EQ(MenuManager::Instance()->activeScreen, Names()->mainMenuScreen);
-    for (auto f : {&NamesHolder::creditsScreen, &NamesHolder::globalMapScreen, &NamesHolder::SandboxMapEditor1Screen,
-                   &NamesHolder::preferencesPanel, &NamesHolder::rateGamePanel, &NamesHolder::battleScreenQuitGamePanel,
-                   &NamesHolder::cameraBlackObjectForTransitions})
+    for (auto f :
+         {&NamesHolder::creditsScreen, &NamesHolder::globalMapScreen, &NamesHolder::SandboxMapEditor1Screen,
+          &NamesHolder::preferencesPanel, &NamesHolder::rateGamePanel,
+          &NamesHolder::battleScreenQuitGamePanel, &NamesHolder::cameraBlackObjectForTransitions})
         EXPECT_FALSE(Shown(f));
     EXPECT_FLOAT_EQ(SoundAndMusic::Instance()->musicAudioMixer->GainDb(), -80);
     EXPECT_TRUE(Shown(&NamesHolder::mainMenuScreen));
@@ -322,7 +318,8 @@ TEST_F(NavigationTest, SafeAreaElementsFollowTheScreenShape) {
         camera->orthographicSize = CameraAspectScript::HalfHeightForAspect(Screen::aspect());
         Frames(1);
         const float unitsPerPixel = 2 * camera->orthographicSize / s.h;
-        EXPECT_NEAR(top->transform().localPosition().y, camera->orthographicSize - s.insetTop * unitsPerPixel - 2, 1e-3);
+        EXPECT_NEAR(top->transform().localPosition().y,
+                    camera->orthographicSize - s.insetTop * unitsPerPixel - 2, 1e-3);
         // The screen parameters measure the bottom from the screen's own edge (the bottom inset is
         // not taken off), so a bottom element sits at the same place with or without it.
         EXPECT_NEAR(bottom->transform().localPosition().y, 3 - camera->orthographicSize, 1e-3);
@@ -338,7 +335,8 @@ TEST_F(NavigationTest, ButtonPositionPlacesBesideAnElementAndSizesToItsTextOneFr
     struct Case {
         ButtonPosition::Position side;
         float expectedX;
-    } cases[] = {{ButtonPosition::Position::left, r.x + r.w + 0.5f}, {ButtonPosition::Position::right, r.x - 0.5f}};
+    } cases[] = {{ButtonPosition::Position::left, r.x + r.w + 0.5f},
+                 {ButtonPosition::Position::right, r.x - 0.5f}};
     for (const Case& c : cases) {
         auto* g = GameObject::Create("Button");
         g->SetActive(false);

@@ -100,7 +100,8 @@ TEST_F(TranslationDataTest, ShortLinesOnlyWarnWhenRowsFollow) {
     Use(Row("a1", "x") + "\n\n" + Row("b2", "y") + "\n\n");
     engine::Log::Capture log;
     TranslationData::Initiate();
-    EXPECT_EQ(log.Lines(), std::vector<std::string>{"WARNING! Translations: short or empty line before line 3"});
+    EXPECT_EQ(log.Lines(),
+              std::vector<std::string>{"WARNING! Translations: short or empty line before line 3"});
 }
 
 TEST_F(TranslationDataTest, DuplicateKeyKeepsTheFirstAndWarnsOnce) {
@@ -109,7 +110,8 @@ TEST_F(TranslationDataTest, DuplicateKeyKeepsTheFirstAndWarnsOnce) {
     EXPECT_EQ(Text("dup", 1), "first");
     EXPECT_EQ(Text("other", 1), "o");
     EXPECT_EQ(log.Lines(),
-              std::vector<std::string>{"WARNING! Translations: key dup occurs again on line 3, the first one is kept"});
+              std::vector<std::string>{
+                  "WARNING! Translations: key dup occurs again on line 3, the first one is kept"});
 }
 
 TEST_F(TranslationDataTest, RowWithoutKeyIsSkippedWithAWarning) {
@@ -140,7 +142,9 @@ TEST_F(TranslationDataTest, LowerCasingFollowsEachColumnsLanguage) {
 }
 
 TEST_F(TranslationDataTest, IllFormedUtf8DoesNotBreakTheRow) {
-    Use("k1##ab\xC3\n" "k2##\xFF" "Z");
+    Use("k1##ab\xC3\n"
+        "k2##\xFF"
+        "Z");
     EXPECT_EQ(Text("k1", 1), "ab\xEF\xBF\xBD");
     EXPECT_EQ(Text("k2", 1), "\xEF\xBF\xBDz");
 }
@@ -197,10 +201,10 @@ std::vector<std::string> Names(int from = 0) {
 // Every key the game composes or names, built the way the game builds them.
 std::vector<std::string> KeysTheGameAsks() {
     std::vector<std::string> keys;
-    const std::set<UnitType> mutating = {UnitType::ANT_LOADER,     UnitType::ANT_WATER,      UnitType::ANT_REPAIR,
-                                         UnitType::ANT_DEFENDER,   UnitType::ANT_ATTACKER,   UnitType::ROBOT_LOADER,
-                                         UnitType::ROBOT_MINER,    UnitType::ROBOT_DEFENDER, UnitType::ROBOT_ATTACKER,
-                                         UnitType::ROBOT_PATROLLING};
+    const std::set<UnitType> mutating = {
+        UnitType::ANT_LOADER,     UnitType::ANT_WATER,       UnitType::ANT_REPAIR,  UnitType::ANT_DEFENDER,
+        UnitType::ANT_ATTACKER,   UnitType::ROBOT_LOADER,    UnitType::ROBOT_MINER, UnitType::ROBOT_DEFENDER,
+        UnitType::ROBOT_ATTACKER, UnitType::ROBOT_PATROLLING};
     for (int i = 1; i < EnumCount<UnitType>; ++i) {
         const auto t = static_cast<UnitType>(i);
         const std::string n = ToString(t);
@@ -229,23 +233,55 @@ std::vector<std::string> KeysTheGameAsks() {
     for (const auto& n : Names<Difficulty>()) keys.push_back(n);
     for (int i = 0; i < 3; ++i) keys.push_back(ToString(static_cast<BaseUpgradeType>(i)));
     keys.push_back(ToString(BuildingType::BASE));
-    for (const char* s : {"STARTING", "SLEEPING", "MOVEMENT_TEST", "MOVING_TO_TARGET_RESOURCE", "COLLECTING_RESOURCE",
-                          "BRINGING_RESOURCE_TO_BUILDING", "MOVING_TO_PATROLLING_WAYPOINT",
-                          "WAITING_AT_PATROLLING_WAYPOINT", "MOVING_TO_WAYPOINT_WHEN_MANUALLY_CONTROLLED",
-                          "WAITING_FOR_THE_NEW_COMMANDS", "MOVING_TO_TARGET_ENEMY_UNIT", "ATTACKING_ENEMY_UNIT",
-                          "RUNNING_AWAY_FROM_ENEMY_UNIT", "MOVING_TO_TARGET_ENEMY_BUILDING",
-                          "ATTACKING_ENEMY_BUILDING", "RUNNING_AWAY_FROM_ENEMY_BUILDING", "EXPLODING", "BEING_DEAD"})
+    for (const char* s :
+         {"STARTING", "SLEEPING", "MOVEMENT_TEST", "MOVING_TO_TARGET_RESOURCE", "COLLECTING_RESOURCE",
+          "BRINGING_RESOURCE_TO_BUILDING", "MOVING_TO_PATROLLING_WAYPOINT", "WAITING_AT_PATROLLING_WAYPOINT",
+          "MOVING_TO_WAYPOINT_WHEN_MANUALLY_CONTROLLED", "WAITING_FOR_THE_NEW_COMMANDS",
+          "MOVING_TO_TARGET_ENEMY_UNIT", "ATTACKING_ENEMY_UNIT", "RUNNING_AWAY_FROM_ENEMY_UNIT",
+          "MOVING_TO_TARGET_ENEMY_BUILDING", "ATTACKING_ENEMY_BUILDING", "RUNNING_AWAY_FROM_ENEMY_BUILDING",
+          "EXPLODING", "BEING_DEAD"})
         keys.push_back(s);
     for (int panel = 1; panel <= 7; ++panel)
         for (const auto& f : {Faction::ANT, Faction::ROBOT})
             keys.push_back("tutorial_0" + std::to_string(panel) + "_" + ToString(f));
-    for (const char* s :
-         {"energy", "ore", "water", "gem", "failedToFindUnits", "unitsSendToAttackBase", "unitsSendToHelpBase",
-          "toUnlock", "unitStatus", "unitssUnderCommand", "miscResourceSpeedMessage", "miscResourceDoubleMessage",
-          "miscResourcePromotionMessage", "attack", "repair", "resource", "health", "speed", "maxL", "chargeTime",
-          "strength", "duration", "wave", "newWave", "finalWave", "sandbox", "level", "difficulty", "timeLeft",
-          "lastLevelText", "sandboxLevelCompleted", "reward", "getResources", "destroyItemSandboxText",
-          "placeItemSandboxText", "changeFactionsMessage", "robots", "ants"})
+    for (const char* s : {"energy",
+                          "ore",
+                          "water",
+                          "gem",
+                          "failedToFindUnits",
+                          "unitsSendToAttackBase",
+                          "unitsSendToHelpBase",
+                          "toUnlock",
+                          "unitStatus",
+                          "unitssUnderCommand",
+                          "miscResourceSpeedMessage",
+                          "miscResourceDoubleMessage",
+                          "miscResourcePromotionMessage",
+                          "attack",
+                          "repair",
+                          "resource",
+                          "health",
+                          "speed",
+                          "maxL",
+                          "chargeTime",
+                          "strength",
+                          "duration",
+                          "wave",
+                          "newWave",
+                          "finalWave",
+                          "sandbox",
+                          "level",
+                          "difficulty",
+                          "timeLeft",
+                          "lastLevelText",
+                          "sandboxLevelCompleted",
+                          "reward",
+                          "getResources",
+                          "destroyItemSandboxText",
+                          "placeItemSandboxText",
+                          "changeFactionsMessage",
+                          "robots",
+                          "ants"})
         keys.push_back(s);
     return keys;
 }
@@ -313,5 +349,3 @@ TEST_F(RealTranslationsFile, RowsAreWholeAndKeysUnique) {
 }
 
 }  // namespace
-
-

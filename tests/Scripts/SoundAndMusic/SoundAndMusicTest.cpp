@@ -1,7 +1,7 @@
-#include "Data/SaveLoad/GameData.h"
 #include <cmath>
 #include <limits>
 
+#include "Data/SaveLoad/GameData.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "TestSupport.h"
 #include "engine/audio/Audio.h"
@@ -55,9 +55,12 @@ TEST_F(SoundAndMusicTest, EffectsPlayWithTheirBaseTimesTheCallersVolumeAndPitch)
     };
     // The calls the game makes: energy pickup, water pickup, cannon out of focus, rocket, duck.
     Case cases[] = {
-        {sm->GemCollection, "GemCollection", 0.4f, 0.7f}, {sm->WaterCollection, "WaterCollection", 1, 1.5f},
-        {sm->CannonShot, "CannonShot", 0.25f, 1},         {sm->Explosion, "Explosion", 0.8f, 1},
-        {sm->Duck2, "Duck2", 0.7f, 1},                    {sm->MenuClick, "MenuClick", 1, 1},
+        {sm->GemCollection, "GemCollection", 0.4f, 0.7f},
+        {sm->WaterCollection, "WaterCollection", 1, 1.5f},
+        {sm->CannonShot, "CannonShot", 0.25f, 1},
+        {sm->Explosion, "Explosion", 0.8f, 1},
+        {sm->Duck2, "Duck2", 0.7f, 1},
+        {sm->MenuClick, "MenuClick", 1, 1},
     };
     for (const auto& c : cases) {
         Audio::Recorder rec;
@@ -115,9 +118,10 @@ TEST_F(SoundAndMusicTest, StoredVolumeBecomesTheChannelGainInDecibels) {
     struct Row {
         float volume, db;
     };
-    const Row rows[] = {{1, 0},         {0.5f, -6.0206f}, {0.1f, -20},  {0.02f, -33.979f},
-                        {0.0101f, -39.914f}, {0.01f, -80}, {0.005f, -80}, {0, -80}, {-1, -80}};
-    for (const auto& r : rows) EXPECT_NEAR(SoundAndMusic::ConvertVolumeToDecibels(r.volume), r.db, 1e-3) << r.volume;
+    const Row rows[] = {{1, 0},       {0.5f, -6.0206f}, {0.1f, -20}, {0.02f, -33.979f}, {0.0101f, -39.914f},
+                        {0.01f, -80}, {0.005f, -80},    {0, -80},    {-1, -80}};
+    for (const auto& r : rows)
+        EXPECT_NEAR(SoundAndMusic::ConvertVolumeToDecibels(r.volume), r.db, 1e-3) << r.volume;
     EXPECT_FLOAT_EQ(SoundAndMusic::ConvertVolumeToDecibels(std::numeric_limits<float>::quiet_NaN()), -80);
 
     // The player's stored volumes come from the progress record.

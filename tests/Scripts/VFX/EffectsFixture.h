@@ -24,8 +24,8 @@ protected:
         NamesHolder::Instance()->battleScreenMiscHolder = miscHolder;
     }
     void TearDown() override {
-        for (const auto* p : {&Paths::bigExplosionPrefab, &Paths::mediumExplosionPrefab, &Paths::smallExplosionPrefab,
-                              &Paths::lightningPrefab})
+        for (const auto* p : {&Paths::bigExplosionPrefab, &Paths::mediumExplosionPrefab,
+                              &Paths::smallExplosionPrefab, &Paths::lightningPrefab})
             engine::Templates::Unregister(*p);
         WorldFixture::TearDown();
     }

@@ -90,7 +90,8 @@ TEST_F(ExplosionTest, EachSizeIsPlacedTintedInFrontOfBasesAndRemovesItself) {
 }
 
 TEST_F(ExplosionTest, PausedGameHoldsTheExplosion) {
-    GameObject* g = Graphics1::Instance()->ShowExplosionEffectSmallWithoutSoundAndWithoutCameraEffect({0, 0, 0}, kRed);
+    GameObject* g =
+        Graphics1::Instance()->ShowExplosionEffectSmallWithoutSoundAndWithoutCameraEffect({0, 0, 0}, kRed);
     Ref<GameObject> ref(g);
     engine::Time::SetTimeScale(0);
     Frames(300);
@@ -116,7 +117,8 @@ TEST_F(ExplosionTest, TemplateWithoutTheScriptIsPlacedUntintedAndLogged) {
     engine::Templates::Register(Paths::smallExplosionPrefab,
                                 [](GameObject* parent) { return GameObject::Create("plain", parent); });
     engine::Log::Capture log;
-    GameObject* g = Graphics1::Instance()->ShowExplosionEffectSmallWithoutSoundAndWithoutCameraEffect({1, 2, 0}, kRed);
+    GameObject* g =
+        Graphics1::Instance()->ShowExplosionEffectSmallWithoutSoundAndWithoutCameraEffect({1, 2, 0}, kRed);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->transform().localPosition(), engine::Vec3(1, 2, ZPositions::baseZ - 2));
     EXPECT_TRUE(log.Contains("ERROR! explosion object without explosion script"));
@@ -125,8 +127,9 @@ TEST_F(ExplosionTest, TemplateWithoutTheScriptIsPlacedUntintedAndLogged) {
 TEST_F(ExplosionTest, MissingTemplatePlacesNothing) {
     engine::Templates::Unregister(Paths::mediumExplosionPrefab);
     engine::Log::Capture log;
-    EXPECT_EQ(Graphics1::Instance()->ShowExplosionEffectMediumWithoutSoundAndWithoutCameraEffect({0, 0, 0}, kRed),
-              nullptr);
+    EXPECT_EQ(
+        Graphics1::Instance()->ShowExplosionEffectMediumWithoutSoundAndWithoutCameraEffect({0, 0, 0}, kRed),
+        nullptr);
     EXPECT_TRUE(log.ContainsSubstring("ERROR!"));
     EXPECT_EQ(miscHolder->transform().childCount(), 0);
 }

@@ -60,7 +60,8 @@ TEST_F(LightningTest, DrawnAgainStartsAFreshList) {
     EXPECT_EQ(l->listOfPoints.front(), Vec3(0, 0, 0.1f));
     EXPECT_LT(Vec3::Distance(l->listOfPoints.back(), {0, -4, 0.1f}), l->averageLineLength);
     for (std::size_t i = 1; i < l->listOfPoints.size(); ++i)
-        EXPECT_LE(Vec3::Distance(l->listOfPoints[i], l->listOfPoints[i - 1]), 1.5f * l->averageLineLength + 1e-4f);
+        EXPECT_LE(Vec3::Distance(l->listOfPoints[i], l->listOfPoints[i - 1]),
+                  1.5f * l->averageLineLength + 1e-4f);
 }
 
 TEST_F(LightningTest, NoBreakPointsIsDrawnAsOneAndWarned) {

@@ -91,13 +91,13 @@ TEST_F(AudioSourceTest, PitchResamplesToTheExpectedLengthOncePerPitch) {
     ASSERT_TRUE(faster);
     EXPECT_EQ(faster->frames(), 2000u);
     EXPECT_EQ(faster->rate(), 22050);
-    EXPECT_EQ(clip->AtPitch(1.5f), faster);          // cached
-    EXPECT_EQ(clip->AtPitch(1.0f), clip->pcm());     // pitch 1 is the clip itself
+    EXPECT_EQ(clip->AtPitch(1.5f), faster);       // cached
+    EXPECT_EQ(clip->AtPitch(1.0f), clip->pcm());  // pitch 1 is the clip itself
     auto slower = clip->AtPitch(0.7f);
-    EXPECT_EQ(slower->frames(), 4286u);              // ceil(3000 / 0.7)
+    EXPECT_EQ(slower->frames(), 4286u);  // ceil(3000 / 0.7)
     // Output sample i sits at input position 1.5 i on the ramp.
     EXPECT_EQ(faster->samples()[10], 15);
-    EXPECT_EQ(faster->samples()[11], 17);            // 16.5 rounds away from zero
+    EXPECT_EQ(faster->samples()[11], 17);  // 16.5 rounds away from zero
     EXPECT_EQ(slower->samples()[10], 7);
 
     // Stereo keeps its channels apart.
@@ -111,7 +111,8 @@ TEST_F(AudioSourceTest, MissingClipLogsOnceAndPlaysNothing) {
     EXPECT_EQ(clip, nullptr);
     EXPECT_EQ(AudioClip::Load("Sounds/NoSuchSound"), nullptr);  // the failure is cached
     std::size_t errors = 0;
-    for (const auto& l : cap.Lines()) errors += l.rfind("ERROR! Sound clip 'Sounds/NoSuchSound' not found", 0) == 0;
+    for (const auto& l : cap.Lines())
+        errors += l.rfind("ERROR! Sound clip 'Sounds/NoSuchSound' not found", 0) == 0;
     EXPECT_EQ(errors, 1u);
 
     AudioSource* src = MakeSource("Silent", clip);

@@ -1,7 +1,8 @@
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "TestSupport.h"
 #include "engine/audio/AudioClip.h"
@@ -22,7 +23,8 @@ TEST(SynthTest, RendersATinyRecipeToAValidWavOfTheExpectedLength) {
              "instrument b wave=square duty=0.25 vol=0.5 # sharps such as C#5 are notes, not comments\n"
              "notes b step=0.25 : C#5 - E5\n";
     }
-    std::string cmd = tool.string() + " " + (dir / "beep.synth").string() + " " + (dir / "Sounds" / "Beep.wav").string();
+    std::string cmd =
+        tool.string() + " " + (dir / "beep.synth").string() + " " + (dir / "Sounds" / "Beep.wav").string();
     ASSERT_EQ(std::system(cmd.c_str()), 0);
 
     auto old = engine::Files::AssetsPath();
@@ -44,7 +46,8 @@ TEST(SynthTest, RendersATinyRecipeToAValidWavOfTheExpectedLength) {
         std::ofstream r(dir / "bad.synth");
         r << "tone wave=sine\ntone wave=kazoo\n";
     }
-    std::string bad = tool.string() + " " + (dir / "bad.synth").string() + " " + (dir / "bad.wav").string() + " 2>/dev/null";
+    std::string bad = tool.string() + " " + (dir / "bad.synth").string() + " " + (dir / "bad.wav").string() +
+                      " 2>/dev/null";
     EXPECT_NE(std::system(bad.c_str()), 0);
     EXPECT_FALSE(fs::exists(dir / "bad.wav"));
     fs::remove_all(dir);

@@ -34,7 +34,8 @@ public:
         if (spawned) return;
         GameObject* g = Templates::Instantiate("Test/Recorder");
         auto* r = g->GetComponent<Recorder>();
-        awakeBeforeReturn = g_events && std::find(g_events->begin(), g_events->end(), "child:Awake") != g_events->end();
+        awakeBeforeReturn =
+            g_events && std::find(g_events->begin(), g_events->end(), "child:Awake") != g_events->end();
         enabledBeforeReturn = r->isActiveAndEnabled();
         spawned = r;
     }
@@ -179,7 +180,8 @@ TEST_F(WorldTest, UpdatesRunInCreationOrder) {
     for (int i = 0; i < 3; ++i) GameObject::Create("o")->AddComponent<Recorder>()->tag = std::to_string(i);
     events.clear();
     Frames(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"0:Start", "0:Update", "1:Start", "1:Update", "2:Start", "2:Update"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"0:Start", "0:Update", "1:Start", "1:Update", "2:Start",
+                                                "2:Update"}));
 }
 
 TEST_F(WorldTest, WorldPositionFollowsParentRotationAndScale) {
@@ -220,7 +222,8 @@ TEST_F(WorldTest, FailingUpdateIsLoggedAndTheFrameGoesOn) {
 TEST_F(WorldTest, RegisteringATemplateAgainKeepsPointersToItValid) {
     const Template* t = Templates::Find("Test/Recorder");
     ASSERT_NE(t, nullptr);
-    Templates::Register("Test/Recorder", [](GameObject* parent) { return GameObject::Create("second", parent); });
+    Templates::Register("Test/Recorder",
+                        [](GameObject* parent) { return GameObject::Create("second", parent); });
     EXPECT_EQ(Templates::Find("Test/Recorder"), t);
     EXPECT_EQ(Templates::Instantiate(t)->name(), "second");
 }

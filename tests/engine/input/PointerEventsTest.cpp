@@ -27,9 +27,10 @@ private:
     void Note(const char* what, const PointerEventData& e) {
         if (!g_log) return;
         char buf[160];
-        std::snprintf(buf, sizeof buf, "%lld %s %s %d (%.1f,%.1f) (%.3f,%.3f)", static_cast<long long>(Time::frameCount),
-                      gameObject()->name().c_str(), what, e.pointerId, e.screenPosition.x, e.screenPosition.y,
-                      e.worldPosition.x, e.worldPosition.y);
+        std::snprintf(buf, sizeof buf, "%lld %s %s %d (%.1f,%.1f) (%.3f,%.3f)",
+                      static_cast<long long>(Time::frameCount), gameObject()->name().c_str(), what,
+                      e.pointerId, e.screenPosition.x, e.screenPosition.y, e.worldPosition.x,
+                      e.worldPosition.y);
         g_log->push_back(buf);
     }
 };
@@ -121,7 +122,7 @@ TEST_F(PointerEventsTest, ReleaseElsewhereSendsUpToThePressedObjectButNoClick) {
 TEST_F(PointerEventsTest, TurnedAndScaledCollidersFollowTheirObject) {
     GameObject* g = Box("Bar", {0, 0, 0}, {4, 0.5f});
     g->transform().SetLocalEulerAngles({0, 0, 90});  // now tall and thin
-    g->transform().SetLocalScale({2, 1, 1});          // 8 tall after the turn
+    g->transform().SetLocalScale({2, 1, 1});         // 8 tall after the turn
     Frames(1);
     Raw(Input::Kind::Down, 200 + 2 * 40, 400);  // world (2, 0): outside after turning
     Raw(Input::Kind::Up, 200 + 2 * 40, 400);
@@ -171,9 +172,10 @@ TEST_F(PointerEventsTest, ScriptedInputGivesTheSameEventsAsTheMouse) {
     Box("Field", {0, 0, 1}, {20, 20});
     Circle("Button", {1, 2, -5}, 1);
     std::string err;
-    ASSERT_TRUE(Input::SetScript("# same gestures, in pixels from the bottom left\n"
-                                 "1 down 240 480\n2 up 240 480\n3 down 100 200 0\n4 move 120 180\n5 up 140 160\n",
-                                 &err))
+    ASSERT_TRUE(
+        Input::SetScript("# same gestures, in pixels from the bottom left\n"
+                         "1 down 240 480\n2 up 240 480\n3 down 100 200 0\n4 move 120 180\n5 up 140 160\n",
+                         &err))
         << err;
     Frames(6);
     EXPECT_EQ(log, fromMouse);

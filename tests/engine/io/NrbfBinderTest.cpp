@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "Data/SaveLoad/GameDataValues.h"
-#include "engine/io/NrbfBinder.h"
 #include "NrbfDescribe.h"
 #include "NrbfSample.h"
+#include "engine/io/NrbfBinder.h"
 
 using namespace engine::nrbf;
 

@@ -43,8 +43,10 @@ private:
         } else if constexpr (std::is_same_v<T, std::string>) {
             out += "\"" + v + "\"";
         } else if constexpr (d::SharedOf<T>::value) {
-            if (!v) out += "null";
-            else Put(*v);
+            if (!v)
+                out += "null";
+            else
+                Put(*v);
         } else if constexpr (engine::nrbf::Record<T>) {
             out += engine::nrbf::TypeName<T>() + " {\n";
             std::string saved = indent_;

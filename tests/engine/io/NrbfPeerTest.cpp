@@ -1,15 +1,15 @@
 // Both directions against the Mono peer (tests/peer/Quorvex.cs): it checks the files we write
 // against values it builds itself, and writes files for us to check the same way.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 
-#include "engine/io/Files.h"
-#include "engine/io/NrbfBinder.h"
 #include "NrbfDescribe.h"
 #include "NrbfSample.h"
+#include "engine/io/Files.h"
+#include "engine/io/NrbfBinder.h"
 
 namespace {
 
@@ -67,9 +67,13 @@ protected:
     std::filesystem::path dir_;
 };
 
-TEST_F(NrbfMonoPeer, MonoReadsEveryValueOfOurProgressRecord) { MonoReadsOurs(MakePeerGameData(), "check-gamedata"); }
+TEST_F(NrbfMonoPeer, MonoReadsEveryValueOfOurProgressRecord) {
+    MonoReadsOurs(MakePeerGameData(), "check-gamedata");
+}
 
-TEST_F(NrbfMonoPeer, MonoReadsEveryValueAndReferenceOfOurSampleGraph) { MonoReadsOurs(MakeSample(), "check-sample"); }
+TEST_F(NrbfMonoPeer, MonoReadsEveryValueAndReferenceOfOurSampleGraph) {
+    MonoReadsOurs(MakeSample(), "check-sample");
+}
 
 TEST_F(NrbfMonoPeer, WeReadEveryValueOfMonosProgressRecord) {
     GameDataValues expected = MakePeerGameData();

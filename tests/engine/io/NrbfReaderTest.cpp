@@ -4,10 +4,10 @@
 #include <algorithm>
 
 #include "Data/SaveLoad/GameDataValues.h"
-#include "engine/io/Nrbf.h"
-#include "engine/io/NrbfBinder.h"
 #include "NrbfDescribe.h"
 #include "NrbfSample.h"
+#include "engine/io/Nrbf.h"
+#include "engine/io/NrbfBinder.h"
 
 using namespace engine::nrbf;
 
@@ -19,8 +19,11 @@ struct OldGameDataValues {
     int32_t removedField = 77;
     engine::Array<int32_t> generalIntArray = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 };
-[[maybe_unused]] const char* NrbfName(OldGameDataValues*) { return "GameDataValues"; }
-template <class Ar> void Bind(Ar& ar, OldGameDataValues& v) {
+[[maybe_unused]] const char* NrbfName(OldGameDataValues*) {
+    return "GameDataValues";
+}
+template <class Ar>
+void Bind(Ar& ar, OldGameDataValues& v) {
     ar("languageID", v.languageID);
     ar("removedField", v.removedField);
     ar("generalIntArray", v.generalIntArray);
@@ -34,7 +37,8 @@ struct Node {
 [[maybe_unused]] const char* NrbfName(Node*) {
     return "Node";
 }
-template <class Ar> void Bind(Ar& ar, Node& v) {
+template <class Ar>
+void Bind(Ar& ar, Node& v) {
     ar("value", v.value);
     ar("next", v.next);
 }
@@ -45,7 +49,10 @@ struct Jag {
 [[maybe_unused]] const char* NrbfName(Jag*) {
     return "Jag";
 }
-template <class Ar> void Bind(Ar& ar, Jag& v) { ar("a", v.a); }
+template <class Ar>
+void Bind(Ar& ar, Jag& v) {
+    ar("a", v.a);
+}
 
 struct Holder {  // holds a Node by value: a stream that makes it contain itself must be refused
     Node node;
@@ -53,7 +60,10 @@ struct Holder {  // holds a Node by value: a stream that makes it contain itself
 [[maybe_unused]] const char* NrbfName(Holder*) {
     return "Holder";
 }
-template <class Ar> void Bind(Ar& ar, Holder& v) { ar("node", v.node); }
+template <class Ar>
+void Bind(Ar& ar, Holder& v) {
+    ar("node", v.node);
+}
 
 std::string LoadError(const std::vector<std::uint8_t>& bytes) {
     SampleLevelData s;
@@ -74,7 +84,8 @@ TEST(NrbfReader, EveryTruncationFailsWithAReason) {
         ASSERT_FALSE(Load(cut, s, &error)) << n;
         ASSERT_FALSE(error.empty()) << n;
     }
-    EXPECT_EQ(LoadError({bytes.begin(), bytes.begin() + 40}), "string of 15 bytes runs past the end (at byte 36)");
+    EXPECT_EQ(LoadError({bytes.begin(), bytes.begin() + 40}),
+              "string of 15 bytes runs past the end (at byte 36)");
 }
 
 TEST(NrbfReader, EveryBitFlipEitherLoadsOrFailsWithAReason) {
@@ -170,15 +181,20 @@ TEST(NrbfReader, HostileStructuresFailWithoutCrashOrHang) {
          with({7, 1, 0, 0, 0, 2, 2, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f, 0, 0, 0, 0, 0, 8, 11}), "too large"},
         {"negative length", with({15, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 8}), "negative array length"},
         {"null run past the array", with({16, 1, 0, 0, 0, 2, 0, 0, 0, 13, 3, 11}), "overruns its array"},
-        {"reference to nothing", with({16, 1, 0, 0, 0, 1, 0, 0, 0, 9, 42, 0, 0, 0, 11}), "reference to missing object 42"},
+        {"reference to nothing", with({16, 1, 0, 0, 0, 1, 0, 0, 0, 9, 42, 0, 0, 0, 11}),
+         "reference to missing object 42"},
         {"id used twice", with({6, 1, 0, 0, 0, 1, 'a', 6, 1, 0, 0, 0, 1, 'b', 11}), "object id 1 used twice"},
         {"string past the end", with({6, 1, 0, 0, 0, 0xff, 0xff, 0x03}), "runs past the end"},
-        {"over-long length prefix", with({6, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}), "string length out of range"},
+        {"over-long length prefix", with({6, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}),
+         "string length out of range"},
         {"unknown record", with({99}), "unknown record type 99"},
         {"no end", with({6, 1, 0, 0, 0, 1, 'a'}), "unexpected end of data"},
-        {"class of unknown library", with({5, 1, 0, 0, 0, 1, 'X', 0, 0, 0, 0, 7, 0, 0, 0, 11}), "unknown library 7"},
+        {"class of unknown library", with({5, 1, 0, 0, 0, 1, 'X', 0, 0, 0, 0, 7, 0, 0, 0, 11}),
+         "unknown library 7"},
         {"not a stream", {'P', 'K', 3, 4}, "not a serialization stream"},
-        {"unknown version", {0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 2, 0, 0, 0, 0, 0, 0, 0, 11}, "unsupported format version"},
+        {"unknown version",
+         {0, 1, 0, 0, 0, 0xff, 0xff, 0xff, 0xff, 2, 0, 0, 0, 0, 0, 0, 0, 11},
+         "unsupported format version"},
         {"root missing", with({11}), "root object 1 is missing"},
     };
     // Arrays nested in arrays, 100000 deep, all inline
@@ -220,7 +236,8 @@ TEST(NrbfReader, OneArrayReferencedMillionsOfTimesRunsOutOfBudget) {
         a.element = std::move(element);
         return doc.Add(std::move(a));
     };
-    add(10, TypeInfo{BinaryType::SystemClass, PrimitiveType::None, "System.Int32[][]", 0}, ArrayShape::Jagged);
+    add(10, TypeInfo{BinaryType::SystemClass, PrimitiveType::None, "System.Int32[][]", 0},
+        ArrayShape::Jagged);
     doc.objects.back().lengths = {1 << 20};
     doc.objects.back().values.assign(1 << 20, Value::Ref(11));
     add(11, TypeInfo{BinaryType::PrimitiveArray, PrimitiveType::Int32, {}, 0}, ArrayShape::Jagged);

@@ -16,7 +16,16 @@
 
 namespace {
 
-enum class ResourceType : int32_t { ENERGY = 0, ORE = 1, WATER = 2, GOLD = 3, CRYSTAL = 4, GAS = 5, WOOD = 6, STONE = 7 };
+enum class ResourceType : int32_t {
+    ENERGY = 0,
+    ORE = 1,
+    WATER = 2,
+    GOLD = 3,
+    CRYSTAL = 4,
+    GAS = 5,
+    WOOD = 6,
+    STONE = 7
+};
 enum class UnitPurpose : int32_t { WORKER = 0, WARRIOR = 1, SCOUT = 2, BUILDER = 3 };
 [[maybe_unused]] const char* NrbfName(ResourceType*) {
     return "ResourceType";
@@ -36,7 +45,8 @@ struct CloudCell {
 [[maybe_unused]] const char* NrbfName(CloudCell::CloudType*) {
     return "CloudCell+CloudType";
 }
-template <class Ar> void Bind(Ar& ar, CloudCell& v) {
+template <class Ar>
+void Bind(Ar& ar, CloudCell& v) {
     ar("cloudType", v.cloudType);
     ar("cloudRotation", v.cloudRotation);
 }
@@ -53,7 +63,8 @@ struct ItemData {
 [[maybe_unused]] const char* NrbfName(ItemData*) {
     return "ItemData";
 }
-template <class Ar> void Bind(Ar& ar, ItemData& v) {
+template <class Ar>
+void Bind(Ar& ar, ItemData& v) {
     ar("faction", v.faction);
     ar("resourceType", v.resourceType);
     ar("itemLevel", v.itemLevel);
@@ -70,7 +81,8 @@ struct BuildingData : ItemData {
 [[maybe_unused]] const char* NrbfName(BuildingData*) {
     return "BuildingData";
 }
-template <class Ar> void Bind(Ar& ar, BuildingData& v) {
+template <class Ar>
+void Bind(Ar& ar, BuildingData& v) {
     ar("isBuilt", v.isBuilt);
     ar("module0ID", v.module0ID);
     Bind(ar, static_cast<ItemData&>(v));
@@ -84,7 +96,8 @@ struct BaseData : BuildingData {
 [[maybe_unused]] const char* NrbfName(BaseData*) {
     return "BaseData";
 }
-template <class Ar> void Bind(Ar& ar, BaseData& v) {
+template <class Ar>
+void Bind(Ar& ar, BaseData& v) {
     ar("levelOfBaseUpgradesArray", v.levelOfBaseUpgradesArray);
     ar("listOfButtonPositionsThatAreQueuedForProduction", v.listOfButtonPositionsThatAreQueuedForProduction);
     ar("arrayOfChosenFactions", v.arrayOfChosenFactions);
@@ -99,7 +112,8 @@ struct UnitData : ItemData {
 [[maybe_unused]] const char* NrbfName(UnitData*) {
     return "UnitData";
 }
-template <class Ar> void Bind(Ar& ar, UnitData& v) {
+template <class Ar>
+void Bind(Ar& ar, UnitData& v) {
     ar("unitMutation", v.unitMutation);
     ar("uniqueNumberOfTargetEnemyBase", v.uniqueNumberOfTargetEnemyBase);
     ar("listOfPromotionsCurrentlyInEffectForThisUnit", v.listOfPromotionsCurrentlyInEffectForThisUnit);
@@ -116,7 +130,8 @@ struct FieldResourcesData {
 [[maybe_unused]] const char* NrbfName(FieldResourcesData*) {
     return "FieldResourcesData";
 }
-template <class Ar> void Bind(Ar& ar, FieldResourcesData& v) {
+template <class Ar>
+void Bind(Ar& ar, FieldResourcesData& v) {
     ar("resourceTypeArray", v.resourceTypeArray);
     ar("timeToRegrowThisCell", v.timeToRegrowThisCell);
     ar("resourceValue", v.resourceValue);
@@ -132,7 +147,8 @@ struct EnemyAIData {
 [[maybe_unused]] const char* NrbfName(EnemyAIData*) {
     return "EnemyAIData";
 }
-template <class Ar> void Bind(Ar& ar, EnemyAIData& v) {
+template <class Ar>
+void Bind(Ar& ar, EnemyAIData& v) {
     ar("timer_1_seconds", v.timer_1_seconds);
     ar("allAIBasesWereDestroied", v.allAIBasesWereDestroied);
     ar("secondResourceType", v.secondResourceType);
@@ -160,7 +176,8 @@ struct SampleLevelData {
 [[maybe_unused]] const char* NrbfName(SampleLevelData*) {
     return "SampleLevelData";
 }
-template <class Ar> void Bind(Ar& ar, SampleLevelData& v) {
+template <class Ar>
+void Bind(Ar& ar, SampleLevelData& v) {
     ar("fieldResourcesData", v.fieldResourcesData);
     ar("cloudCellArray", v.cloudCellArray);
     ar("mapShiftLocalPos", v.mapShiftLocalPos);
@@ -241,7 +258,8 @@ inline SampleLevelData MakeSample() {
         FillItem(*u, i + 10);
         u->unitMutation = i % 3;
         u->uniqueNumberOfTargetEnemyBase = i == 0 ? 0 : 10000000000LL + i;
-        for (int p = 0; p < i; ++p) u->listOfPromotionsCurrentlyInEffectForThisUnit.push_back(static_cast<ResourceType>(p + 1));
+        for (int p = 0; p < i; ++p)
+            u->listOfPromotionsCurrentlyInEffectForThisUnit.push_back(static_cast<ResourceType>(p + 1));
         s.unitDataList.push_back(u);
     }
 
@@ -253,8 +271,10 @@ inline SampleLevelData MakeSample() {
             s.arrayOfListOfFieldResourceItemData[r].push_back(it);
         }
 
-    s.totalProducedPlayerUnitsByPurpose = {{UnitPurpose::WORKER, 5}, {UnitPurpose::WARRIOR, 12},
-                                           {UnitPurpose::SCOUT, 0}, {UnitPurpose::BUILDER, 3}};
+    s.totalProducedPlayerUnitsByPurpose = {{UnitPurpose::WORKER, 5},
+                                           {UnitPurpose::WARRIOR, 12},
+                                           {UnitPurpose::SCOUT, 0},
+                                           {UnitPurpose::BUILDER, 3}};
 
     s.tempArrayForBuildingFactions = engine::Grid2D<Faction>(C, R);
     s.cellsVisibleToPlayerArray = engine::Grid2D<bool>(C, R);
@@ -287,7 +307,9 @@ namespace {
 // A progress record with no field at its new-record value; the peer's MakeGameData is the same.
 inline GameDataValues MakePeerGameData() {
     GameDataValues v;
-    v.gameVersionAtAMomentOfSaving = "9.8.7 \xc3\xbc" "ber";
+    v.gameVersionAtAMomentOfSaving =
+        "9.8.7 \xc3\xbc"
+        "ber";
     for (int i = 0; i < 100; ++i) {
         v.hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel[i] = i % 3 == 0;
         v.thisLevelIsCompleted[i] = i < 22 && i % 2 == 1;

@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 fs::path TempDir(const char* name) {
-    fs::path d = fs::temp_directory_path() / ("quorvex_io_" + std::string(name) + "_" + std::to_string(::getpid()));
+    fs::path d =
+        fs::temp_directory_path() / ("quorvex_io_" + std::string(name) + "_" + std::to_string(::getpid()));
     fs::remove_all(d);
     fs::create_directories(d);
     return d;
@@ -24,8 +25,10 @@ TEST(PngFile, WrittenAndReadBackIsIdenticalPixelForPixel) {
     Image img(13, 7);
     for (int y = 0; y < 7; ++y)
         for (int x = 0; x < 13; ++x)
-            img.SetPixel(x, y, {static_cast<std::uint8_t>(x * 19), static_cast<std::uint8_t>(y * 37),
-                                static_cast<std::uint8_t>(255 - x * 7), static_cast<std::uint8_t>((x + y) % 3 == 0 ? 128 : (x * y) % 256)});
+            img.SetPixel(x, y,
+                         {static_cast<std::uint8_t>(x * 19), static_cast<std::uint8_t>(y * 37),
+                          static_cast<std::uint8_t>(255 - x * 7),
+                          static_cast<std::uint8_t>((x + y) % 3 == 0 ? 128 : (x * y) % 256)});
     img.SetPixel(0, 0, {255, 0, 0, 128});
     img.SetPixel(12, 6, {1, 2, 3, 0});
     img.SetPixel(5, 3, {200, 100, 50, 255});

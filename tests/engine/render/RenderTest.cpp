@@ -20,7 +20,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Rgba8 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255}, kYellow{255, 255, 0, 255};
+constexpr Rgba8 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 255, 0, 255},
+    kYellow{255, 255, 0, 255};
 constexpr Rgba8 kBackground{0, 0, 0, 255};
 
 class RenderTest : public WorldFixture {
@@ -40,7 +41,8 @@ protected:
     }
     // A solid texture of w x h pixels, rows listed from the bottom.
     // Each listed pixel becomes a block of 8 x 8 so that filtering stays inside the blocks.
-    static std::shared_ptr<const Texture> Solid(const std::string& path, std::vector<std::vector<Rgba8>> rowsFromBottom) {
+    static std::shared_ptr<const Texture> Solid(const std::string& path,
+                                                std::vector<std::vector<Rgba8>> rowsFromBottom) {
         int h = static_cast<int>(rowsFromBottom.size()), w = static_cast<int>(rowsFromBottom[0].size());
         Image img(w * 8, h * 8);
         for (int y = 0; y < h * 8; ++y)
@@ -66,7 +68,8 @@ protected:
     }
     // Screen pixel of a world point (pixel centres, y from the bottom).
     static Rgba8 At(const Image& img, float wx, float wy) {
-        return img.GetPixel(static_cast<int>(std::floor(100 + wx * 10)), static_cast<int>(std::floor(100 + wy * 10)));
+        return img.GetPixel(static_cast<int>(std::floor(100 + wx * 10)),
+                            static_cast<int>(std::floor(100 + wy * 10)));
     }
     Camera* camera = nullptr;
 };
@@ -76,12 +79,15 @@ TEST_F(RenderTest, ScreenToWorldAndBackAgain) {
         int w, h;
         Vec3 camPos;
         float size;
-    } cases[] = {{200, 200, {0, 0, -100}, 10}, {1080, 1920, {12.5f, -30, -100}, 14.2222f}, {1950, 900, {-3, 4, -50}, 3}};
+    } cases[] = {{200, 200, {0, 0, -100}, 10},
+                 {1080, 1920, {12.5f, -30, -100}, 14.2222f},
+                 {1950, 900, {-3, 4, -50}, 3}};
     for (const Case& c : cases) {
         Screen::SetSize(c.w, c.h);
         camera->transform().SetPosition(c.camPos);
         camera->orthographicSize = c.size;
-        for (Vec3 px : {Vec3{0, 0, 0}, Vec3{static_cast<float>(c.w), static_cast<float>(c.h), 0}, Vec3{17.5f, 301, 0}}) {
+        for (Vec3 px : {Vec3{0, 0, 0}, Vec3{static_cast<float>(c.w), static_cast<float>(c.h), 0},
+                        Vec3{17.5f, 301, 0}}) {
             Vec3 w = camera->ScreenToWorldPoint(px);
             EXPECT_FLOAT_EQ(w.z, c.camPos.z);
             Vec3 back = camera->WorldToScreenPoint(w);
@@ -148,7 +154,8 @@ TEST_F(RenderTest, MeshTextureCoordinatesGrowUpwardAndClampOutside) {
     auto tex = Solid("Test/BottomRedTopGreen", {{kRed}, {kGreen}});
     auto mesh = std::make_shared<Mesh>();
     // Left quad: the whole texture. Right quad: coordinates beyond the top edge take the top row.
-    mesh->vertices = {{-10, -10, 0}, {0, -10, 0}, {0, 10, 0}, {-10, 10, 0}, {0, -10, 0}, {10, -10, 0}, {10, 10, 0}, {0, 10, 0}};
+    mesh->vertices = {{-10, -10, 0}, {0, -10, 0},  {0, 10, 0},  {-10, 10, 0},
+                      {0, -10, 0},   {10, -10, 0}, {10, 10, 0}, {0, 10, 0}};
     mesh->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 3}, {1, 3}, {1, 4}, {0, 4}};
     mesh->triangles = {0, 3, 2, 0, 2, 1, 4, 7, 6, 4, 6, 5};
     GameObject* g = GameObject::Create("Mesh");
@@ -192,8 +199,10 @@ TEST_F(RenderTest, LinesAndLabelsDrawWhereTheySay) {
             Rgba8 p = img.GetPixel(x, y);
             if (p.r < 128 || p.g < 128) continue;  // white glyph pixels only
             float wx = (x + 0.5f - 100) / 10, wy = (y + 0.5f - 100) / 10;
-            if (b.Contains({wx, wy})) ++lit;
-            else ++outside;
+            if (b.Contains({wx, wy}))
+                ++lit;
+            else
+                ++outside;
         }
     EXPECT_GT(lit, 100);
     EXPECT_EQ(outside, 0);

@@ -46,7 +46,8 @@ const engine::Template* Prefab(const std::string& path) {
 void Building::InitiateWhenDataIsFilled() {
     Item::InitiateWhenDataIsFilled();
     if (!buildingData) return;
-    gameObject()->SetName(ToString(buildingData->buildingType) + "_" + std::to_string(buildingData->uniqueItemNumber));
+    gameObject()->SetName(ToString(buildingData->buildingType) + "_" +
+                          std::to_string(buildingData->uniqueItemNumber));
     const ObjectRef self(gameObject());
     const int column = GetColumnBasedOnTransformLocalPos(), row = GetRowBasedOnTransformLocalPos();
     for (auto [dc, dr] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}})
@@ -192,7 +193,8 @@ void Building::CreateSendUnitsButtonFromThisPlayersBuildingToTargetBuilding(Obje
     SendUnitsSign::MakeSign(gameObject(), gameObject(), targetBuilding);
 }
 
-void Building::CreateSendUnitsButtonToThisBuildingFromPlayerBuilding(ObjectRef playerBuildingThatAttacksThisBuilding) {
+void Building::CreateSendUnitsButtonToThisBuildingFromPlayerBuilding(
+    ObjectRef playerBuildingThatAttacksThisBuilding) {
     SendUnitsSign::MakeSign(gameObject(), playerBuildingThatAttacksThisBuilding, gameObject());
 }
 
@@ -249,7 +251,8 @@ void Building::DoStuffWhenItemBecomesVisibleToPlayer() {
     if (engine::GameObject* f = foundationSpriteObject.get()) f->SetActive(true);
     CheckForCloudsNearThisBuildingIfItIsDiscovered();
     if (buildingData && buildingData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer == 0) {
-        buildingData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer = GetBuildingDiscoveredOrderNumber();
+        buildingData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer =
+            GetBuildingDiscoveredOrderNumber();
         ShowDiscoveryNumber();
     }
     CreateSignToThisItem();
@@ -260,7 +263,8 @@ int Building::GetBuildingDiscoveredOrderNumber() {
         bool taken = false;
         for (const ObjectRef& r : BattleData::GetBuildingList()) {
             Building* b = BuildingOf(r);
-            if (b && b->buildingData && b->buildingData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer == n) {
+            if (b && b->buildingData &&
+                b->buildingData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer == n) {
                 taken = true;
                 break;
             }
@@ -273,7 +277,8 @@ int Building::GetBuildingDiscoveredOrderNumber() {
 void Building::CheckForCloudsNearThisBuildingIfItIsDiscovered() {
     if (!itemData || !itemData->isCurrentlyVisibleByPlayer) return;
     const Vec3 p = gameObject()->transform().localPosition();
-    static constexpr float offsets[][2] = {{0, 0}, {2, 2}, {2, 0}, {0, 2}, {2, -3}, {0, -3}, {-3, 0}, {-3, 2}, {-3, -3}};
+    static constexpr float offsets[][2] = {{0, 0},  {2, 2},  {2, 0},  {0, 2},  {2, -3},
+                                           {0, -3}, {-3, 0}, {-3, 2}, {-3, -3}};
     for (const auto& o : offsets) CheckThisPositionForCloud({p.x + o[0], p.y + o[1], p.z});
 }
 
@@ -296,14 +301,14 @@ bool Building::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef objectTh
     itemData->timeSinceLastAttackOnThisItem = 0;
     engine::GameObject* attacker = objectThatDealsDamage.get();
     Unit* unit = attacker ? attacker->GetComponent<Unit>() : nullptr;
-    if (engine::GameObject* sign = signToThisItem.get();
-        sign && unit && unit->itemData) {
+    if (engine::GameObject* sign = signToThisItem.get(); sign && unit && unit->itemData) {
         if (itemData->faction == BattleData::humanPlayerFaction)
             SignToItem::ShowHitAnimationOn(sign, {1, 0, 0, 1});
         else if (unit->itemData->faction == BattleData::humanPlayerFaction)
             SignToItem::ShowHitAnimationOn(sign, {0, 1, 0, 1});
     }
-    return Item::TryToTakeDamageAndReturnTrueIfDied(damage, objectThatDealsDamage, impactForce1, freezingPercent);
+    return Item::TryToTakeDamageAndReturnTrueIfDied(damage, objectThatDealsDamage, impactForce1,
+                                                    freezingPercent);
 }
 
 void Building::RemoveThisBuildingFromItsCells() {
@@ -330,11 +335,11 @@ void Building::DoThisWhenHealthIsZero() {
             panel->HidePanelByBuildingAutoSelectionManager();
         BattleData::selectedBuilding = nullptr;
     }
-    engine::GameObject* replacement =
-        BuildingCreator::CreateBuilding(buildingData->itemLevel, buildingData->buildingType,
-                                        factionOfTheLastItemThatAttackedThisItem, GetColumnBasedOnTransformLocalPos(),
-                                        GetRowBasedOnTransformLocalPos());
-    if (replacement) ForAllUnitsThatWereTargetingThisBuildingSetNewBuildingThatReplacesThisBuilding(replacement);
+    engine::GameObject* replacement = BuildingCreator::CreateBuilding(
+        buildingData->itemLevel, buildingData->buildingType, factionOfTheLastItemThatAttackedThisItem,
+        GetColumnBasedOnTransformLocalPos(), GetRowBasedOnTransformLocalPos());
+    if (replacement)
+        ForAllUnitsThatWereTargetingThisBuildingSetNewBuildingThatReplacesThisBuilding(replacement);
     buildingData->isBuilt = false;
     Explode();
     DestroyAllSignsTowardBuildings();
@@ -342,7 +347,8 @@ void Building::DoThisWhenHealthIsZero() {
     engine::Destroy(gameObject());
 }
 
-void Building::ForAllUnitsThatWereTargetingThisBuildingSetNewBuildingThatReplacesThisBuilding(ObjectRef newBuilding) {
+void Building::ForAllUnitsThatWereTargetingThisBuildingSetNewBuildingThatReplacesThisBuilding(
+    ObjectRef newBuilding) {
     Building* nb = BuildingOf(newBuilding);
     if (!nb || !nb->buildingData) return;
     const ObjectRef self(gameObject());
@@ -362,11 +368,14 @@ void Building::ForAllUnitsThatWereTargetingThisBuildingSetNewBuildingThatReplace
 void Building::Explode() {
     if (TrueIfItemIsInFocus()) {
         if (Graphics1* g = Graphics1::Instance())
-            g->ShowExplosionEffectBigWithoutSoundAndWithoutCameraEffect(gameObject()->transform().localPosition(), itemColor);
-        if (SoundAndMusic* s = SoundAndMusic::Instance(); s && s->Explosion) s->Explosion->PlayAttachedSound(1, 1);
+            g->ShowExplosionEffectBigWithoutSoundAndWithoutCameraEffect(
+                gameObject()->transform().localPosition(), itemColor);
+        if (SoundAndMusic* s = SoundAndMusic::Instance(); s && s->Explosion)
+            s->Explosion->PlayAttachedSound(1, 1);
     }
     if (!itemData) return;
     for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG})
         if (f != itemData->faction)
-            DealExplosionDamageToMembersOfThisList(BattleData::GetListOfUnitsOfThisFaction(f), 8, 0.07f, 6, 0.7f);
+            DealExplosionDamageToMembersOfThisList(BattleData::GetListOfUnitsOfThisFaction(f), 8, 0.07f, 6,
+                                                   0.7f);
 }

@@ -33,8 +33,8 @@ public:
     void DoStuffWhenItemBecomesVisibleToPlayer() override;
     std::string GetItemNameText() override;
     void AssignParentObjectAtStart() override;
-    bool TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef objectThatDealsDamage, engine::Vec2 impactForce1,
-                                            float freezingPercent) override;
+    bool TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef objectThatDealsDamage,
+                                            engine::Vec2 impactForce1, float freezingPercent) override;
     void DoThisWhenHealthIsZero() override;
 
     // --- virtual operations added by buildings, in slot order ---------------------------------------
@@ -53,7 +53,8 @@ public:
     void SendAttackAndDefenceUnitsToThisBuilding(ObjectRef targetBuilding);
     ObjectList GetListOfBuildingsThatAreNotThisBuilding();
     void CreateSendUnitsButtonFromThisPlayersBuildingToTargetBuilding(ObjectRef targetBuilding);
-    void CreateSendUnitsButtonToThisBuildingFromPlayerBuilding(ObjectRef playerBuildingThatAttacksThisBuilding);
+    void CreateSendUnitsButtonToThisBuildingFromPlayerBuilding(
+        ObjectRef playerBuildingThatAttacksThisBuilding);
     void ShowTextThatThereAreNoOtherBuildingsFound();
     void DestroyAllSignsTowardBuildings();
 
@@ -61,7 +62,8 @@ public:
     int GetNumberOfAttackingUnitsOfThisBuilding();
     int GetBuildingDiscoveredOrderNumber();
     void CheckForCloudsNearThisBuildingIfItIsDiscovered();
-    void ForAllUnitsThatWereTargetingThisBuildingSetNewBuildingThatReplacesThisBuilding(ObjectRef newBuilding);
+    void ForAllUnitsThatWereTargetingThisBuildingSetNewBuildingThatReplacesThisBuilding(
+        ObjectRef newBuilding);
 
     // The anchor cell's four cells, each cleared only where it still holds this building.
     void RemoveThisBuildingFromItsCells();

@@ -16,7 +16,8 @@ void BuildingAutoSelectionManager::Initiate() {
     BattleData::selectedBuilding = nullptr;
     buildingInFocus = nullptr;
     cameraShitTransform = nullptr;
-    if (NamesHolder* names = NamesHolder::Instance()) cameraShitTransform = names->battleScreenHolderForMapShift;
+    if (NamesHolder* names = NamesHolder::Instance())
+        cameraShitTransform = names->battleScreenHolderForMapShift;
     isInitiated = true;
 }
 

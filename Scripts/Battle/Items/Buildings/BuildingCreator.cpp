@@ -21,7 +21,8 @@ const engine::Template* TemplateOf(BuildingType buildingType) {
 void FillUnitTypesForPlayer(BaseData& d) {
     auto& u = d.arrayOfChosenUnitTypes;
     if (BattleData::timeSinceRoundStart < 10.f) {
-        if (d.faction == Faction::ANT) u[0] = UnitType::ANT_LOADER, u[1] = UnitType::ANT_WATER, u[2] = UnitType::ANT_DEFENDER;
+        if (d.faction == Faction::ANT)
+            u[0] = UnitType::ANT_LOADER, u[1] = UnitType::ANT_WATER, u[2] = UnitType::ANT_DEFENDER;
         if (d.faction == Faction::ROBOT)
             u[0] = UnitType::ROBOT_LOADER, u[1] = UnitType::ROBOT_MINER, u[2] = UnitType::ROBOT_DEFENDER;
     } else {
@@ -62,14 +63,15 @@ engine::GameObject* BuildingCreator::CreateBuilding(int buildingLevel, BuildingT
     d.buildingType = buildingType;
     d.itemLevel = buildingLevel;
     const int level = std::clamp(buildingLevel, 0, BuildingStaticData::numberOfBuildingLevels - 1);
-    d.maxHealth = d.currentHealth = BuildingStaticData::buildingHealthArray(static_cast<std::size_t>(buildingType),
-                                                                            static_cast<std::size_t>(level));
+    d.maxHealth = d.currentHealth = BuildingStaticData::buildingHealthArray(
+        static_cast<std::size_t>(buildingType), static_cast<std::size_t>(level));
     d.isBuilt = true;
     d.isCurrentlyVisibleByPlayer = true;
     if (auto* base = g->GetComponent<BaseScript>()) {
         FillUnitTypesForBase(buildingFaction, g);
         // Bases present at the start get three slots; a base that changed hands starts with one.
-        base->baseData->levelOfBaseUpgradesArray[static_cast<std::size_t>(BaseUpgradeType::BASE_NUMBER_OF_UNITS)] =
+        base->baseData
+            ->levelOfBaseUpgradesArray[static_cast<std::size_t>(BaseUpgradeType::BASE_NUMBER_OF_UNITS)] =
             BattleData::timeSinceRoundStart < 20.f ? 2 : 0;
     }
     building->InitiateWhenDataIsFilled();

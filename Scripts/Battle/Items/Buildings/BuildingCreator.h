@@ -11,8 +11,8 @@ class BuildingCreator {
 public:
     // The new building's object, anchored on the even cell at or above (column, row); null when the
     // template is missing.
-    static engine::GameObject* CreateBuilding(int buildingLevel, BuildingType buildingType, Faction buildingFaction,
-                                              int column, int row);
+    static engine::GameObject* CreateBuilding(int buildingLevel, BuildingType buildingType,
+                                              Faction buildingFaction, int column, int row);
     static void FillUnitTypesForBase(Faction buildingFaction, engine::GameObject* baseObject);
     // A base restored from its saved record.
     static engine::GameObject* LoadBase(std::shared_ptr<BaseData> baseData);

@@ -46,16 +46,19 @@ void SendUnitsSign::PlaceSignAtCorrectPosition() {
     engine::GameObject* target = buildingThatIsBeingAttacked.get();
     if (!clicked || !sender || !target) return;
     engine::Transform& t = gameObject()->transform();
-    if (engine::GameObject* holder = clicked->holderForSignsToAndFromOtherBuildings.get()) t.SetParent(holder, false);
+    if (engine::GameObject* holder = clicked->holderForSignsToAndFromOtherBuildings.get())
+        t.SetParent(holder, false);
     t.SetLocalScale({1, 1, 1});
     const engine::Vec3 a = sender->transform().localPosition(), b = target->transform().localPosition();
     engine::Vec2 d{b.x - a.x, b.y - a.y};
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     const engine::Vec2 u = length <= 0.00001f ? engine::Vec2{0, 0} : d / length;
-    const float k = std::clamp(length / 10.f, 2.f, 5.f) * (buildingThatIsClicked == buildingThatSendsUnits ? 1.f : -1.f);
+    const float k =
+        std::clamp(length / 10.f, 2.f, 5.f) * (buildingThatIsClicked == buildingThatSendsUnits ? 1.f : -1.f);
     t.SetLocalPosition({u.x * k, u.y * k, -9.f + engine::Random::value() / 10000.f});
     if (engine::GameObject* arrow = signRotationHolder.get())
-        arrow->transform().SetLocalEulerAngles({0, 0, -HelperMethods::TransformDirectionToDegreesClockWise(u)});
+        arrow->transform().SetLocalEulerAngles(
+            {0, 0, -HelperMethods::TransformDirectionToDegreesClockWise(u)});
 }
 
 void SendUnitsSign::PaintSignInCorrectColor() {

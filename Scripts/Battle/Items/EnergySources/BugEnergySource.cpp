@@ -14,7 +14,8 @@ void BugEnergySource::InitiateWhenDataIsFilled() {
     Resource::InitiateWhenDataIsFilled();
     if (!bugEnergySourceData) return;
     const float s = bugEnergySourceData->visualScale;
-    if (engine::GameObject* holder = bodyAndLegScaleHolder.get()) holder->transform().SetLocalScale({s, s, 1});
+    if (engine::GameObject* holder = bodyAndLegScaleHolder.get())
+        holder->transform().SetLocalScale({s, s, 1});
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     if (!catalogue) return;
     if (engine::SpriteRenderer* body = bodySprite.get())

@@ -49,7 +49,8 @@ void FieldResources::LoadFieldResourcesFromTempDataArray() {
                     d.resourceTypeArray(c, r) = ResourceType::WATER;
                     d.resourceValue(c, r) = ResourceStaticData::maxWaterValue;
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
 }
@@ -107,7 +108,8 @@ void FieldResources::RegrowPlantsIfTimer() {
         if (!d.resourceTypeArray.InRange(c, r)) continue;
         if (d.resourceTypeArray(c, r) != ResourceType::ENERGY) continue;
         if (!(d.timeToRegrowThisCell(c, r) < clock) || d.resourceValue(c, r) > 0) continue;
-        d.resourceValue(c, r) = PlantStaticData::GetStartingHealthDefendingOnPlantType(d.plantTypeArray(c, r));
+        d.resourceValue(c, r) =
+            PlantStaticData::GetStartingHealthDefendingOnPlantType(d.plantTypeArray(c, r));
         RedrawCell(c, r, false);
         changed = true;
     }
@@ -161,13 +163,18 @@ void FieldResources::TryToRegrowResourceHere(int column, int row) {
     if (!CellIsInData(column, row, "TryToRegrowResourceHere")) return;
     FieldResourcesData& d = *fieldResourcesData;
     switch (d.resourceTypeArray(column, row)) {
-        case ResourceType::WATER: d.resourceValue(column, row) = ResourceStaticData::maxWaterValue; break;
-        case ResourceType::ORE: d.resourceValue(column, row) = ResourceStaticData::maxOreValue; break;
+        case ResourceType::WATER:
+            d.resourceValue(column, row) = ResourceStaticData::maxWaterValue;
+            break;
+        case ResourceType::ORE:
+            d.resourceValue(column, row) = ResourceStaticData::maxOreValue;
+            break;
         case ResourceType::ENERGY:
             d.resourceValue(column, row) =
                 PlantStaticData::GetStartingHealthDefendingOnPlantType(d.plantTypeArray(column, row));
             break;
-        default: break;
+        default:
+            break;
     }
     RedrawThisCoordinate({column, row});
 }
@@ -186,12 +193,14 @@ void FieldResources::ChangeVisibilityForFieldResourcesAfterClearingCloud(int clo
 
 int FieldResources::LandFunctionForThisCell(ResourceType resourceType, int amount) {
     switch (resourceType) {
-        case ResourceType::ENERGY: return 5;
+        case ResourceType::ENERGY:
+            return 5;
         case ResourceType::ORE:
             return amount <= 0 ? 6 : amount < ResourceStaticData::maxOreValue ? 7 : 9;
         case ResourceType::WATER:
             return amount <= 0 ? 10 : amount < ResourceStaticData::maxWaterValue ? 11 : 13;
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -231,7 +240,8 @@ void FieldResources::RedrawCell(int column, int row, bool showNow) {
         DestroyPlantObject(column, row);
     }
     if (BattleData::landFunctionArray.InRange(column, row))
-        BattleData::landFunctionArray(column, row) = LandFunctionForThisCell(kind, d.resourceValue(column, row));
+        BattleData::landFunctionArray(column, row) =
+            LandFunctionForThisCell(kind, d.resourceValue(column, row));
     if (LandMeshAndUV* land = BattleData::landMeshAndUVScript.get()) {
         land->CalculateFinalCoordinateArrayForThisCell(column, row);
         land->ChangeUVArrayAtThisPoint(column, row);
@@ -259,9 +269,10 @@ void FieldResources::UpdatePlantObject(int column, int row) {
     const PlantType type = d.plantTypeArray(column, row);
     const int s = PlantStaticData::GetStartingHealthDefendingOnPlantType(type);
     if (engine::SpriteRenderer* sprite = dictionaryOfPlantSprites[{column, row}].get()) {
-        const int frame = PlantSpriteNumber(LayerValue(BattleData::biomeTypeArray, column, row, 0), type, a,
-                                            LayerValue(BattleData::landLightOrDarkArrayInAChessPattern, column, row, 0),
-                                            LayerValue(BattleData::landLightOrDarkVariationArray, column, row, 0));
+        const int frame =
+            PlantSpriteNumber(LayerValue(BattleData::biomeTypeArray, column, row, 0), type, a,
+                              LayerValue(BattleData::landLightOrDarkArrayInAChessPattern, column, row, 0),
+                              LayerValue(BattleData::landLightOrDarkVariationArray, column, row, 0));
         if (plantSpriteArray && frame >= 0 && frame < static_cast<int>(plantSpriteArray->size()))
             sprite->sprite = (*plantSpriteArray)[static_cast<std::size_t>(frame)];
         else if (plantSpriteArray)

@@ -12,12 +12,12 @@ struct FieldResourcesData {
     static constexpr int numberOfColumns = FieldGeometry::numberOfColumns;
     static constexpr int numberOfRows = FieldGeometry::numberOfRows;
 
-    engine::Grid2D<ResourceType> resourceTypeArray;   // NULL, ENERGY (plant), ORE or WATER
-    engine::Grid2D<PlantType> plantTypeArray;         // of an energy cell
-    engine::Grid2D<float> timeToRegrowThisCell;       // battle clock after which an emptied plant regrows
-    engine::Grid2D<int> resourceValue;                // amount left
+    engine::Grid2D<ResourceType> resourceTypeArray;  // NULL, ENERGY (plant), ORE or WATER
+    engine::Grid2D<PlantType> plantTypeArray;        // of an energy cell
+    engine::Grid2D<float> timeToRegrowThisCell;      // battle clock after which an emptied plant regrows
+    engine::Grid2D<int> resourceValue;               // amount left
     engine::Grid2D<int> numberOfUnitsTargetedAtThisCell;
-    engine::Grid2D<bool> resourceIsVisibleToPlayer;   // uncovered from the clouds
+    engine::Grid2D<bool> resourceIsVisibleToPlayer;                           // uncovered from the clouds
     std::vector<engine::Array<int>> listOfEnergyResourceCoordinatesToRegrow;  // {column, row} of every plant
 
     FieldResourcesData()

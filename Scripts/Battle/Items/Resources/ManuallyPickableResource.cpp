@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "Battle/UI/SelectionBrackets.h"
 #include "Battle/UI/ResourceRewardText.h"
+#include "Battle/UI/SelectionBrackets.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/ObjectPools.h"
@@ -91,7 +91,8 @@ void ManuallyPickableResource::InitiateWhenDataIsFilled() {
     if (!selectionBrackets) {
         PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
         const engine::Template* prefab = catalogue ? catalogue->GetSelectionBracketPrefab() : nullptr;
-        if (engine::GameObject* brackets = prefab ? engine::Templates::Instantiate(prefab, gameObject()) : nullptr) {
+        if (engine::GameObject* brackets =
+                prefab ? engine::Templates::Instantiate(prefab, gameObject()) : nullptr) {
             brackets->transform().SetLocalPosition({0, 0, -1});
             selectionBrackets = SelectionBrackets::ShowOn(brackets, 0.5f, 0.5f, true);
         }
@@ -199,12 +200,13 @@ void ManuallyPickableResource::ShowSpriteNumber(int frame) {
     if (!renderer) return;
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     if (!catalogue) return;
-    if (auto sprite = catalogue->GetFrameOfThisSpriteArray(PrefabsAndTextures::Paths::pickableResourceSheet, frame))
+    if (auto sprite =
+            catalogue->GetFrameOfThisSpriteArray(PrefabsAndTextures::Paths::pickableResourceSheet, frame))
         renderer->sprite = sprite;
 }
 
-void ManuallyPickableResource::CollectForHuman(int amount, int bonus, ResourceType creditedAs, SoundObject* sound,
-                                               float volume, float pitch) {
+void ManuallyPickableResource::CollectForHuman(int amount, int bonus, ResourceType creditedAs,
+                                               SoundObject* sound, float volume, float pitch) {
     // A second tap before the object is gone must not pay twice.
     if (thisResourceWillDisappearOnThisFrame || !itemData) return;
     thisResourceWillDisappearOnThisFrame = true;

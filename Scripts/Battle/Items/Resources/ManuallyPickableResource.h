@@ -37,7 +37,8 @@ public:
 
     // --- added virtual operations, in slot order ----------------------------------------------------
     virtual void CreatePickableResourceWithThisValue(ResourceType resourceType, int value,
-                                                     engine::Vec3 localPos, bool showFlyingFromtargetAnimation);
+                                                     engine::Vec3 localPos,
+                                                     bool showFlyingFromtargetAnimation);
     virtual void ShowCorrectSprite() {}
     virtual void ClickOnResource() {}
 

@@ -27,6 +27,7 @@ int Resource::GiveResourceIfPossible(int amountThatIsAsked) {
 }
 
 void Resource::DoThisWhenHealthIsZero() {
-    BattleData::RemoveFromResourceList(gameObject(), itemData ? itemData->resourceType : ResourceType::ENERGY);
+    BattleData::RemoveFromResourceList(gameObject(),
+                                       itemData ? itemData->resourceType : ResourceType::ENERGY);
     Item::DoThisWhenHealthIsZero();
 }

@@ -16,8 +16,8 @@ public:
     void ClickOnResource() override {
         if (!itemData) return;
         SoundAndMusic* sounds = SoundAndMusic::Instance();
-        CollectForHuman(collectsOne_ ? 1 : itemData->currentHealth, 0, type_, sounds ? sounds->*sound_ : nullptr,
-                        volume_, pitch_);
+        CollectForHuman(collectsOne_ ? 1 : itemData->currentHealth, 0, type_,
+                        sounds ? sounds->*sound_ : nullptr, volume_, pitch_);
     }
 
 protected:

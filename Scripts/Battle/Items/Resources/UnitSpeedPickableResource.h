@@ -4,7 +4,9 @@
 // A speed-up the human can give to one unit.
 class UnitSpeedPickableResource : public SimplePickableResource {
 public:
-    UnitSpeedPickableResource() : SimplePickableResource(ResourceType::UNIT_SPEED, &SoundAndMusic::UnitPromotionSound, 1.f, 1.f, true) {}
+    UnitSpeedPickableResource()
+        : SimplePickableResource(ResourceType::UNIT_SPEED, &SoundAndMusic::UnitPromotionSound, 1.f, 1.f,
+                                 true) {}
     static int SpriteNumberForThisValue([[maybe_unused]] int value) { return 15; }
 
 protected:

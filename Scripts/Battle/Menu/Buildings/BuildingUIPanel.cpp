@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "Battle/Menu/Buildings/UpgradeBasesPanel.h"
-#include "Battle/Artifacts/ArtifactStaticData.h"
 #include "Animations/AnimationDuringPause.h"
+#include "Battle/Artifacts/ArtifactStaticData.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Buildings/Building.h"
 #include "Battle/Menu/BotProductionMenu/BotProductionButton/UnitProductionButton.h"
 #include "Battle/Menu/Buildings/AddNewUnitButton.h"
 #include "Battle/Menu/Buildings/ArtifactButton.h"
 #include "Battle/Menu/Buildings/RemoveUnitButton.h"
+#include "Battle/Menu/Buildings/UpgradeBasesPanel.h"
 #include "Battle/Menu/InfoPanels/BuildingInfoPanel.h"
 #include "Battle/Menu/PanelTexts.h"
 #include "Camera/ScreenParameters.h"

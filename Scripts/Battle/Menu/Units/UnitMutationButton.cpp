@@ -2,8 +2,8 @@
 
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
-#include "Battle/Menu/UpgradePanelTexts.h"
 #include "Battle/Menu/Units/UpgradeUnitsPanel.h"
+#include "Battle/Menu/UpgradePanelTexts.h"
 #include "Data/BattleData.h"
 #include "Data/ColorStaticData.h"
 #include "Data/PrefabsAndTextures.h"

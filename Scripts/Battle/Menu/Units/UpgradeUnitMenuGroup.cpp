@@ -1,10 +1,10 @@
 #include "Battle/Menu/Units/UpgradeUnitMenuGroup.h"
 
 #include "Battle/LevelCreator/LevelStaticData.h"
-#include "Battle/Menu/UpgradePanelTexts.h"
 #include "Battle/Menu/Units/PulsingButtonAnimation.h"
 #include "Battle/Menu/Units/UnitMutationPanel.h"
 #include "Battle/Menu/Units/UpgradeUnitsPanel.h"
+#include "Battle/Menu/UpgradePanelTexts.h"
 #include "Data/BattleData.h"
 #include "Data/ColorStaticData.h"
 #include "Data/PrefabsAndTextures.h"

@@ -35,10 +35,12 @@ void BuildOrRepairProgressBar::Update() {
         return;
     }
     SetPartsShown(true);
-    const float fraction = std::clamp(static_cast<float>(d->currentHealth) / static_cast<float>(d->maxHealth), 0.f, 1.f);
+    const float fraction =
+        std::clamp(static_cast<float>(d->currentHealth) / static_cast<float>(d->maxHealth), 0.f, 1.f);
     if (progressBarTransform) {
         progressBarTransform->SetLocalScale({fraction * barWidth, 0.3f, 1});
-        progressBarTransform->SetLocalPosition({fraction * 0.95f - 0.95f, 0, ZPositions::baseProgressBarZ - 0.2f});
+        progressBarTransform->SetLocalPosition(
+            {fraction * 0.95f - 0.95f, 0, ZPositions::baseProgressBarZ - 0.2f});
     }
     trueIfColorIsBlueFalseIfRed = !d->isBuilt;
     if (progressBarTransform)

@@ -16,7 +16,8 @@ void SignToBase::Initiate(engine::GameObject* target) {
     if (engine::GameObject* still = nonRotatingSpriteObject.get()) still->SetActive(false);
     if (engine::GameObject* number = numberObject.get()) number->SetActive(true);
     if (numberTextMesh)
-        numberTextMesh->text = std::to_string(base->buildingData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer);
+        numberTextMesh->text =
+            std::to_string(base->buildingData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer);
 }
 
 engine::GameObject* SignToBase::CreateSignToThisBase(engine::GameObject* base) {

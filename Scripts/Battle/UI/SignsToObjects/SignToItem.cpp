@@ -39,8 +39,10 @@ void SignToItem::SetPartsShown(bool shown) {
 }
 
 bool SignToItem::SignShouldBeShown(engine::Vec3 targetPos) const {
-    return std::fabs(targetPos.x) > ScreenParameters::distanceFromTheCenterOfTheScreenToTheRightOrLeftBorder() - 0.5f ||
-           std::fabs(targetPos.y) > ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints();
+    return std::fabs(targetPos.x) >
+               ScreenParameters::distanceFromTheCenterOfTheScreenToTheRightOrLeftBorder() - 0.5f ||
+           std::fabs(targetPos.y) >
+               ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints();
 }
 
 void SignToItem::PlaceSignObject(engine::Vec3 d, engine::Vec3 targetPos) {
@@ -51,7 +53,8 @@ void SignToItem::PlaceSignObject(engine::Vec3 d, engine::Vec3 targetPos) {
     } else {
         engine::GameObject* panel = battleScreenBuildingUIPanel.get();
         const float margin = panel && panel->activeInHierarchy() ? 7.f : 1.5f;
-        y = d.y * (ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints() - margin);
+        y = d.y *
+            (ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints() - margin);
     }
     transform().SetPosition({d.x * (side - 1.5f), y, targetPos.y / 6400.f + ZPositions::signToBaseZ});
     const float s = 1 / std::max(BattleData::Zoom(), 0.0001f);
@@ -90,7 +93,8 @@ void SignToItem::SetNumberColorAccordingToItemHealth() {
 
 void SignToItem::ClickOnThisSign() {
     NamesHolder* names = NamesHolder::Instance();
-    if (BattleInputAndMapMovementAndZoom* input = names ? names->battleInputAndMapMovementAndZoom.get() : nullptr)
+    if (BattleInputAndMapMovementAndZoom* input =
+            names ? names->battleInputAndMapMovementAndZoom.get() : nullptr)
         input->StartMovingCameraToThisTargetObject(targetItem.get());
 }
 

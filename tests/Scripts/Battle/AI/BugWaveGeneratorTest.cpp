@@ -1,24 +1,24 @@
-#include <cctype>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "Battle/Menu/GameOver/LevelCompleted.h"
-#include "Menu/Messages/MessagePanel.h"
-#include "Scripts/Battle/UI/HudFixture.h"
-#include "engine/render/TextLabel.h"
 #include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/AI/CurrentGameSituation.h"
 #include "Battle/Items/Units/Bugs/Bug.h"
 #include "Battle/Items/Units/Bugs/BugMedium.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "Data/UnitStaticData.h"
 #include "HelperMethods.h"
 #include "Menu/LanguageScreen/TranslationData.h"
+#include "Menu/Messages/MessagePanel.h"
 #include "Scripts/Battle/Items/Buildings/BuildingsFixture.h"
+#include "Scripts/Battle/UI/HudFixture.h"
 #include "engine/io/NrbfBinder.h"
+#include "engine/render/TextLabel.h"
 
 namespace {
 // A wave bug that waits where it was made, so the tests count and read it undisturbed.
@@ -79,14 +79,16 @@ protected:
         if (!number.empty() && (waveNumberTexts.empty() || waveNumberTexts.back() != number))
             waveNumberTexts.push_back(number);
         const bool timeShown = top->waveTimeText && top->waveTimeText->gameObject()->activeSelf();
-        const int time = timeShown && !top->waveTimeText->text.empty() ? std::stoi(top->waveTimeText->text) : -1;
+        const int time =
+            timeShown && !top->waveTimeText->text.empty() ? std::stoi(top->waveTimeText->text) : -1;
         if (waveTimes.empty() || waveTimes.back() != time) waveTimes.push_back(time);
         const bool buttonShown = top->newWaveButton.get() && top->newWaveButton.get()->activeSelf();
         if (newWaveButtonWasShown && !buttonShown) ++newWaveButtonHidden;
         newWaveButtonWasShown = buttonShown;
         std::vector<std::string> now(messages().begin(), messages().end());
         if (engine::GameObject* strip = NamesHolder::Get(&NamesHolder::messagePanel))
-            if (auto* panel = strip->GetComponent<MessagePanel>(); panel && panel->text && strip->activeInHierarchy())
+            if (auto* panel = strip->GetComponent<MessagePanel>();
+                panel && panel->text && strip->activeInHierarchy())
                 now.insert(now.begin(), panel->text->text);
         for (const std::string& m : now)
             if (!m.empty() && std::find(seenMessages.begin(), seenMessages.end(), m) == seenMessages.end())

@@ -4,8 +4,6 @@
 #include <map>
 #include <string>
 
-#include "Data/SaveLoad/GameDataValues.h"
-#include "Data/SaveLoad/GameData.h"
 #include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Units/Ants/AntLoader1.h"
@@ -40,6 +38,8 @@
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/PrefabsAndTextures.h"
+#include "Data/SaveLoad/GameData.h"
+#include "Data/SaveLoad/GameDataValues.h"
 #include "SceneLayout.h"
 #include "TestSupport.h"
 #include "engine/core/Templates.h"
@@ -56,7 +56,6 @@ Builder Kind_() {
     };
 }
 
-
 class EnemyLevelRunTest : public WorldFixture {};
 
 int UnitsOfPurpose(Faction f, UnitPurpose p) {
@@ -65,8 +64,9 @@ int UnitsOfPurpose(Faction f, UnitPurpose p) {
 
 }  // namespace
 
-// Ten minutes of level 0 on the battle clock, the human idle behind walls that never fall: the opponent's side must produce from its
-// queues, keep its accounts through its own purchases, and no step may log an error.
+// Ten minutes of level 0 on the battle clock, the human idle behind walls that never fall: the opponent's
+// side must produce from its queues, keep its accounts through its own purchases, and no step may log an
+// error.
 TEST_F(EnemyLevelRunTest, LevelZeroOpponentProducesAndGrowsForTenMinutes) {
     engine::Random::InitState(1);
     scene::RegisterTemplates();
@@ -93,9 +93,10 @@ TEST_F(EnemyLevelRunTest, LevelZeroOpponentProducesAndGrowsForTenMinutes) {
     const int frames = 600 * 60;
     for (int i = 0; i < frames; ++i) {
         // The human holds out: a lost last base would end the battle before the ten minutes.
-        for (const auto& b : BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE,
-                                                                                BattleData::humanPlayerFaction))
-            if (auto* base = b.get()->GetComponent<BaseScript>()) base->baseData->currentHealth = base->baseData->maxHealth;
+        for (const auto& b : BattleData::GetListOfBuildingsWithThisTypeAndFaction(
+                 BuildingType::BASE, BattleData::humanPlayerFaction))
+            if (auto* base = b.get()->GetComponent<BaseScript>())
+                base->baseData->currentHealth = base->baseData->maxHealth;
         BattleData::UpdateCalledFromTopPanel();
         engine::World::Step(1.f / 60.f);
         if (i % 60 == 0) {

@@ -28,9 +28,7 @@ constexpr std::size_t kSlots = static_cast<std::size_t>(BaseUpgradeType::BASE_NU
 // defender, loader and miner for the opponent.
 class EnemyPlayerAITest : public BuildingsFixture {
 protected:
-    void SetUp() override {
-        BuildingsFixture::SetUp();
-    }
+    void SetUp() override { BuildingsFixture::SetUp(); }
     static CurrentGameSituation& S() { return *BattleData::currentGameSituation; }
     static void Counts(std::map<P, int32_t>& map, int collectors, int second, int fighters) {
         map[P::ENERGY_COLLECTOR] = collectors;
@@ -260,7 +258,9 @@ TEST_F(EnemyPlayerAITest, ALosingOpponentAsksForCollectorsSevenTimesInTen) {
         for (int i = 0; i < 2000; ++i)
             collectors +=
                 EnemyUnitProduction::GetUnitPurposeThatIsNeededMost() == P::ENERGY_COLLECTOR ? 1 : 0;
-        if (w == WhoIsWinning::NOONE_IS_WINNING) { EXPECT_EQ(collectors, 0); }  // fighters: 5.4 against 1.5
+        if (w == WhoIsWinning::NOONE_IS_WINNING) {
+            EXPECT_EQ(collectors, 0);
+        }  // fighters: 5.4 against 1.5
     }
     EXPECT_NEAR(collectors / 2000.f, 0.7f, 0.04f);
 }
@@ -495,8 +495,12 @@ TEST_F(EnemyPlayerAITest, BaseUpgradesArePaidInTheSecondResourceAtTheTablePrice)
         EXPECT_EQ(Resource(ResourceType::ENERGY), 100000);
         const int level = base->baseData->levelOfBaseUpgradesArray[k];
         const float value = BaseStaticData::BaseUpgradeCharacteristics(k, level);
-        if (c.kind == K::BASE_HP) { EXPECT_EQ(base->baseData->maxHealth, static_cast<int>(value)); }
-        if (c.kind == K::BASE_PRODUCTION_SPEED) { EXPECT_FLOAT_EQ(base->unitsPerSecond, value); }
+        if (c.kind == K::BASE_HP) {
+            EXPECT_EQ(base->baseData->maxHealth, static_cast<int>(value));
+        }
+        if (c.kind == K::BASE_PRODUCTION_SPEED) {
+            EXPECT_FLOAT_EQ(base->unitsPerSecond, value);
+        }
         if (c.kind == K::BASE_NUMBER_OF_UNITS) {
             EXPECT_EQ(base->baseData->maxNumberOfButtons, static_cast<int>(value));
         }
@@ -624,7 +628,9 @@ TEST_F(EnemyPlayerAITest, RefusalsByWhoIsWinningDifficultyAndLevel) {
         const float rate = AttackRate(4000);
         EXPECT_NEAR(rate, c.attackRate, 0.025f)
             << ToString(c.difficulty) << " level " << c.level << " " << ToString(c.winner);
-        if (c.attackRate == 1) { EXPECT_EQ(rate, 1.f); }
+        if (c.attackRate == 1) {
+            EXPECT_EQ(rate, 1.f);
+        }
     }
 }
 

@@ -16,7 +16,9 @@ namespace {
 struct PowerTaps {
     RecordingPowersHolder* holder = RecordingPowersHolder::Install();
     std::vector<std::pair<Vec3, GameObject*>>& taps = holder->taps;
-    PowerTaps() { InputStatesChanger::ChageInputStateToThis(PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER); }
+    PowerTaps() {
+        InputStatesChanger::ChageInputStateToThis(PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER);
+    }
 };
 }  // namespace
 
@@ -28,8 +30,8 @@ TEST_F(BattleInputTest, ADragFollowsTheFingerAndOnlyAShortOneIsATap) {
         bool isTap;
     };
     // 0.025 world points per pixel: 26 pixels is 0.65 (on the edge in floats, so left out).
-    for (const Case& c : {Case{0, 0, true}, Case{25, 0, true}, Case{0, -25.9f, true}, Case{15, -20, true}, Case{27, 0, false},
-                          Case{20, 20, false}, Case{-120, 80, false}}) {
+    for (const Case& c : {Case{0, 0, true}, Case{25, 0, true}, Case{0, -25.9f, true}, Case{15, -20, true},
+                          Case{27, 0, false}, Case{20, 20, false}, Case{-120, 80, false}}) {
         PowerTaps power;
         shift->transform().SetPosition({1, -2, 0});
         Down(Px(0, 0));
@@ -75,7 +77,8 @@ TEST_F(BattleInputTest, DraggingStopsWithTheFieldEdgeAtTheViewCentreAtAnyZoom) {
             else
                 EXPECT_NEAR(s.y, drag.y / kPx, 1e-3f) << zoom;
             // The field point at the centre is the field's edge, whatever the zoom.
-            EXPECT_NEAR(std::fabs(BattleInputAndMapMovementAndZoom::GetFieldPointAtTheViewCentre().x), 56, 1e-3f);
+            EXPECT_NEAR(std::fabs(BattleInputAndMapMovementAndZoom::GetFieldPointAtTheViewCentre().x), 56,
+                        1e-3f);
             Up(Px(0, 0) + drag);
         }
     }
@@ -87,7 +90,8 @@ TEST_F(BattleInputTest, PinchScalesTheZoomByTheFingerDistanceWithinItsBounds) {
         float zoom;
     };
     // Fingers start 200 pixels apart at (100, 400) and (300, 400).
-    for (const Case& c : {Case{500, 2.f}, Case{200, 0.5f}, Case{150, 0.5f}, Case{2000, 4.f}, Case{300, 1.f}}) {
+    for (const Case& c :
+         {Case{500, 2.f}, Case{200, 0.5f}, Case{150, 0.5f}, Case{2000, 4.f}, Case{300, 1.f}}) {
         PowerTaps power;
         BattleData::SetZoom(1);
         Down({100, 400}, 1);
@@ -119,16 +123,18 @@ TEST_F(BattleInputTest, TheWheelZoomsInStepsKeepingTheFieldPointUnderThePointer)
     const Vec2 pointer = Px(3, -2);
     Move(pointer);
     Vec3 before;
-    ASSERT_TRUE(BattleInputAndMapMovementAndZoom::TryToConvertScreenPixelToLocalFieldPoint(Vec3{pointer}, before));
+    ASSERT_TRUE(
+        BattleInputAndMapMovementAndZoom::TryToConvertScreenPixelToLocalFieldPoint(Vec3{pointer}, before));
     struct Step {
         float steps, zoom;
     };
-    for (const Step& s : {Step{1, 1.15f}, Step{2, 1.15f * 1.15f * 1.15f}, Step{-3, 1.f}, Step{-20, 0.5f},
-                          Step{40, 4.f}}) {
+    for (const Step& s :
+         {Step{1, 1.15f}, Step{2, 1.15f * 1.15f * 1.15f}, Step{-3, 1.f}, Step{-20, 0.5f}, Step{40, 4.f}}) {
         Wheel(s.steps);
         EXPECT_NEAR(BattleData::Zoom(), s.zoom, 1e-4f) << s.steps;
         Vec3 after;
-        ASSERT_TRUE(BattleInputAndMapMovementAndZoom::TryToConvertScreenPixelToLocalFieldPoint(Vec3{pointer}, after));
+        ASSERT_TRUE(
+            BattleInputAndMapMovementAndZoom::TryToConvertScreenPixelToLocalFieldPoint(Vec3{pointer}, after));
         EXPECT_NEAR(after.x, before.x, 1e-3f) << s.steps;
         EXPECT_NEAR(after.y, before.y, 1e-3f) << s.steps;
     }
@@ -240,14 +246,15 @@ TEST_F(BattleInputTest, ColumnAndRowOfALocalPoint) {
         float v;
         int cell;
     };
-    for (const Case& c : {Case{0, 56}, Case{0.7f, 56}, Case{-0.3f, 55}, Case{-55.5f, 0}, Case{-56, 0},
-                          Case{-80, 0}, Case{55.9f, 111}, Case{70, 111}, Case{-2.5f, 53}, Case{3e9f, 111},
-                          Case{-3e9f, 0}}) {
+    for (const Case& c :
+         {Case{0, 56}, Case{0.7f, 56}, Case{-0.3f, 55}, Case{-55.5f, 0}, Case{-56, 0}, Case{-80, 0},
+          Case{55.9f, 111}, Case{70, 111}, Case{-2.5f, 53}, Case{3e9f, 111}, Case{-3e9f, 0}}) {
         int column = -1, row = -1;
         BattleInputAndMapMovementAndZoom::CalculateColumnAndRowFromInputPoint({c.v, -c.v, 0}, column, row);
         EXPECT_EQ(column, c.cell) << c.v;
         int expectRow = -1, unused = 0;
-        BattleInputAndMapMovementAndZoom::CalculateColumnAndRowFromInputPoint({-c.v, 0, 0}, expectRow, unused);
+        BattleInputAndMapMovementAndZoom::CalculateColumnAndRowFromInputPoint({-c.v, 0, 0}, expectRow,
+                                                                              unused);
         EXPECT_EQ(row, expectRow) << c.v;
     }
 }

@@ -42,7 +42,9 @@ public:
     std::vector<std::pair<engine::Vec3, engine::GameObject*>> taps;
     std::function<void()> onDeselect;
     int deselected = 0;
-    void ClickHereWhenPowerIsSelected(engine::Vec3 p, engine::GameObject* item) override { taps.push_back({p, item}); }
+    void ClickHereWhenPowerIsSelected(engine::Vec3 p, engine::GameObject* item) override {
+        taps.push_back({p, item});
+    }
     void DeselectPower(int) override {
         ++deselected;
         if (onDeselect) onDeselect();
@@ -101,7 +103,9 @@ protected:
 
     // Screen pixels of a world point.
     static engine::Vec2 Px(float wx, float wy) { return {200 + wx * kPx, 400 + wy * kPx}; }
-    static void Raw(engine::Input::Kind k, engine::Vec2 px, int id = 0) { engine::Input::Queue({k, id, px, {}}); }
+    static void Raw(engine::Input::Kind k, engine::Vec2 px, int id = 0) {
+        engine::Input::Queue({k, id, px, {}});
+    }
     static void Down(engine::Vec2 px, int id = 0) { Raw(engine::Input::Kind::Down, px, id), Frames(1); }
     static void Move(engine::Vec2 px, int id = 0) { Raw(engine::Input::Kind::Move, px, id), Frames(1); }
     static void Up(engine::Vec2 px, int id = 0) { Raw(engine::Input::Kind::Up, px, id), Frames(1); }

@@ -42,11 +42,11 @@ TEST_F(TapRoutingTest, ThePreferenceDecidesBetweenNearbyKindsWithinStrictRadii) 
         Pref pref;
         GameObject* expected;
     };
-    for (const Case& c : {Case{{1, 0, 0}, Pref::BUILDING, b}, Case{{1, 0, 0}, Pref::UNIT, u},
-                          Case{{1, 0, 0}, Pref::RESOURCE, u}, Case{{2, 0, 0}, Pref::BUILDING, u},
-                          Case{{0, 2, 0}, Pref::UNIT, nullptr}, Case{{0, 1.99f, 0}, Pref::UNIT, b},
-                          Case{{2.4f, 0, 0}, Pref::BUILDING, nullptr},
-                          Case{{1, 0, 0}, static_cast<Pref>(7), nullptr}}) {
+    for (const Case& c :
+         {Case{{1, 0, 0}, Pref::BUILDING, b}, Case{{1, 0, 0}, Pref::UNIT, u},
+          Case{{1, 0, 0}, Pref::RESOURCE, u}, Case{{2, 0, 0}, Pref::BUILDING, u},
+          Case{{0, 2, 0}, Pref::UNIT, nullptr}, Case{{0, 1.99f, 0}, Pref::UNIT, b},
+          Case{{2.4f, 0, 0}, Pref::BUILDING, nullptr}, Case{{1, 0, 0}, static_cast<Pref>(7), nullptr}}) {
         EXPECT_EQ(input->GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(c.at, c.pref), c.expected)
             << c.at.x << "," << c.at.y << " pref " << static_cast<int>(c.pref);
     }
@@ -132,7 +132,8 @@ TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) 
     const auto collect = [&] {
         created.clear();
         for (const auto& u : BattleData::GetListOfUnitsOfThisFaction(Faction::ROBOT))
-            if (engine::GameObject* g = u.get()) created.push_back({Faction::ROBOT, g->transform().localPosition()});
+            if (engine::GameObject* g = u.get())
+                created.push_back({Faction::ROBOT, g->transform().localPosition()});
     };
     Enter(PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS);
     TapAt(4, -6);
@@ -254,7 +255,8 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
              Case{S::NORMAL, S::MANUALLY_CONTROLLING_UNIT, "sandbox power ", false, false, false, false},
              Case{S::NORMAL, S::WAITING_TO_EXECUTE_SELECTED_POWER, "sandbox ", true, true, false, false},
              Case{S::NORMAL, S::WAITING_TO_APPLY_SANDBOX_BONUS, "power ", true, true, false, false},
-             Case{S::WAITING_TO_APPLY_SANDBOX_BONUS, S::WAITING_TO_APPLY_SANDBOX_BONUS, "", false, true, false, false},
+             Case{S::WAITING_TO_APPLY_SANDBOX_BONUS, S::WAITING_TO_APPLY_SANDBOX_BONUS, "", false, true,
+                  false, false},
          }) {
         BattleData::playerInputState = c.from;  // the starting point, set up by hand
         BattleData::unitThatIsCurrentlyUnderManualControl = unit->gameObject();
@@ -269,12 +271,15 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
         const std::string label = std::to_string(int(c.from)) + "->" + std::to_string(int(c.to));
         EXPECT_EQ(BattleData::playerInputState, c.to) << label;
         EXPECT_EQ(calls, c.calls) << label;
-        EXPECT_EQ(BattleData::unitThatIsCurrentlyUnderManualControl.get() == nullptr, c.unitReleased) << label;
-        EXPECT_EQ(BattleData::itemOntheFieldThatIsCurrentlySelectedByTap.get() == nullptr, c.unitReleased) << label;
+        EXPECT_EQ(BattleData::unitThatIsCurrentlyUnderManualControl.get() == nullptr, c.unitReleased)
+            << label;
+        EXPECT_EQ(BattleData::itemOntheFieldThatIsCurrentlySelectedByTap.get() == nullptr, c.unitReleased)
+            << label;
         EXPECT_EQ(unitPanel->activeSelf(), !c.unitReleased) << label;
         EXPECT_EQ(cancel->activeSelf(), c.cancelShown) << label;
         EXPECT_EQ(buildingPanel->activeSelf(), c.buildingPanelShown) << label;
-        EXPECT_EQ(Messages::Instance()->currentMessageState == MessageState::NoMessagesAreShowing, c.messageHidden)
+        EXPECT_EQ(Messages::Instance()->currentMessageState == MessageState::NoMessagesAreShowing,
+                  c.messageHidden)
             << label;
     }
     // The released unit is not told: it keeps going.

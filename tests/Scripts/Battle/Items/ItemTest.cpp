@@ -7,12 +7,12 @@
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Battle/UI/DamageText2.h"
 #include "Battle/UI/ItemNameAndHealthPanel.h"
-#include "HudTemplates.h"
-#include "engine/render/TextLabel.h"
 #include "Data/FieldGeometry.h"
+#include "HudTemplates.h"
 #include "Scripts/Data/BattleFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/TextLabel.h"
 
 using engine::GameObject;
 using engine::Vec2;
@@ -39,7 +39,8 @@ protected:
         engine::World::ForEachObject([&](GameObject& g) {
             auto* d = g.GetComponent<DamageText2>();
             if (!d || !g.activeSelf() || !d->textObject) return;
-            shown.push_back({g.name(), std::stoi(d->text), d->textObject->color, g.transform().localPosition()});
+            shown.push_back(
+                {g.name(), std::stoi(d->text), d->textObject->color, g.transform().localPosition()});
         });
         return shown;
     }
@@ -57,11 +58,11 @@ TEST_F(ItemTest, CellsComeFromTheLocalPositionTruncatedAndClamped) {
         float x;
         int column, cloudColumn;
     };
-    for (const Case& c : {Case{-56.f, 0, 0}, Case{55.99f, 111, 27}, Case{60.f, 111, 27}, Case{-57.5f, 0, 0},
-                          Case{-55.5f, 0, 0}, Case{0.f, 56, 14}, Case{-52.01f, 3, 0}, Case{-52.f, 4, 1},
-                          // far off the field, beyond what an int holds, or not a number at all
-                          Case{3e9f, 111, 27}, Case{-3e9f, 0, 0},
-                          Case{std::numeric_limits<float>::quiet_NaN(), 0, 0}}) {
+    for (const Case& c :
+         {Case{-56.f, 0, 0}, Case{55.99f, 111, 27}, Case{60.f, 111, 27}, Case{-57.5f, 0, 0},
+          Case{-55.5f, 0, 0}, Case{0.f, 56, 14}, Case{-52.01f, 3, 0}, Case{-52.f, 4, 1},
+          // far off the field, beyond what an int holds, or not a number at all
+          Case{3e9f, 111, 27}, Case{-3e9f, 0, 0}, Case{std::numeric_limits<float>::quiet_NaN(), 0, 0}}) {
         auto* it = MakeItem({c.x, -c.x, 0});
         EXPECT_EQ(it->GetColumnBasedOnTransformLocalPos(), c.column) << c.x;
         EXPECT_EQ(it->GetCloudColumnBasedOnTransformLocalPos(), c.cloudColumn) << c.x;
@@ -204,7 +205,8 @@ TEST_F(ItemTest, HealingStopsAtMaximumAndShowsWhatWasAdded) {
     auto* it = MakeItem({0, 0, 0}, 100);
     it->itemData->currentHealth = 95;
     it->itemData->isCurrentlyVisibleByPlayer = false;  // healing shows under clouds too
-    GameObject* panel = engine::Templates::Instantiate(PrefabsAndTextures::Paths::itemNameAndHealthPanelPrefab);
+    GameObject* panel =
+        engine::Templates::Instantiate(PrefabsAndTextures::Paths::itemNameAndHealthPanelPrefab);
     ASSERT_NE(panel, nullptr);
     ItemNameAndHealthPanel::ShowFor(panel, it->gameObject());
     it->nameAndHealthInfoPanel = panel;
@@ -312,7 +314,8 @@ TEST_F(ItemTest, ATappedItemDeselectsItselfJustAfterFiveSecondsUnlessItIsManuall
     auto* it = MakeItem({0, 0, 0});
     it->SelectItemAfterTap();
     ASSERT_TRUE(it->nameAndHealthInfoPanel);
-    EXPECT_EQ(it->nameAndHealthInfoPanel->GetComponent<ItemNameAndHealthPanel>()->targetItem.get(), it->gameObject());
+    EXPECT_EQ(it->nameAndHealthInfoPanel->GetComponent<ItemNameAndHealthPanel>()->targetItem.get(),
+              it->gameObject());
     EXPECT_EQ(BattleData::itemOntheFieldThatIsCurrentlySelectedByTap,
               engine::Ref<GameObject>(it->gameObject()));
     ASSERT_TRUE(it->infoBracketObject);

@@ -1,8 +1,8 @@
 #include <set>
 
-#include "Battle/LandAndCloudGeneration/CloudCurveDataGenerator.h"
 #include "Battle/Items/Resources/FieldResources.h"
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
+#include "Battle/LandAndCloudGeneration/CloudCurveDataGenerator.h"
 #include "CloudFixture.h"
 #include "FieldResourceTemplates.h"
 #include "engine/core/Log.h"

@@ -4,17 +4,17 @@
 #include <map>
 #include <string>
 
-#include "BattleLayout.h"
-#include "SceneLayout.h"
 #include "Battle/Items/Buildings/Building.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
+#include "BattleLayout.h"
 #include "Data/BattleData.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
 #include "Data/UnitStaticData.h"
 #include "NamesHolder.h"
+#include "SceneLayout.h"
 #include "TestSupport.h"
 #include "engine/assets/Assets.h"
 #include "engine/io/Files.h"
@@ -24,11 +24,13 @@ int UnitsOf(Faction f, UnitType t) {
     int n = 0;
     for (const auto& u : BattleData::GetListOfUnitsOfThisFaction(f))
         if (engine::GameObject* g = u.get())
-            if (Unit* unit = g->GetComponent<Unit>(); unit && unit->unitData && unit->unitData->unitType == t) ++n;
+            if (Unit* unit = g->GetComponent<Unit>(); unit && unit->unitData && unit->unitData->unitType == t)
+                ++n;
     return n;
 }
 int BasesOf(Faction f) {
-    return static_cast<int>(BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, f).size());
+    return static_cast<int>(
+        BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, f).size());
 }
 int Cells(const engine::Grid2D<int>& g, int value) {
     int n = 0;
@@ -64,11 +66,12 @@ protected:
     // The sandbox level plays the files the editor writes; a campaign map stands in for them.
     static void PaintSandboxFromLevel(int levelID) {
         for (const char* layer : {"LandType", "Buildings", "Resources", "TurretDefenceBugSpawn"}) {
-            auto tex = engine::Assets::LoadTexture("Textures/Levels/Level_" + std::to_string(levelID) + "/" + layer);
+            auto tex =
+                engine::Assets::LoadTexture("Textures/Levels/Level_" + std::to_string(levelID) + "/" + layer);
             ASSERT_TRUE(tex) << layer;
             std::string error;
-            ASSERT_TRUE(tex->image.SavePng((engine::Files::PersistentDataPath() / (std::string(layer) + ".png")).string(),
-                                           &error))
+            ASSERT_TRUE(tex->image.SavePng(
+                (engine::Files::PersistentDataPath() / (std::string(layer) + ".png")).string(), &error))
                 << error;
         }
     }
@@ -86,8 +89,9 @@ TEST_F(BattleLevelCreatorTest, EveryLevelOnEveryDifficultyIsCreatedAndTornDownCl
             SCOPED_TRACE("level " + std::to_string(level) + " " + ToString(d) + " as " + ToString(human));
             engine::Log::Capture log;
             creator->CreateLevel(level, human, d);
-            // The accounts as creation leaves them: the opponent spends from its first second on.            Frames(2);
-            for (const std::string& line : log.Lines()) EXPECT_EQ(line.rfind("ERROR", 0), std::string::npos) << line;
+            // The accounts as creation leaves them: the opponent spends from its first second on. Frames(2);
+            for (const std::string& line : log.Lines())
+                EXPECT_EQ(line.rfind("ERROR", 0), std::string::npos) << line;
             EXPECT_TRUE(log.ContainsSubstring("Battle links still unset"));
 
             const Faction enemy = BattleData::enemyAIFaction;
@@ -106,11 +110,13 @@ TEST_F(BattleLevelCreatorTest, EveryLevelOnEveryDifficultyIsCreatedAndTornDownCl
                 for (int r = 0; r < 112; ++r)
                     if (types(c, r) != 99) {
                         Faction f = sides(c, r);
-                        if (BattleData::battleType == BattleType::TURRET_DEFENCE && f != Faction::BUG) f = human;
+                        if (BattleData::battleType == BattleType::TURRET_DEFENCE && f != Faction::BUG)
+                            f = human;
                         painted[f] += 1;
                     }
             ASSERT_GT(BasesOf(human), 0);
-            for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG}) EXPECT_EQ(BasesOf(f), painted[f]) << ToString(f);
+            for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG})
+                EXPECT_EQ(BasesOf(f), painted[f]) << ToString(f);
 
             // Four starting units per base of the two sides (the first moments may already have
             // sent some off, but none died yet).
@@ -129,7 +135,7 @@ TEST_F(BattleLevelCreatorTest, EveryLevelOnEveryDifficultyIsCreatedAndTornDownCl
             for (const auto& u : BattleData::GetListOfUnitsOfThisFaction(Faction::BUG)) {
                 const UnitData& s = *u.get()->GetComponent<Unit>()->unitData;
                 if (s.unitType != UnitType::SPIDER) continue;
-                const int health = d == Difficulty::EASY ? baseHealth / 2
+                const int health = d == Difficulty::EASY   ? baseHealth / 2
                                    : d == Difficulty::HARD ? static_cast<int>(baseHealth * 1.4f)
                                                            : baseHealth;
                 EXPECT_EQ(s.maxHealth, health);
@@ -176,12 +182,16 @@ TEST_F(BattleLevelCreatorTest, ContainerCountsFollowDifficultyAndLosses) {
     struct Case {
         Difficulty d;
         int losses, containers;
-    } cases[] = {{Difficulty::EASY, 0, 60}, {Difficulty::MEDIUM, 0, 45}, {Difficulty::HARD, 1, 52},
-                 {Difficulty::VERY_HARD, 0, 30}, {Difficulty::EASY, 2, 80}};
+    } cases[] = {{Difficulty::EASY, 0, 60},
+                 {Difficulty::MEDIUM, 0, 45},
+                 {Difficulty::HARD, 1, 52},
+                 {Difficulty::VERY_HARD, 0, 30},
+                 {Difficulty::EASY, 2, 80}};
     for (const Case& c : cases) {
         BattleData::difficulty = c.d;
         BattleData::currentLevelID = 4;
-        GameData::LoadedValues()->numberOfTimesHumanPlayerLostAtThisDifficulty(static_cast<int>(c.d), 4) = c.losses;
+        GameData::LoadedValues()->numberOfTimesHumanPlayerLostAtThisDifficulty(static_cast<int>(c.d), 4) =
+            c.losses;
         EXPECT_EQ(BattleLevelCreator::GetNumberOfResourceContainersDependingOnDificulty(), c.containers);
     }
 }

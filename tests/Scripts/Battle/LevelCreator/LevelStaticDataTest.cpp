@@ -10,7 +10,8 @@ TEST(LevelStaticData, ParentsComeInTableOrderAndOnlyForCampaignLevels) {
     EXPECT_EQ(LevelStaticData::listOfParentLevelsForThisLevelID(4), (std::vector<int>{0}));
     EXPECT_EQ(LevelStaticData::listOfParentLevelsForThisLevelID(16), (std::vector<int>{14, 10}));
     EXPECT_EQ(LevelStaticData::listOfParentLevelsForThisLevelID(21), (std::vector<int>{19, 20}));
-    for (int id : {0, -1, 22, 99}) EXPECT_TRUE(LevelStaticData::listOfParentLevelsForThisLevelID(id).empty()) << id;
+    for (int id : {0, -1, 22, 99})
+        EXPECT_TRUE(LevelStaticData::listOfParentLevelsForThisLevelID(id).empty()) << id;
     // Every level can be reached from level 0: parents always have smaller ids.
     for (int id = 1; id < LevelStaticData::numberOfLevels; ++id) {
         auto parents = LevelStaticData::listOfParentLevelsForThisLevelID(id);

@@ -17,7 +17,8 @@ using engine::Image;
 using engine::Rgba8;
 
 constexpr int kLevel = 40;  // not a campaign id, so the built assets never answer for it
-constexpr Rgba8 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGrey{0x91, 0x91, 0x91, 255}, kBlack{0, 0, 0, 255};
+constexpr Rgba8 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGrey{0x91, 0x91, 0x91, 255},
+    kBlack{0, 0, 0, 255};
 constexpr Rgba8 kYellow{255, 255, 0, 255}, kPaved{0xb6, 0xb6, 0xb6, 255}, kGreen{0, 255, 0, 255};
 constexpr Rgba8 kGrass{0x5a, 0xb5, 0x52, 255}, kSnow{255, 255, 255, 255};
 
@@ -26,7 +27,8 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         engine::Assets::ClearCache();
-        for (const char* layer : {"LandType", "Pavement", "Buildings", "Resources", "TurretDefenceBugSpawn", "SpecialItems"})
+        for (const char* layer :
+             {"LandType", "Pavement", "Buildings", "Resources", "TurretDefenceBugSpawn", "SpecialItems"})
             Put(layer, Image(112, 112));
     }
     void TearDown() override {
@@ -34,7 +36,8 @@ protected:
         WorldFixture::TearDown();
     }
     static void Put(const std::string& layer, Image img, int level = kLevel) {
-        engine::Assets::RegisterTexture("Textures/Levels/Level_" + std::to_string(level) + "/" + layer, std::move(img));
+        engine::Assets::RegisterTexture("Textures/Levels/Level_" + std::to_string(level) + "/" + layer,
+                                        std::move(img));
     }
     static Image With(std::initializer_list<std::tuple<int, int, Rgba8>> pixels) {
         Image img(112, 112);
@@ -51,7 +54,8 @@ TEST_F(MapLoaderTest, BattleTypeFollowsTheBasesAndSpawnPoints) {
     EXPECT_EQ(Loader::ReturnBattleTypeByAnalyzingTheMapFile(kLevel), BattleType::PLAYER_VS_AI);
 
     Put("TurretDefenceBugSpawn", With({{56, 100, kBlack}}));
-    EXPECT_EQ(Loader::ReturnBattleTypeByAnalyzingTheMapFile(kLevel), BattleType::TURRET_DEFENCE_AND_FIGHT_VS_AI);
+    EXPECT_EQ(Loader::ReturnBattleTypeByAnalyzingTheMapFile(kLevel),
+              BattleType::TURRET_DEFENCE_AND_FIGHT_VS_AI);
 
     Put("Buildings", With({{10, 10, kRed}, {30, 10, kRed}}));
     EXPECT_EQ(Loader::ReturnBattleTypeByAnalyzingTheMapFile(kLevel), BattleType::TURRET_DEFENCE);
@@ -102,7 +106,8 @@ TEST_F(MapLoaderTest, ResourcesAreIgnoredUnderRoadsAndBuildingPixels) {
     EXPECT_TRUE(BattleData::tempArrayForPavement(10, 10));
     EXPECT_EQ(BattleData::tempResourcesArray(10, 10), 99);
     EXPECT_EQ(BattleData::tempResourcesArray(20, 20), 99);
-    EXPECT_EQ(BattleData::tempResourcesArray(21, 20), 20) << "only the building's own pixel blocks a resource";
+    EXPECT_EQ(BattleData::tempResourcesArray(21, 20), 20)
+        << "only the building's own pixel blocks a resource";
 }
 
 TEST_F(MapLoaderTest, AFullLoadBeforeAnyBattleKeepsTheLayersReadFirst) {
@@ -198,8 +203,9 @@ TEST_F(MapLoaderTest, SandboxReadsThePlayersFilesAndTheSharedBlankLayers) {
 
     // A header that claims a huge picture is refused before anything is decoded.
     {
-        std::vector<std::uint8_t> huge{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                       0, 1, 0x86, 0xa0, 0, 1, 0x86, 0xa0, 8, 6, 0, 0, 0};
+        std::vector<std::uint8_t> huge{0x89, 'P', 'N',  'G',  '\r', '\n', 0x1a, '\n', 0,    0,
+                                       0,    13,  'I',  'H',  'D',  'R',  0,    1,    0x86, 0xa0,
+                                       0,    1,   0x86, 0xa0, 8,    6,    0,    0,    0};
         ASSERT_TRUE(engine::Files::WriteAtomic(dir / "LandType.png", huge));
         engine::Log::Capture log;
         Loader::LoadLandTypeFromTexture(99);

@@ -179,8 +179,9 @@ TEST_F(BuildingPanelTest, TheSelectionPanelOffersWhatTheBaseCanTakeAndGivesTheSp
         true;
     BattleData::thisArtifactIsUnlockedArray[static_cast<std::size_t>(ArtifactType::WRENCH)] = true;
     // Another base of the player holds the wrench.
-    BaseScript* other = BuildingCreator::CreateBuilding(0, BuildingType::BASE, BattleData::humanPlayerFaction, 90, 90)
-                            ->GetComponent<BaseScript>();
+    BaseScript* other =
+        BuildingCreator::CreateBuilding(0, BuildingType::BASE, BattleData::humanPlayerFaction, 90, 90)
+            ->GetComponent<BaseScript>();
     other->baseData->arrayOfChosenUnitTypes[0] = UnitType::NULL_;
     other->baseData->arrayOfChosenArtifactTypes[0] = ArtifactType::WRENCH;
 

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "Menu/Messages/MessagePanel.h"
-#include "engine/render/TextLabel.h"
-#include "Menu/Messages/Messages.h"
 #include "Battle/Items/Buildings/SendUnitsSign.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/Menu/Buildings/AddNewUnitButton.h"
 #include "Battle/Menu/Buildings/RemoveUnitButton.h"
 #include "BuildingPanelFixture.h"
 #include "Data/BattleLinks.h"
+#include "Menu/Messages/MessagePanel.h"
+#include "Menu/Messages/Messages.h"
+#include "engine/render/TextLabel.h"
 
 // Level 0 played by a script of taps in the scripted-input form ("FRAME down|up X Y", screen pixels
 // from the bottom left), one step at a time, with the battle state checked after each.
@@ -104,7 +104,8 @@ TEST_F(LevelZeroPanelScriptTest, ATapOnTheBaseShowsSignsAndATapOnASignSendsItsFi
         const auto& q = Messages::Instance()->pendingMessageList;
         std::vector<std::string> all;
         if (engine::GameObject* strip = NamesHolder::Get(&NamesHolder::messagePanel))
-            if (auto* panel = strip->GetComponent<MessagePanel>(); panel && panel->text && strip->activeInHierarchy())
+            if (auto* panel = strip->GetComponent<MessagePanel>();
+                panel && panel->text && strip->activeInHierarchy())
                 all.push_back(panel->text->text);
         all.insert(all.end(), q.begin(), q.end());
         return all;

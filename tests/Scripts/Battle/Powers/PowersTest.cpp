@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Battle/UI/HudFixture.h"
-#include "engine/render/TextLabel.h"
-#include "TurretTemplates.h"
-#include "Battle/Items/Buildings/Turrets/Bullets/Rocket.h"
 #include "Battle/ButtonThatCancelsPowerOrSandboxBonus.h"
 #include "Battle/Items/Buildings/BuildingCreator.h"
+#include "Battle/Items/Buildings/Turrets/Bullets/Rocket.h"
 #include "Battle/Items/Resources/FieldResources.h"
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Battle/Powers/PowerStaticData.h"
@@ -22,10 +19,13 @@
 #include "Data/FieldGeometry.h"
 #include "Data/ResourceStaticData.h"
 #include "Scripts/Battle/Menu/BattleSceneFixture.h"
+#include "Scripts/Battle/UI/HudFixture.h"
+#include "TurretTemplates.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TextLabel.h"
 
 using engine::GameObject;
 using engine::Vec3;

@@ -327,7 +327,9 @@ TEST_F(BattleHudTest, TheNewWaveButtonCallsAWaveOnlyInWaveBattlesAndInTheTapping
     // The level's wave generator; the map has no spawn points, so a wave is counted but brings no bug.
     BugWaveGenerator* generator = BugWaveGenerator::Instance();
     generator->FillBugWaveGeneratorDataWhenCreatingNewLevel();
-    const auto wavesMade = [generator] { return generator->data ? generator->data->numberOfCreatedWaves : 0; };
+    const auto wavesMade = [generator] {
+        return generator->data ? generator->data->numberOfCreatedWaves : 0;
+    };
     top->ShowWaveGroupAndNewWaveButton(true);
     struct Case {
         BattleType type;

@@ -28,10 +28,10 @@ protected:
     }
     void TearDown() override {
         using P = PrefabsAndTextures::Paths;
-        for (const std::string& p : {P::damageTextPrefab, P::resourceRewardTextPrefab, P::selectionBracketPrefab,
-                                     P::buildOrRepairProgressBarPrefab, P::signToBasePrefab,
-                                     P::itemNameAndHealthPanelPrefab, P::unitNameAndHealthPanelPrefab,
-                                     P::clickWaypointPrefab})
+        for (const std::string& p :
+             {P::damageTextPrefab, P::resourceRewardTextPrefab, P::selectionBracketPrefab,
+              P::buildOrRepairProgressBarPrefab, P::signToBasePrefab, P::itemNameAndHealthPanelPrefab,
+              P::unitNameAndHealthPanelPrefab, P::clickWaypointPrefab})
             engine::Templates::Unregister(p);
         BuildingsFixture::TearDown();
     }
@@ -78,7 +78,8 @@ TEST_F(FieldLabelsTest, BracketsShowAtTheirCornersAndFadeOut) {
 }
 
 TEST_F(FieldLabelsTest, RepairBarFollowsHealthAndTheBuiltState) {
-    auto* bar = Instantiate<BuildOrRepairProgressBar>(PrefabsAndTextures::Paths::buildOrRepairProgressBarPrefab);
+    auto* bar =
+        Instantiate<BuildOrRepairProgressBar>(PrefabsAndTextures::Paths::buildOrRepairProgressBarPrefab);
     ASSERT_NE(bar, nullptr);
     auto data = std::make_shared<BuildingData>();
     data->maxHealth = 200;
@@ -134,7 +135,8 @@ TEST_F(FieldLabelsTest, EdgeSignShowsOnlyForBasesOutOfViewAndFlashesOnce) {
 }
 
 TEST_F(FieldLabelsTest, NameLabelReportsBadTargets) {
-    auto* panel = Instantiate<ItemNameAndHealthPanel>(PrefabsAndTextures::Paths::itemNameAndHealthPanelPrefab);
+    auto* panel =
+        Instantiate<ItemNameAndHealthPanel>(PrefabsAndTextures::Paths::itemNameAndHealthPanelPrefab);
     ASSERT_NE(panel, nullptr);
     engine::Log::Capture log;
     panel->ShowNameAndHealthPanel();

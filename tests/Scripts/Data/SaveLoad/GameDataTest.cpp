@@ -1,9 +1,10 @@
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <set>
-#include <unistd.h>
 
 #include "Data/SaveLoad/GameData.h"
 #include "TestSupport.h"
@@ -19,8 +20,11 @@ struct ShortGeneralIntArray {
     engine::Array<int32_t> generalIntArray;
     int64_t gameLaunches = 0;
 };
-[[maybe_unused]] const char* NrbfName(ShortGeneralIntArray*) { return "GameDataValues"; }
-template <class Ar> void Bind(Ar& ar, ShortGeneralIntArray& v) {
+[[maybe_unused]] const char* NrbfName(ShortGeneralIntArray*) {
+    return "GameDataValues";
+}
+template <class Ar>
+void Bind(Ar& ar, ShortGeneralIntArray& v) {
     ar("generalIntArray", v.generalIntArray);
     ar("gameLaunches", v.gameLaunches);
 }
@@ -107,7 +111,9 @@ TEST_F(GameDataTest, WithNoFilesStartsWithTheNewRecord) {
         std::size_t expected;
         bool allDefault;
     };
-    auto none = [](const auto& a) { return std::all_of(a.begin(), a.end(), [](auto x) { return x == decltype(x){}; }); };
+    auto none = [](const auto& a) {
+        return std::all_of(a.begin(), a.end(), [](auto x) { return x == decltype(x){}; });
+    };
     for (auto s : {Sized{v.hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel.size(), 100,
                          none(v.hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel)},
                    Sized{v.thisLevelIsCompleted.size(), 100, none(v.thisLevelIsCompleted)},
@@ -187,10 +193,9 @@ TEST_F(GameDataTest, AShortGeneralIntArrayIsWidenedToAHundredKeepingAtMostTen) {
         engine::Array<int32_t> stored;
         engine::Array<int32_t> kept;
     };
-    for (const Case& c : {Case{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
-                          Case{{5, 6, 7}, {5, 6, 7}},
-                          Case{engine::Array<int32_t>(50, 3), engine::Array<int32_t>(10, 3)},
-                          Case{{}, {}}}) {
+    for (const Case& c :
+         {Case{{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}, Case{{5, 6, 7}, {5, 6, 7}},
+          Case{engine::Array<int32_t>(50, 3), engine::Array<int32_t>(10, 3)}, Case{{}, {}}}) {
         GameData::ResetForTests();
         engine::World::Clear();
         ShortGeneralIntArray old;
@@ -427,7 +432,8 @@ TEST_F(GameDataTest, AFailedSaveIsLoggedAndKeepsTheOldFileWhole) {
     engine::Files::SimulateCrashBeforeRenameOnce();
     engine::Log::Capture log;
     EXPECT_FALSE(gd->TryToSaveFileAtThisLocation(gd->pathToSave1));
-    EXPECT_TRUE(log.Contains("Save game data fail: " + file1_ + ", error message: simulated crash before rename"));
+    EXPECT_TRUE(
+        log.Contains("Save game data fail: " + file1_ + ", error message: simulated crash before rename"));
     EXPECT_EQ(ReadRecord(file1_).quality, 5);
     EXPECT_EQ(gd->gameDataValues->quality, 6);  // the record in memory is untouched
 
@@ -435,7 +441,8 @@ TEST_F(GameDataTest, AFailedSaveIsLoggedAndKeepsTheOldFileWhole) {
     WriteBytes((root_ / "blocker").string(), {1});
     std::string impossible = (root_ / "blocker").string() + "/gameSave2.dat";
     EXPECT_FALSE(gd->TryToSaveFileAtThisLocation(impossible));
-    EXPECT_TRUE(log.ContainsSubstring("Save game data fail: " + impossible + ", error message: cannot create"));
+    EXPECT_TRUE(
+        log.ContainsSubstring("Save game data fail: " + impossible + ", error message: cannot create"));
 }
 
 TEST_F(GameDataTest, LoadsOnlyOncePerRun) {
@@ -455,13 +462,35 @@ TEST(GameDataValuesLanguage, SystemLanguagesMapToTheirColumns) {
         const char* language;
         int32_t id;
     };
-    for (auto c : {Case{"English", 2}, Case{"Russian", 3}, Case{"Belarusian", 3}, Case{"French", 4},
-                   Case{"German", 5}, Case{"Portuguese", 6}, Case{"Italian", 7}, Case{"Spanish", 8},
-                   Case{"Polish", 9}, Case{"Korean", 11}, Case{"Japanese", 12}, Case{"ChineseSimplified", 13},
-                   Case{"Chinese (Traditional)", 14}, Case{"Dutch", 15}, Case{"Swedish", 16}, Case{"Turkish", 17},
-                   Case{"Ukrainian", 18}, Case{"en_US.UTF-8", 2}, Case{"be_BY", 3}, Case{"pt-BR", 6},
-                   Case{"zh_CN", 13}, Case{"zh_TW", 14}, Case{"zh-Hant-HK", 14}, Case{"uk_UA", 18},
-                   Case{"Finnish", 1}, Case{"fi_FI", 1}, Case{"", 1}, Case{"C", 1}, Case{"Czech", 1}}) {
+    for (auto c : {Case{"English", 2},
+                   Case{"Russian", 3},
+                   Case{"Belarusian", 3},
+                   Case{"French", 4},
+                   Case{"German", 5},
+                   Case{"Portuguese", 6},
+                   Case{"Italian", 7},
+                   Case{"Spanish", 8},
+                   Case{"Polish", 9},
+                   Case{"Korean", 11},
+                   Case{"Japanese", 12},
+                   Case{"ChineseSimplified", 13},
+                   Case{"Chinese (Traditional)", 14},
+                   Case{"Dutch", 15},
+                   Case{"Swedish", 16},
+                   Case{"Turkish", 17},
+                   Case{"Ukrainian", 18},
+                   Case{"en_US.UTF-8", 2},
+                   Case{"be_BY", 3},
+                   Case{"pt-BR", 6},
+                   Case{"zh_CN", 13},
+                   Case{"zh_TW", 14},
+                   Case{"zh-Hant-HK", 14},
+                   Case{"uk_UA", 18},
+                   Case{"Finnish", 1},
+                   Case{"fi_FI", 1},
+                   Case{"", 1},
+                   Case{"C", 1},
+                   Case{"Czech", 1}}) {
         GameDataValues v;
         v.SetLanguageToSystem(c.language);
         EXPECT_EQ(v.languageID, c.id) << c.language;

@@ -1,12 +1,5 @@
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 
-#include "Battle/UI/SignsToObjects/SignToBase.h"
-#include "Battle/UI/ResourceRewardText.h"
-#include "Battle/Items/Units/Generic/UnitCreator.h"
-#include "Battle/Menu/GameOver/GameOverScript.h"
-#include "Battle/Menu/GameOver/LevelCompleted.h"
-#include "Battle/AI/CurrentGameSituation.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +11,8 @@
 #include "Battle/Items/Units/Generic/UnitCreator.h"
 #include "Battle/Menu/BotProductionMenu/BotProductionButton/UnitProductionButton.h"
 #include "Battle/Menu/Buildings/BuildingUIPanel.h"
+#include "Battle/Menu/GameOver/GameOverScript.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "Battle/UI/ResourceRewardText.h"
 #include "Battle/UI/SignsToObjects/SignToBase.h"
 #include "Data/BaseStaticData.h"
@@ -40,10 +35,13 @@ using engine::Log;
 using engine::Vec3;
 
 namespace {
-constexpr std::size_t Index(BaseUpgradeType t) { return static_cast<std::size_t>(t); }
+constexpr std::size_t Index(BaseUpgradeType t) {
+    return static_cast<std::size_t>(t);
+}
 
 void Play(SoundObject* SoundAndMusic::*sound, float volume = 1.f) {
-    if (SoundAndMusic* s = SoundAndMusic::Instance(); s && s->*sound) (s->*sound)->PlayAttachedSound(volume, 1);
+    if (SoundAndMusic* s = SoundAndMusic::Instance(); s && s->*sound)
+        (s->*sound)->PlayAttachedSound(volume, 1);
 }
 
 void PlayClip(const engine::Ref<engine::Animation>& animation, const char* clip) {
@@ -128,13 +126,14 @@ void BaseScript::UpdateBaseParametersAccordingToUpgradeLevels() {
     if (!baseData) return;
     BaseData& d = *baseData;
     const auto& table = BaseStaticData::BaseUpgradeCharacteristics;
-    const int newMax = static_cast<int>(table(Index(BaseUpgradeType::BASE_HP), UpgradeLevel(d, BaseUpgradeType::BASE_HP)));
+    const int newMax =
+        static_cast<int>(table(Index(BaseUpgradeType::BASE_HP), UpgradeLevel(d, BaseUpgradeType::BASE_HP)));
     d.currentHealth += newMax - d.maxHealth;
     d.maxHealth = newMax;
-    unitsPerSecond =
-        table(Index(BaseUpgradeType::BASE_PRODUCTION_SPEED), UpgradeLevel(d, BaseUpgradeType::BASE_PRODUCTION_SPEED));
-    const int slots = static_cast<int>(
-        table(Index(BaseUpgradeType::BASE_NUMBER_OF_UNITS), UpgradeLevel(d, BaseUpgradeType::BASE_NUMBER_OF_UNITS)));
+    unitsPerSecond = table(Index(BaseUpgradeType::BASE_PRODUCTION_SPEED),
+                           UpgradeLevel(d, BaseUpgradeType::BASE_PRODUCTION_SPEED));
+    const int slots = static_cast<int>(table(Index(BaseUpgradeType::BASE_NUMBER_OF_UNITS),
+                                             UpgradeLevel(d, BaseUpgradeType::BASE_NUMBER_OF_UNITS)));
     if (slots != d.maxNumberOfButtons) {
         d.maxNumberOfButtons = slots;
         if (IsSelectedHumanBase()) ClearPanelAndCreateUnitOrArtifactButtons();
@@ -170,7 +169,8 @@ bool BaseScript::TryToAddUnitFromThisButtonNumberToProductionQueue(int buttonNum
     RefundPortionOfResource(ResourceType::ENERGY, price);
     BattleData::ChangeResourceByThisAmount(-price, ResourceType::ENERGY, baseData->faction);
     baseData->listOfButtonPositionsThatAreQueuedForProduction.push_back(buttonNumber);
-    numberOfUnitsRemovedFromQueueToAccountForCashback = std::max(0, numberOfUnitsRemovedFromQueueToAccountForCashback - 1);
+    numberOfUnitsRemovedFromQueueToAccountForCashback =
+        std::max(0, numberOfUnitsRemovedFromQueueToAccountForCashback - 1);
     if (IsHumans()) {
         RefreshBotProductionButtonsNumberOfBotsAddedToTheQueue();
         RefreshBotProductionButtonsColor();
@@ -191,14 +191,16 @@ void BaseScript::RemoveUnitFromQueue(int buttonPosition) {
     const auto& types = baseData->arrayOfChosenUnitTypes;
     if (buttonPosition < 0 || buttonPosition >= static_cast<int>(types.size()) ||
         types[static_cast<std::size_t>(buttonPosition)] == UnitType::NULL_) {
-        Log::Write("ERROR! Trying to remove bot from the production queue that is not supported by this building");
+        Log::Write(
+            "ERROR! Trying to remove bot from the production queue that is not supported by this building");
         return;
     }
     auto& queue = baseData->listOfButtonPositionsThatAreQueuedForProduction;
     const auto last = std::find(queue.rbegin(), queue.rend(), buttonPosition);
     if (last != queue.rend()) {
         queue.erase(std::next(last).base());
-        const int price = UnitStaticData::GetUnitProductionPrice(types[static_cast<std::size_t>(buttonPosition)], this);
+        const int price =
+            UnitStaticData::GetUnitProductionPrice(types[static_cast<std::size_t>(buttonPosition)], this);
         BattleData::ChangeResourceByThisAmount(price, ResourceType::ENERGY, baseData->faction);
         ++numberOfUnitsRemovedFromQueueToAccountForCashback;
     }
@@ -219,7 +221,9 @@ int BaseScript::GetNumberOfUnitsInAQueueForThisButtonID(int buttonID) const {
 }
 
 void BaseScript::StartProducionIfNeeded() {
-    if (baseData->buildingIsProducingUnit || baseData->listOfButtonPositionsThatAreQueuedForProduction.empty()) return;
+    if (baseData->buildingIsProducingUnit ||
+        baseData->listOfButtonPositionsThatAreQueuedForProduction.empty())
+        return;
     baseData->productionTimer = 0;
     baseData->buildingIsProducingUnit = true;
 }
@@ -246,8 +250,9 @@ void BaseScript::CreateUnit() {
     const int slot = queue.front();
     queue.erase(queue.begin());
     const auto& types = baseData->arrayOfChosenUnitTypes;
-    const UnitType unitType =
-        slot >= 0 && slot < static_cast<int>(types.size()) ? types[static_cast<std::size_t>(slot)] : UnitType::NULL_;
+    const UnitType unitType = slot >= 0 && slot < static_cast<int>(types.size())
+                                  ? types[static_cast<std::size_t>(slot)]
+                                  : UnitType::NULL_;
     if (unitType != UnitType::NULL_)
         UnitCreator::CreateUnitOfThisTypeAttachedToThisBuilding(baseData->faction, unitType, gameObject());
     RefreshBotProductionButtonsNumberOfUnitsProduced();
@@ -259,13 +264,18 @@ float BaseScript::GetTempUnitsPerSecond() const {
     if (artifactThatMakesProductionFasterIsInstalled) r *= 2.2f;
     if (!baseData || baseData->faction != BattleData::enemyAIFaction) return r * 1.2f;
     const auto& situation = BattleData::currentGameSituation;
-    if (baseData->timeSinceLastAttackOnThisItem < 10.f && situation && situation->gameStage == GameStage::MIDGAME &&
+    if (baseData->timeSinceLastAttackOnThisItem < 10.f && situation &&
+        situation->gameStage == GameStage::MIDGAME &&
         situation->whoIsWinning == WhoIsWinning::HUMAN_PLAYER_IS_WINNING) {
         switch (BattleData::difficulty) {
-            case Difficulty::EASY: return r * 2;
-            case Difficulty::MEDIUM: return r * 3;
-            case Difficulty::HARD: return r * 6;
-            case Difficulty::VERY_HARD: return r;
+            case Difficulty::EASY:
+                return r * 2;
+            case Difficulty::MEDIUM:
+                return r * 3;
+            case Difficulty::HARD:
+                return r * 6;
+            case Difficulty::VERY_HARD:
+                return r;
         }
     }
     return r;
@@ -431,7 +441,8 @@ void BaseScript::ShowRangeCircleWithThisRangeIfThereIsNoCircle(float range) {
     if (!rangeCircleObject.get()) {
         PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
         const engine::Template* t =
-            catalogue ? catalogue->GetThisPrefab(PrefabsAndTextures::Paths::buildingRangeCirclePrefab) : nullptr;
+            catalogue ? catalogue->GetThisPrefab(PrefabsAndTextures::Paths::buildingRangeCirclePrefab)
+                      : nullptr;
         if (!t) return;
         rangeCircleObject = engine::Templates::Instantiate(t, gameObject());
         if (!rangeCircleObject.get()) return;
@@ -487,9 +498,10 @@ void BaseScript::ShowReceivedEnergyAndOreAndIncreaseTimersIfBelongsToPlayer() {
         int* pending;
         float* showTime;
     };
-    Entry entries[] = {{ResourceType::ORE, &d.buildingShouldShowThatItHasReceivedThisMuchOre, &d.timeToShowOre},
-                       {ResourceType::ENERGY, &d.buildingShouldShowThatItHasReceivedThisMuchEnergy, &d.timeToShowEnergy},
-                       {ResourceType::WATER, &d.buildingShouldShowThatItHasReceivedThisMuchWater, &d.timeToShowWater}};
+    Entry entries[] = {
+        {ResourceType::ORE, &d.buildingShouldShowThatItHasReceivedThisMuchOre, &d.timeToShowOre},
+        {ResourceType::ENERGY, &d.buildingShouldShowThatItHasReceivedThisMuchEnergy, &d.timeToShowEnergy},
+        {ResourceType::WATER, &d.buildingShouldShowThatItHasReceivedThisMuchWater, &d.timeToShowWater}};
     for (Entry& e : entries) {
         if (*e.pending <= 0 || now < *e.showTime) continue;
         ShowReceivedResource(e.type, *e.pending);
@@ -549,7 +561,8 @@ bool BaseScript::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef object
     PlayClip(hitEffectAnimation, "ShowSize096");
     if (IsHumans() && baseData->timeSinceLastAttackOnThisItem > 20.f) Play(&SoundAndMusic::Alarm);
     ShowinfoPanelThatTheBaseCanBeUpgraded();
-    return Building::TryToTakeDamageAndReturnTrueIfDied(damage, objectThatDealsDamage, impactForce1, freezingPercent);
+    return Building::TryToTakeDamageAndReturnTrueIfDied(damage, objectThatDealsDamage, impactForce1,
+                                                        freezingPercent);
 }
 
 void BaseScript::PlayCaptureSound() {
@@ -570,7 +583,8 @@ void BaseScript::GenerateResourcesWhenBaseIsCapturedBuHumanPlayer() {
     for (int i = 0; i < count; ++i) {
         ResourceType type = ResourceType::GEM;
         int value = engine::Random::Range(7, 12);
-        if (engine::Random::value() < 0.5f) type = SecondResourceOf(BattleData::humanPlayerFaction), value = engine::Random::Range(7, 20);
+        if (engine::Random::value() < 0.5f)
+            type = SecondResourceOf(BattleData::humanPlayerFaction), value = engine::Random::Range(7, 20);
         if (engine::Random::value() < 0.5f) type = ResourceType::ENERGY, value = engine::Random::Range(9, 30);
         CreatePickableResourceHere(type, value);
     }
@@ -590,14 +604,15 @@ void BaseScript::CreatePickableResourceHere(ResourceType resourceType, int value
 void BaseScript::CheckWinOrLooseGameOverCondition() {
     if (IsHumans()) {
         const bool noBuildingLeft = BattleData::GetBuildingList().empty();
-        const bool noHumanBaseLeft =
-            noBuildingLeft ||
-            BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, BattleData::humanPlayerFaction).empty();
+        const bool noHumanBaseLeft = noBuildingLeft || BattleData::GetListOfBuildingsWithThisTypeAndFaction(
+                                                           BuildingType::BASE, BattleData::humanPlayerFaction)
+                                                           .empty();
         if (noHumanBaseLeft) {
             if (GameData* data = GameData::Instance(); data && data->gameDataValues) {
                 auto& losses = data->gameDataValues->numberOfTimesHumanPlayerLostAtThisDifficulty;
                 const int difficulty = static_cast<int>(BattleData::difficulty);
-                if (losses.InRange(difficulty, BattleData::currentLevelID)) ++losses(difficulty, BattleData::currentLevelID);
+                if (losses.InRange(difficulty, BattleData::currentLevelID))
+                    ++losses(difficulty, BattleData::currentLevelID);
             }
             GameOverScript::ShowPanel(factionOfTheLastItemThatAttackedThisItem);
             return;
@@ -611,7 +626,8 @@ void BaseScript::DoThisWhenHealthIsZero() {
     PlayCaptureSound();
     ClearRobotProductionQueue();
     CreatePickableResourcesIfItWasCapturedByHumanPlayer();
-    if (IsHumans() && BattleData::currentGameSituation) ++BattleData::currentGameSituation->numberOfTimesPlayerHasLostABase;
+    if (IsHumans() && BattleData::currentGameSituation)
+        ++BattleData::currentGameSituation->numberOfTimesPlayerHasLostABase;
     RemoveThisBuildingFromItsCells();
     BattleData::RevomeFromBuildingList(gameObject());
     CheckWinOrLooseGameOverCondition();
@@ -627,7 +643,8 @@ void BaseScript::Explode() {
     }
     if (TrueIfItemIsInFocus()) {
         if (Graphics1* g = Graphics1::Instance())
-            g->ShowExplosionEffectBigWithoutSoundAndWithoutCameraEffect(gameObject()->transform().localPosition(), itemColor);
+            g->ShowExplosionEffectBigWithoutSoundAndWithoutCameraEffect(
+                gameObject()->transform().localPosition(), itemColor);
         Play(&SoundAndMusic::Explosion, 1.f);
     } else {
         Play(&SoundAndMusic::Explosion, 0.5f);
@@ -636,5 +653,6 @@ void BaseScript::Explode() {
         ArtifactStaticData::TrueIfThisBaseHasThisArtifact(this, ArtifactType::WRENCH) ? 40.f : 20.f;
     for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG})
         if (f != baseData->faction)
-            DealExplosionDamageToMembersOfThisList(BattleData::GetListOfUnitsOfThisFaction(f), strength, 0.2f, 6, 0.8f);
+            DealExplosionDamageToMembersOfThisList(BattleData::GetListOfUnitsOfThisFaction(f), strength, 0.2f,
+                                                   6, 0.8f);
 }

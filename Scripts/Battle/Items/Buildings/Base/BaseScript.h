@@ -57,8 +57,8 @@ public:
     void InitiateWhenDataIsFilled() override;
     void Update() override;
     void CreateSignToThisItem() override;
-    bool TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef objectThatDealsDamage, engine::Vec2 impactForce1,
-                                            float freezingPercent) override;
+    bool TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef objectThatDealsDamage,
+                                            engine::Vec2 impactForce1, float freezingPercent) override;
     void DoThisWhenHealthIsZero() override;
     void ShowBuildingSprite() override;
     void ShowSelectionEffectForThisBuilding() override;
@@ -76,7 +76,9 @@ public:
     void UpdateBaseParametersAccordingToUpgradeLevels();
     void StartProducionIfNeeded();
     void UpdateProductionIfProducing();
-    int NumberOfOrdersWithoutCashbackLeft() const { return numberOfUnitsRemovedFromQueueToAccountForCashback; }
+    int NumberOfOrdersWithoutCashbackLeft() const {
+        return numberOfUnitsRemovedFromQueueToAccountForCashback;
+    }
 
     // --- panel --------------------------------------------------------------------------------------
     void ClearPanelAndCreateUnitOrArtifactButtons();

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "Battle/BotManualControl/UnitControlPanel.h"
-#include "Battle/Items/Units/MovementAndSprites/Sprites/UnitSprites.h"
-#include "Battle/Items/Units/MovementAndSprites/Sprites/UnitDeadSprite.h"
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "Battle/Items/Units/MovementAndSprites/Movement/AntMovement.h"
+#include "Battle/Items/Units/MovementAndSprites/Sprites/UnitDeadSprite.h"
+#include "Battle/Items/Units/MovementAndSprites/Sprites/UnitSprites.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/ColorStaticData.h"
@@ -115,7 +115,8 @@ void Unit::AssignTargetEnemyBuildingIfThereIsASavedBuildingNumber() {
 Item::ObjectRef Unit::FindBaseWIthThisNumber(int64_t uniqueNumberOfTargetEnemyBase) {
     for (const ObjectRef& b : BattleData::GetListOfBuildingsOfThisType(BuildingType::BASE)) {
         Item* item = ItemOf(b);
-        if (item && item->itemData && item->itemData->uniqueItemNumber == uniqueNumberOfTargetEnemyBase) return b;
+        if (item && item->itemData && item->itemData->uniqueItemNumber == uniqueNumberOfTargetEnemyBase)
+            return b;
     }
     return {};
 }
@@ -202,7 +203,8 @@ void Unit::SetUnitStateToThis(UnitState state, const std::string& methodNameThat
     StopAllSequences();
     if (!unitData) return;
     unitData->SetUnitState(state);
-    if (BattleData::unitThatIsCurrentlyUnderManualControl.get() == gameObject() && UnitControlPanel::PanelIsShown())
+    if (BattleData::unitThatIsCurrentlyUnderManualControl.get() == gameObject() &&
+        UnitControlPanel::PanelIsShown())
         UnitControlPanel::ScenePanel()->RefreshPanel();
     SetUnitSpecialStatusConditionModsTrueOrFalse();
     if (unitSprites) unitSprites->ShowCorrectSpriteDependingOnState();
@@ -212,27 +214,62 @@ void Unit::SetUnitStateToThis(UnitState state, const std::string& methodNameThat
 void Unit::SwitchStateBasedOnCurrentState() {
     if (!unitData || !gameObject()->activeInHierarchy() || unitIsDead) return;
     switch (unitData->unitState()) {
-        case UnitState::STARTING: SwitchStateWhenStarting(); break;
-        case UnitState::SLEEPING: SwitchStateWhenSleeping(); break;
-        case UnitState::MOVEMENT_TEST: SwitchStateWhenMovementTest(); break;
-        case UnitState::MOVING_TO_TARGET_RESOURCE: SwitchStateWhenMovingToTargetResource(); break;
-        case UnitState::COLLECTING_RESOURCE: SwitchStateWhenCollectingResource(); break;
-        case UnitState::BRINGING_RESOURCE_TO_BUILDING: SwitchStateWhenBringingResourceToBase(); break;
-        case UnitState::MOVING_TO_PATROLLING_WAYPOINT: SwitchStateWhenMovingToPatrollingWaypoint(); break;
-        case UnitState::WAITING_AT_PATROLLING_WAYPOINT: SwitchStateWhenWaitingAtPatrollingWaypoint(); break;
+        case UnitState::STARTING:
+            SwitchStateWhenStarting();
+            break;
+        case UnitState::SLEEPING:
+            SwitchStateWhenSleeping();
+            break;
+        case UnitState::MOVEMENT_TEST:
+            SwitchStateWhenMovementTest();
+            break;
+        case UnitState::MOVING_TO_TARGET_RESOURCE:
+            SwitchStateWhenMovingToTargetResource();
+            break;
+        case UnitState::COLLECTING_RESOURCE:
+            SwitchStateWhenCollectingResource();
+            break;
+        case UnitState::BRINGING_RESOURCE_TO_BUILDING:
+            SwitchStateWhenBringingResourceToBase();
+            break;
+        case UnitState::MOVING_TO_PATROLLING_WAYPOINT:
+            SwitchStateWhenMovingToPatrollingWaypoint();
+            break;
+        case UnitState::WAITING_AT_PATROLLING_WAYPOINT:
+            SwitchStateWhenWaitingAtPatrollingWaypoint();
+            break;
         case UnitState::MOVING_TO_WAYPOINT_WHEN_MANUALLY_CONTROLLED:
             SwitchStateWhenMovingToWaypointWhenManuallyControlled();
             break;
-        case UnitState::WAITING_FOR_THE_NEW_COMMANDS: SwitchStateWhenWaitingForTheNewCommands(); break;
-        case UnitState::MOVING_TO_TARGET_ENEMY_UNIT: SwitchStateWhenMovingToTargetUnit(); break;
-        case UnitState::ATTACKING_ENEMY_UNIT: SwitchStateWhenAttackingEnemyUnit(); break;
-        case UnitState::RUNNING_AWAY_FROM_ENEMY_UNIT: SwitchStateWhenRunningAwayFromEnemyUnit(); break;
-        case UnitState::MOVING_TO_TARGET_ENEMY_BUILDING: SwitchStateWhenMovingToTargetEnemyBuilding(); break;
-        case UnitState::ATTACKING_ENEMY_BUILDING: SwitchStateWhenAttackingEnemyBuilding(); break;
-        case UnitState::RUNNING_AWAY_FROM_ENEMY_BUILDING: SwitchStateWhenRunningAwayFromEnemyBuilding(); break;
-        case UnitState::EXPLODING: SwitchStateWhenExploding(); break;
-        case UnitState::BEING_DEAD: SwitchStateWhenBeingDead(); break;
-        default: break;
+        case UnitState::WAITING_FOR_THE_NEW_COMMANDS:
+            SwitchStateWhenWaitingForTheNewCommands();
+            break;
+        case UnitState::MOVING_TO_TARGET_ENEMY_UNIT:
+            SwitchStateWhenMovingToTargetUnit();
+            break;
+        case UnitState::ATTACKING_ENEMY_UNIT:
+            SwitchStateWhenAttackingEnemyUnit();
+            break;
+        case UnitState::RUNNING_AWAY_FROM_ENEMY_UNIT:
+            SwitchStateWhenRunningAwayFromEnemyUnit();
+            break;
+        case UnitState::MOVING_TO_TARGET_ENEMY_BUILDING:
+            SwitchStateWhenMovingToTargetEnemyBuilding();
+            break;
+        case UnitState::ATTACKING_ENEMY_BUILDING:
+            SwitchStateWhenAttackingEnemyBuilding();
+            break;
+        case UnitState::RUNNING_AWAY_FROM_ENEMY_BUILDING:
+            SwitchStateWhenRunningAwayFromEnemyBuilding();
+            break;
+        case UnitState::EXPLODING:
+            SwitchStateWhenExploding();
+            break;
+        case UnitState::BEING_DEAD:
+            SwitchStateWhenBeingDead();
+            break;
+        default:
+            break;
     }
 }
 
@@ -242,7 +279,8 @@ void Unit::SwitchStateWhenRunningAwayFromEnemyUnit() {
 }
 
 void Unit::SwitchStateWhenMovingToWaypointWhenManuallyControlled() {
-    SetUnitStateToThis(UnitState::WAITING_FOR_THE_NEW_COMMANDS, "SwitchStateWhenMovingToWaypointWhenManuallyControlled");
+    SetUnitStateToThis(UnitState::WAITING_FOR_THE_NEW_COMMANDS,
+                       "SwitchStateWhenMovingToWaypointWhenManuallyControlled");
     ChangeStateAfterDelay(5);
 }
 
@@ -331,7 +369,8 @@ void Unit::ClearBuildingTarget() {
 
 void Unit::FindAndAssignClosestHomeBase() {
     if (!unitData) return;
-    const ObjectList bases = BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, unitData->faction);
+    const ObjectList bases =
+        BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, unitData->faction);
     if (bases.empty()) {
         DoThisIfFailedToFindHomeBaseBecauseThereIsNoBase();
         return;
@@ -404,8 +443,8 @@ Vec3 Unit::FindWayPointDependingOnDistanceFromTargetBuilding_Defender() {
 
 // --- damage, freezing, knock-back ----------------------------------------------------------------
 
-bool Unit::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef itemThatTriedToDealDamage, Vec2 impactForce1,
-                                              float freezingPercent) {
+bool Unit::TryToTakeDamageAndReturnTrueIfDied(int damage, ObjectRef itemThatTriedToDealDamage,
+                                              Vec2 impactForce1, float freezingPercent) {
     if (unitIsDead) return false;
     if (freezingPercent > 0) ApplyFrozenEffect(freezingPercent, 1);
     return Item::TryToTakeDamageAndReturnTrueIfDied(damage, itemThatTriedToDealDamage, impactForce1, 0);
@@ -481,15 +520,17 @@ void Unit::ShowDisappearingDeadUnitRemains() {
         engine::Templates::Instantiate(t, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder));
     if (!remains) return;
     remains->transform().SetLocalPosition(LocalPosition());
-    if (auto* dead = remains->GetComponent<UnitDeadSprite>()) dead->ShowDeadSprite(unitData.get(), &transform());
+    if (auto* dead = remains->GetComponent<UnitDeadSprite>())
+        dead->ShowDeadSprite(unitData.get(), &transform());
 }
 
 void Unit::ExplodeUnitAndDealDamageOrHealingToEnemies(float radius, float forceCoef) {
     if (!unitData) return;
     const int level = std::clamp(unitData->itemLevel, 0, UnitStaticData::numberOfUnitLevels - 1);
-    const float strength = static_cast<float>(UnitStaticData::unitExplosionStrengthArray(ToIndex(unitData->unitType), level));
-    const ObjectList enemies =
-        BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(UnitPurpose::ATTACK_AND_DEFENCE, unitData->faction, false);
+    const float strength =
+        static_cast<float>(UnitStaticData::unitExplosionStrengthArray(ToIndex(unitData->unitType), level));
+    const ObjectList enemies = BattleData::GetListOfAllUnitsOfThisPurposeAndFaction(
+        UnitPurpose::ATTACK_AND_DEFENCE, unitData->faction, false);
     DealExplosionDamageToMembersOfThisList(enemies, strength, 0, radius, forceCoef);
     if (Graphics1* g = Graphics1::Instance())
         g->ShowExplosionEffectSmallWithoutSoundAndWithoutCameraEffect(LocalPosition(), itemColor);
@@ -505,7 +546,8 @@ void Unit::UpdateUnitLevelAndUnitParameters() {
     const int level = std::clamp(d.itemLevel, 0, UnitStaticData::numberOfUnitLevels - 1);
     const int type = ToIndex(d.unitType);
     const auto& promos = d.listOfPromotionsCurrentlyInEffectForThisUnit;
-    const bool promoted = std::find(promos.begin(), promos.end(), ResourceType::UNIT_PROMOTION) != promos.end();
+    const bool promoted =
+        std::find(promos.begin(), promos.end(), ResourceType::UNIT_PROMOTION) != promos.end();
     const bool faster = std::find(promos.begin(), promos.end(), ResourceType::UNIT_SPEED) != promos.end();
 
     const int oldMaxHealth = d.maxHealth;

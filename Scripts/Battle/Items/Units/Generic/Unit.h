@@ -73,9 +73,15 @@ public:
     virtual void SwitchStateWhenAttackingEnemyUnit() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
     virtual void SwitchStateWhenRunningAwayFromEnemyUnit();
     virtual void SwitchStateWhenMovementTest() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
-    virtual void SwitchStateWhenMovingToTargetEnemyBuilding() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
-    virtual void SwitchStateWhenWaitingAtPatrollingWaypoint() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
-    virtual void SwitchStateWhenMovingToPatrollingWaypoint() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
+    virtual void SwitchStateWhenMovingToTargetEnemyBuilding() {
+        ReportThatTheStateSwitchMethodIsNotOverwritten();
+    }
+    virtual void SwitchStateWhenWaitingAtPatrollingWaypoint() {
+        ReportThatTheStateSwitchMethodIsNotOverwritten();
+    }
+    virtual void SwitchStateWhenMovingToPatrollingWaypoint() {
+        ReportThatTheStateSwitchMethodIsNotOverwritten();
+    }
     virtual void SwitchStateWhenMovingToTargetResource() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
     virtual void SwitchStateWhenMovingToTargetUnit() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }
     virtual void SwitchStateWhenSleeping() { ReportThatTheStateSwitchMethodIsNotOverwritten(); }

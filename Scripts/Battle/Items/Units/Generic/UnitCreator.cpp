@@ -20,13 +20,15 @@ using engine::Vec3;
 namespace {
 int MutationIn(const std::vector<int>& table, UnitType unitType) {
     const int i = ToIndex(unitType);
-    return i >= 0 && i < static_cast<int>(table.size()) ? std::clamp(table[static_cast<std::size_t>(i)], 0, 2) : 0;
+    return i >= 0 && i < static_cast<int>(table.size()) ? std::clamp(table[static_cast<std::size_t>(i)], 0, 2)
+                                                        : 0;
 }
 }  // namespace
 
 int UnitCreator::MutationForThisFactionAndType(Faction faction, UnitType unitType) {
     if (faction == Faction::BUG) return 0;
-    if (faction == BattleData::humanPlayerFaction) return MutationIn(BattleData::playerUnitMutatuion, unitType);
+    if (faction == BattleData::humanPlayerFaction)
+        return MutationIn(BattleData::playerUnitMutatuion, unitType);
     if (faction == BattleData::enemyAIFaction) return MutationIn(BattleData::enemyUnitMutatuion, unitType);
     return 0;
 }
@@ -35,7 +37,8 @@ Unit* UnitCreator::InstantiateUnit(Faction faction, UnitType unitType, int mutat
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     const engine::Template* t = catalogue ? catalogue->GetUnitPrefab(faction, unitType, mutation) : nullptr;
     if (!t) {
-        Log::Write("ERROR! no unit template " + PrefabsAndTextures::Paths::UnitPrefab(faction, unitType, mutation));
+        Log::Write("ERROR! no unit template " +
+                   PrefabsAndTextures::Paths::UnitPrefab(faction, unitType, mutation));
         return nullptr;
     }
     engine::GameObject* g = engine::Templates::Instantiate(t);
@@ -51,7 +54,7 @@ Unit* UnitCreator::InstantiateUnit(Faction faction, UnitType unitType, int mutat
 }
 
 engine::GameObject* UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction faction, UnitType unitType,
-                                                                     Vec3 localPosition) {
+                                                                    Vec3 localPosition) {
     if (unitType == UnitType::NULL_) {
         Log::Write("ERROR! trying to produce unit of type NULL");
         return nullptr;
@@ -67,8 +70,10 @@ engine::GameObject* UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction fact
     d.faction = faction;  // the depth of the placement depends on it
     AssignRandomPositionAndRotationAroundThePosition(localPosition, d);
     AssignUnitDataAccordingToUnitType(d, unitType, faction, mutation);
-    if (faction == BattleData::enemyAIFaction) BattleData::totalProducedEnemyUnitsByPurpose[d.unitPurpose] += 1;
-    if (faction == BattleData::humanPlayerFaction) BattleData::totalProducedPlayerUnitsByPurpose[d.unitPurpose] += 1;
+    if (faction == BattleData::enemyAIFaction)
+        BattleData::totalProducedEnemyUnitsByPurpose[d.unitPurpose] += 1;
+    if (faction == BattleData::humanPlayerFaction)
+        BattleData::totalProducedPlayerUnitsByPurpose[d.unitPurpose] += 1;
     engine::GameObject* g = unit->gameObject();
     unit->InitiateWhenDataIsFilled();
     return g;
@@ -86,7 +91,8 @@ void UnitCreator::CreateUnitOfThisTypeAttachedToThisBuilding(Faction faction, Un
     unit->homeBase = building;
 }
 
-engine::GameObject* UnitCreator::CreateUnitAtExactPosition(Faction faction, UnitType unitType, Vec3 localPosition) {
+engine::GameObject* UnitCreator::CreateUnitAtExactPosition(Faction faction, UnitType unitType,
+                                                           Vec3 localPosition) {
     engine::GameObject* g = CreateUnitOfThisTypeAtThisPosition(faction, unitType, localPosition);
     if (!g) {
         Log::Write("ERROR! cannot create unit at exact position because it is null");
@@ -140,7 +146,8 @@ void UnitCreator::AssignUnitDataAccordingToUnitType(UnitData& d, UnitType unitTy
     d.unitAgroesToAttacker = UnitStaticData::unitAgroesAtAttacker[type];
     d.currentSpeed = 0;
     d.maxHealth = d.currentHealth = UnitStaticData::unitHealthArray(type, level);
-    d.maxSpeed = UnitStaticData::unitMovementSpeedArray(type, level) * (1 + (engine::Random::value() - 0.5f) / 5);
+    d.maxSpeed =
+        UnitStaticData::unitMovementSpeedArray(type, level) * (1 + (engine::Random::value() - 0.5f) / 5);
     d.resourceStoredMax = UnitStaticData::resourceCarryingCapacityArray(type, level);
     d.attack = UnitStaticData::unitAttackArray(type, level);
     d.waypointDistance = UnitStaticData::GetUnitWaypointDistance(unitType);
@@ -162,4 +169,6 @@ int UnitCreator::GetBugLevelDependingOnLevel() {
     return std::min(id / 5, 3);
 }
 
-Vec2 UnitCreator::GetNormalizedRandomVector2() { return Item::GetNormalizedRandomVector2(); }
+Vec2 UnitCreator::GetNormalizedRandomVector2() {
+    return Item::GetNormalizedRandomVector2();
+}

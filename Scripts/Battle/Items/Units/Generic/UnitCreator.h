@@ -27,9 +27,11 @@ public:
                                                   int mutation);
     static int GetUnitLevel(const UnitData& unitData, Faction unitFaction);
     static int GetBugLevelDependingOnLevel();
-    static void AssignRandomPositionAndRotationAroundThePosition(engine::Vec3 localPosition, UnitData& unitData);
+    static void AssignRandomPositionAndRotationAroundThePosition(engine::Vec3 localPosition,
+                                                                 UnitData& unitData);
     static engine::Vec2 GetNormalizedRandomVector2();
-    static void ChangeUnitParametersIfBuildingHasArtifacts(Unit* unit, engine::GameObject* productionBuilding) {
+    static void ChangeUnitParametersIfBuildingHasArtifacts(Unit* unit,
+                                                           engine::GameObject* productionBuilding) {
         (void)unit;
         (void)productionBuilding;
     }

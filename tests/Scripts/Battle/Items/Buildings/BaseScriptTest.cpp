@@ -1,6 +1,6 @@
-#include "Battle/AI/CurrentGameSituation.h"
 #include <gtest/gtest.h>
 
+#include "Battle/AI/CurrentGameSituation.h"
 #include "BuildingsFixture.h"
 #include "Data/BaseStaticData.h"
 
@@ -35,7 +35,8 @@ TEST_F(BaseScriptTest, OrdersArePaidInEnergyAndRefusedWhenTooPoorOrOutOfSlots) {
     EXPECT_EQ(Energy(), 40);
     engine::Log::Capture cap;
     b->RemoveUnitFromQueue(2);
-    EXPECT_TRUE(cap.Contains("ERROR! Trying to remove bot from the production queue that is not supported by this building"));
+    EXPECT_TRUE(cap.Contains(
+        "ERROR! Trying to remove bot from the production queue that is not supported by this building"));
     EXPECT_EQ(Energy(), 40);
 }
 
@@ -78,12 +79,13 @@ TEST_F(BaseScriptTest, EachEntryTakesOneOverTheRateOfGameTime) {
         bool processor;
         float seconds;  // per unit
     };
-    for (const Case& c : {Case{Faction::ANT, 0, false, 1 / (0.09f * 1.2f)},         // 9.26 s
+    for (const Case& c : {Case{Faction::ANT, 0, false, 1 / (0.09f * 1.2f)},          // 9.26 s
                           Case{Faction::ROBOT, 0, false, 1 / 0.09f},                 // 11.1 s
                           Case{Faction::ANT, 1, true, 1 / (0.2f * 2.2f * 1.2f)}}) {  // 1.89 s
         BaseScript* b = MakeBase(c.faction, 20, 20);
         b->baseData->levelOfBaseUpgradesArray[1] = c.speedLevel;
-        if (c.processor) b->baseData->arrayOfChosenArtifactTypes[1] = ArtifactType::PROCESSOR_TO_MAKE_PRODUCTION_FASTER;
+        if (c.processor)
+            b->baseData->arrayOfChosenArtifactTypes[1] = ArtifactType::PROCESSOR_TO_MAKE_PRODUCTION_FASTER;
         b->baseData->arrayOfChosenUnitTypes[1] = UnitType::NULL_;
         b->UpdateBaseParametersAccordingToUpgradeLevels();
         BattleData::SetResourceToThisValue(1000, ResourceType::ENERGY, c.faction);
@@ -140,7 +142,8 @@ TEST_F(BaseScriptTest, AnOpponentBaseUnderAttackWhileTheHumanWinsInMidgameProduc
         situation->gameStage = c.stage;
         situation->whoIsWinning = c.winner;
         b->baseData->timeSinceLastAttackOnThisItem = c.sinceHit;
-        EXPECT_FLOAT_EQ(b->GetTempUnitsPerSecond(), r * c.factor) << ToString(c.difficulty) << " " << c.sinceHit;
+        EXPECT_FLOAT_EQ(b->GetTempUnitsPerSecond(), r * c.factor)
+            << ToString(c.difficulty) << " " << c.sinceHit;
     }
 }
 

@@ -14,7 +14,8 @@ TEST_F(BuildingTest, AMapBaseAnchorsOnEvenCellsAndRegistersItsBlock) {
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(base->gameObject()->name(), "BASE_17");
     EXPECT_EQ(base->gameObject()->transform().localPosition(), (engine::Vec3{8 - 56, 10 - 56, 0}));
-    for (auto [c, r] : {std::pair{8, 10}, {9, 10}, {8, 11}, {9, 11}}) EXPECT_EQ(BaseAt(c, r), base) << c << "," << r;
+    for (auto [c, r] : {std::pair{8, 10}, {9, 10}, {8, 11}, {9, 11}})
+        EXPECT_EQ(BaseAt(c, r), base) << c << "," << r;
     EXPECT_EQ(BaseAt(7, 10), nullptr);
     EXPECT_EQ(BaseAt(10, 10), nullptr);
     EXPECT_EQ(BattleData::GetBuildingList().size(), 1u);
@@ -32,10 +33,11 @@ TEST_F(BuildingTest, StartingSlotsDependOnOwnerAndBattleClock) {
         UnitType first, second, third;
         int slots;
     };
-    for (const Case& c : {Case{Faction::ANT, 0, UnitType::ANT_LOADER, UnitType::ANT_WATER, UnitType::ANT_DEFENDER, 3},
-                          Case{Faction::ANT, 15, UnitType::NULL_, UnitType::NULL_, UnitType::NULL_, 3},
-                          Case{Faction::ANT, 30, UnitType::NULL_, UnitType::NULL_, UnitType::NULL_, 1},
-                          Case{Faction::BUG, 0, UnitType::NULL_, UnitType::NULL_, UnitType::NULL_, 3}}) {
+    for (const Case& c :
+         {Case{Faction::ANT, 0, UnitType::ANT_LOADER, UnitType::ANT_WATER, UnitType::ANT_DEFENDER, 3},
+          Case{Faction::ANT, 15, UnitType::NULL_, UnitType::NULL_, UnitType::NULL_, 3},
+          Case{Faction::ANT, 30, UnitType::NULL_, UnitType::NULL_, UnitType::NULL_, 1},
+          Case{Faction::BUG, 0, UnitType::NULL_, UnitType::NULL_, UnitType::NULL_, 3}}) {
         BattleData::timeSinceRoundStart = c.clock;
         BaseScript* b = MakeBase(c.faction, 20, 20);
         const auto& u = b->baseData->arrayOfChosenUnitTypes;
@@ -69,8 +71,8 @@ TEST_F(BuildingTest, OnlyRobotBuildingsRepairThemselvesAfterFifteenQuietSeconds)
         int after10s;
     };
     // 600 / 300 = 2 health per second of game time.
-    for (const Case& c : {Case{Faction::ROBOT, 16, 320}, Case{Faction::ROBOT, 5, 300}, Case{Faction::ANT, 16, 300},
-                          Case{Faction::BUG, 16, 300}}) {
+    for (const Case& c : {Case{Faction::ROBOT, 16, 320}, Case{Faction::ROBOT, 5, 300},
+                          Case{Faction::ANT, 16, 300}, Case{Faction::BUG, 16, 300}}) {
         BaseScript* b = MakeBase(c.faction, 40, 40);
         b->baseData->maxHealth = 600;
         b->baseData->currentHealth = 300;
@@ -153,10 +155,14 @@ TEST_F(BuildingTest, TheHumansLastBaseLostCountsALossAndShowsGameOver) {
     EXPECT_EQ(rewards.back().value, 1);
     for (std::size_t i = 0; i + 1 < rewards.size(); ++i) {
         const Pickable& p = rewards[i];
-        if (p.type == ResourceType::GEM) EXPECT_TRUE(p.value >= 7 && p.value <= 11);
-        else if (p.type == ResourceType::WATER) EXPECT_TRUE(p.value >= 7 && p.value <= 19);
-        else if (p.type == ResourceType::ENERGY) EXPECT_TRUE(p.value >= 9 && p.value <= 29);
-        else ADD_FAILURE() << "unexpected pickable";
+        if (p.type == ResourceType::GEM)
+            EXPECT_TRUE(p.value >= 7 && p.value <= 11);
+        else if (p.type == ResourceType::WATER)
+            EXPECT_TRUE(p.value >= 7 && p.value <= 19);
+        else if (p.type == ResourceType::ENERGY)
+            EXPECT_TRUE(p.value >= 9 && p.value <= 29);
+        else
+            ADD_FAILURE() << "unexpected pickable";
     }
     for (const Pickable& p : rewards) {
         EXPECT_EQ(p.position.x, theirsAt.x);
@@ -167,7 +173,8 @@ TEST_F(BuildingTest, TheHumansLastBaseLostCountsALossAndShowsGameOver) {
     Kill(other, robot);  // a robot hit: no rewards for the human
     EXPECT_TRUE(Pickables().empty());
 
-    const int lossesBefore = GameData::Instance()->gameDataValues->numberOfTimesHumanPlayerLostAtThisDifficulty(1, 5);
+    const int lossesBefore =
+        GameData::Instance()->gameDataValues->numberOfTimesHumanPlayerLostAtThisDifficulty(1, 5);
     Kill(mine, robot);  // the human still holds the base captured above
     EXPECT_FALSE(LevelCompleted::Decision());
     Kill(BaseAt(30, 30), robot);
@@ -175,15 +182,16 @@ TEST_F(BuildingTest, TheHumansLastBaseLostCountsALossAndShowsGameOver) {
     EXPECT_FALSE(LevelCompleted::Decision()->humanWon);
     EXPECT_EQ(LevelCompleted::Decision()->winner, Faction::ROBOT);
     EXPECT_FALSE(BattleData::battleIsActive);
-    EXPECT_EQ(GameData::Instance()->gameDataValues->numberOfTimesHumanPlayerLostAtThisDifficulty(1, 5), lossesBefore + 1);
+    EXPECT_EQ(GameData::Instance()->gameDataValues->numberOfTimesHumanPlayerLostAtThisDifficulty(1, 5),
+              lossesBefore + 1);
     ASSERT_NE(BaseAt(30, 30), nullptr);  // the attacker still gets the base
     EXPECT_EQ(BaseAt(30, 30)->baseData->faction, Faction::ROBOT);
 }
 
 TEST_F(BuildingTest, AutoSelectionPicksTheHumansBaseNearestTheViewCentre) {
     GameObject* shift = Holder(&NamesHolder::battleScreenHolderForMapShift, "shift");
-    BaseScript* near = MakeBase(Faction::ANT, 56, 56);   // at (0, 0)
-    BaseScript* far = MakeBase(Faction::ANT, 62, 56);    // at (6, 0)
+    BaseScript* near = MakeBase(Faction::ANT, 56, 56);     // at (0, 0)
+    BaseScript* far = MakeBase(Faction::ANT, 62, 56);      // at (6, 0)
     BaseScript* enemy = MakeBase(Faction::ROBOT, 60, 56);  // at (4, 0), not the human's
     (void)enemy;
     auto* manager = BuildingAutoSelectionManager::Instance();
@@ -193,8 +201,9 @@ TEST_F(BuildingTest, AutoSelectionPicksTheHumansBaseNearestTheViewCentre) {
         BaseScript* expected;
     };
     // The map moves opposite to the view: a shift of (-5, 0) looks at (5, 0).
-    for (const Case& c : {Case{{0, 0, 0}, near}, Case{{-5, 0, 0}, far}, Case{{-2.9f, 0, 0}, near},
-                          Case{{-30, 0, 0}, nullptr}, Case{{0, -9.9f, 0}, near}, Case{{0, -10.1f, 0}, nullptr}}) {
+    for (const Case& c :
+         {Case{{0, 0, 0}, near}, Case{{-5, 0, 0}, far}, Case{{-2.9f, 0, 0}, near}, Case{{-30, 0, 0}, nullptr},
+          Case{{0, -9.9f, 0}, near}, Case{{0, -10.1f, 0}, nullptr}}) {
         shift->transform().SetLocalPosition(c.shift);
         Frames(1);
         EXPECT_EQ(BattleData::selectedBuilding.get(), c.expected ? c.expected->gameObject() : nullptr)
@@ -215,7 +224,9 @@ TEST_F(BuildingTest, DiscoveryNumbersFillTheFirstGap) {
     EXPECT_EQ(a->baseData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer, 1);
     EXPECT_EQ(b->baseData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer, 2);
     c->baseData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer = 4;
-    EXPECT_EQ(MakeBase(Faction::BUG, 40, 10)->baseData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer, 3);
+    EXPECT_EQ(MakeBase(Faction::BUG, 40, 10)
+                  ->baseData->buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer,
+              3);
 }
 
 TEST_F(BuildingTest, SendingUnitsRetargetsFightersAndReportsTheCount) {

@@ -8,13 +8,13 @@
 #include "Battle/Items/Buildings/BuildingCreator.h"
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "Battle/UI/ResourceRewardText.h"
-#include "Menu/Messages/Messages.h"
-#include "HudTemplates.h"
-#include "engine/core/World.h"
 #include "Data/SaveLoad/GameData.h"
 #include "FieldResourceTemplates.h"
+#include "HudTemplates.h"
+#include "Menu/Messages/Messages.h"
 #include "Scripts/Data/BattleFixture.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/World.h"
 #include "engine/io/Image.h"
 
 // A battle with the base and pickable templates registered; the links to classes not built yet
@@ -48,12 +48,13 @@ protected:
             for (int t = 1; t < EnumCount<UnitType>; ++t)
                 for (int m = 0; m < 3; ++m) {
                     const auto type = static_cast<UnitType>(t);
-                    RegisterBuilder(PrefabsAndTextures::Paths::UnitPrefab(f, type, m), [this, type](engine::GameObject* parent) {
-                        produced.push_back(type);
-                        auto* g = engine::GameObject::Create("unit", parent);
-                        g->AddComponent<ProducedUnit>();
-                        return g;
-                    });
+                    RegisterBuilder(PrefabsAndTextures::Paths::UnitPrefab(f, type, m),
+                                    [this, type](engine::GameObject* parent) {
+                                        produced.push_back(type);
+                                        auto* g = engine::GameObject::Create("unit", parent);
+                                        g->AddComponent<ProducedUnit>();
+                                        return g;
+                                    });
                 }
     }
     void TearDown() override {
@@ -103,7 +104,8 @@ protected:
         return u;
     }
     static void Kill(BaseScript* base, Item* attacker) {
-        base->TryToTakeDamageAndReturnTrueIfDied(100000, attacker ? attacker->gameObject() : nullptr, {0, 0}, 0);
+        base->TryToTakeDamageAndReturnTrueIfDied(100000, attacker ? attacker->gameObject() : nullptr, {0, 0},
+                                                 0);
         engine::World::FlushDestroyed();
     }
     static BaseScript* BaseAt(int column, int row) {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "Battle/UI/TopPanel/SpeedButtonsGroup.h"
 #include "Battle/Items/Container/ContainerCreator.h"
 #include "Battle/Items/Container/LightContainer.h"
 #include "Battle/Items/Container/ResourceContainer.h"
 #include "Battle/Items/Container/RobotContainer.h"
 #include "Battle/Items/Container/SpeedTimeContainer.h"
 #include "Battle/Items/Units/Generic/Unit.h"
+#include "Battle/UI/TopPanel/SpeedButtonsGroup.h"
 #include "ContainerTemplates.h"
 #include "FieldResourceTemplates.h"
 #include "HudTemplates.h"

@@ -13,9 +13,10 @@ class FieldResourcesFixture : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        engine::Assets::RegisterTexture(PrefabsAndTextures::Paths::plantSpriteSheet, engine::Image(64, 1), 100, 1, 1);
-        engine::Assets::RegisterTexture(PrefabsAndTextures::Paths::pickableResourceSheet, engine::Image(21, 1), 100, 1,
-                                        1);
+        engine::Assets::RegisterTexture(PrefabsAndTextures::Paths::plantSpriteSheet, engine::Image(64, 1),
+                                        100, 1, 1);
+        engine::Assets::RegisterTexture(PrefabsAndTextures::Paths::pickableResourceSheet,
+                                        engine::Image(21, 1), 100, 1, 1);
         scene::RegisterFieldResourceTemplates();
         RegisterEmptyTemplate(PrefabsAndTextures::Paths::resourceRewardTextPrefab, "RewardText");
         using Grid = engine::Grid2D<int>;

@@ -1,8 +1,7 @@
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
-#include "FieldResourcesFixture.h"
-
 #include "Data/PlantStaticData.h"
 #include "Data/ResourceStaticData.h"
+#include "FieldResourcesFixture.h"
 #include "engine/io/NrbfBinder.h"
 
 namespace {
@@ -28,8 +27,8 @@ TEST_F(FieldResourcesTest, MapLayerPlacesPlantsOreAndWaterAndDrawsOnlyThoseCells
         int landFunction;
     };
     const Case cases[] = {
-        {3, 4, RT::ENERGY, 8, 5}, {3, 5, RT::ENERGY, 20, 5}, {50, 60, RT::ORE, 15, 9},
-        {111, 111, RT::WATER, 15, 13}, {0, 0, RT::NULL_, 0, 2}, {7, 7, RT::NULL_, 0, 2},
+        {3, 4, RT::ENERGY, 8, 5},      {3, 5, RT::ENERGY, 20, 5}, {50, 60, RT::ORE, 15, 9},
+        {111, 111, RT::WATER, 15, 13}, {0, 0, RT::NULL_, 0, 2},   {7, 7, RT::NULL_, 0, 2},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.c) + ", " + std::to_string(k.r));
@@ -75,8 +74,8 @@ TEST_F(FieldResourcesTest, TakingDownToExhaustionChangesTheTileState) {
         int ask, taken, left, landFunction;
     };
     const Step steps[] = {
-        {10, RT::ORE, 1, 1, 14, 7}, {10, RT::ORE, 13, 13, 1, 7}, {10, RT::ORE, 5, 1, 0, 6},
-        {10, RT::ORE, 3, 0, 0, 6},  {11, RT::WATER, 2, 2, 13, 11}, {11, RT::WATER, 0, 0, 13, 11},
+        {10, RT::ORE, 1, 1, 14, 7},     {10, RT::ORE, 13, 13, 1, 7},    {10, RT::ORE, 5, 1, 0, 6},
+        {10, RT::ORE, 3, 0, 0, 6},      {11, RT::WATER, 2, 2, 13, 11},  {11, RT::WATER, 0, 0, 13, 11},
         {11, RT::WATER, -4, 0, 13, 11}, {11, RT::WATER, 99, 13, 0, 10},
     };
     for (const Step& s : steps) {
@@ -223,12 +222,13 @@ TEST(PlantSpriteNumber, FourLandClassesOfSixteen) {
         int amount, chess, variation, frame;
     };
     const Case cases[] = {
-        {0, PlantType::LowEnergy, 8, 0, 0, 53},  {0, PlantType::LowEnergy, 0, 0, 2, 55},
-        {3, PlantType::HighEnergy, 1, 1, 2, 8},  {3, PlantType::HighEnergy, 0, 1, 0, 14},
-        {2, PlantType::LowEnergy, 3, 1, 1, 18},  {1, PlantType::HighEnergy, 0, 0, 1, 47},
+        {0, PlantType::LowEnergy, 8, 0, 0, 53}, {0, PlantType::LowEnergy, 0, 0, 2, 55},
+        {3, PlantType::HighEnergy, 1, 1, 2, 8}, {3, PlantType::HighEnergy, 0, 1, 0, 14},
+        {2, PlantType::LowEnergy, 3, 1, 1, 18}, {1, PlantType::HighEnergy, 0, 0, 1, 47},
     };
     for (const Case& k : cases)
-        EXPECT_EQ(FieldResources::PlantSpriteNumber(k.landClass, k.type, k.amount, k.chess, k.variation), k.frame);
+        EXPECT_EQ(FieldResources::PlantSpriteNumber(k.landClass, k.type, k.amount, k.chess, k.variation),
+                  k.frame);
 }
 
 }  // namespace

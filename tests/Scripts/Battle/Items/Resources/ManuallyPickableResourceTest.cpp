@@ -33,10 +33,14 @@ TEST_F(PickableTest, EachKindShowsItsSpriteForItsAmountAndCreditsTheHumanOnce) {
         int credit;
     };
     const Case cases[] = {
-        {RT::ENERGY, 9, 0, RT::ENERGY, 9},     {RT::ENERGY, 20, 2, RT::ENERGY, 20},
-        {RT::ORE, 9, 3, RT::ORE, 9},           {RT::ORE, 10, 4, RT::ORE, 10},
-        {RT::WATER, 19, 7, RT::WATER, 19},     {RT::GEM, 10, 10, RT::GEM, 10},
-        {RT::UNIT_PROMOTION, 4, 12, RT::UNIT_PROMOTION, 1}, {RT::UNIT_SPEED, 1, 15, RT::UNIT_SPEED, 1},
+        {RT::ENERGY, 9, 0, RT::ENERGY, 9},
+        {RT::ENERGY, 20, 2, RT::ENERGY, 20},
+        {RT::ORE, 9, 3, RT::ORE, 9},
+        {RT::ORE, 10, 4, RT::ORE, 10},
+        {RT::WATER, 19, 7, RT::WATER, 19},
+        {RT::GEM, 10, 10, RT::GEM, 10},
+        {RT::UNIT_PROMOTION, 4, 12, RT::UNIT_PROMOTION, 1},
+        {RT::UNIT_SPEED, 1, 15, RT::UNIT_SPEED, 1},
         {RT::UNIT_DOUBLE, 1, 18, RT::UNIT_DOUBLE, 1},
     };
     for (const Case& k : cases) {
@@ -104,7 +108,8 @@ TEST_F(PickableTest, SameKindsNineteenApartMergeTwentyOneApartNever) {
             EXPECT_EQ(a->gameObject()->transform().localPosition().x, -10);
         }
         for (auto list : {RT::GEM, RT::ORE})
-            for (auto& g : std::vector(ListOf(list))) g.get()->GetComponent<ManuallyPickableResource>()->DestroyResource();
+            for (auto& g : std::vector(ListOf(list)))
+                g.get()->GetComponent<ManuallyPickableResource>()->DestroyResource();
         Frames(1);
     }
 }

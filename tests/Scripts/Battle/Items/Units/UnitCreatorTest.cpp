@@ -26,7 +26,8 @@ protected:
         for (Faction f : {Faction::ANT, Faction::ROBOT, Faction::BUG})
             for (int t = 1; t < UnitStaticData::numberOfUnitTypes; ++t)
                 for (int m = 0; m < 3; ++m) {
-                    const std::string path = PrefabsAndTextures::Paths::UnitPrefab(f, static_cast<UnitType>(t), m);
+                    const std::string path =
+                        PrefabsAndTextures::Paths::UnitPrefab(f, static_cast<UnitType>(t), m);
                     engine::Templates::Register(path, [](engine::GameObject* parent) {
                         auto* g = engine::GameObject::Create("unit", parent);
                         g->AddComponent<IdleUnit>();
@@ -46,7 +47,8 @@ protected:
 
 TEST_F(UnitCreatorTest, PlacedTwoTilesAwayFacingAwayWithATableRecord) {
     for (int i = 0; i < 20; ++i) {
-        Unit* u = U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ANT, UnitType::ANT_DEFENDER, {10, 10, 0}));
+        Unit* u = U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ANT, UnitType::ANT_DEFENDER,
+                                                                    {10, 10, 0}));
         ASSERT_NE(u, nullptr);
         const engine::Vec3 p = u->LocalPosition();
         EXPECT_NEAR(std::hypot(p.x - 10, p.y - 10), 2, 1e-4);
@@ -56,7 +58,8 @@ TEST_F(UnitCreatorTest, PlacedTwoTilesAwayFacingAwayWithATableRecord) {
         EXPECT_NEAR(face[0] * 2, p.x - 10, 1e-4);  // facing away from the point
         EXPECT_NEAR(face[1] * 2, p.y - 10, 1e-4);
     }
-    Unit* u = U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ANT, UnitType::ANT_LOADER, {0, 0, 0}));
+    Unit* u =
+        U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ANT, UnitType::ANT_LOADER, {0, 0, 0}));
     const UnitData& d = *u->unitData;
     const int type = ToIndex(UnitType::ANT_LOADER);
     EXPECT_EQ(d.unitPurpose, UnitPurpose::ENERGY_COLLECTOR);
@@ -69,7 +72,8 @@ TEST_F(UnitCreatorTest, PlacedTwoTilesAwayFacingAwayWithATableRecord) {
     EXPECT_NE(d.uniqueItemNumber, 0) << "every unit keeps its own number";
     EXPECT_NE(d.uniqueItemNumber, U(BattleData::listOfAnts.front().get())->unitData->uniqueItemNumber);
     EXPECT_EQ(BattleData::totalProducedPlayerUnitsByPurpose[UnitPurpose::ENERGY_COLLECTOR], 1);
-    Unit* b = U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::BUG, UnitType::BUG_SMALL, {0, 0, 0}));
+    Unit* b =
+        U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::BUG, UnitType::BUG_SMALL, {0, 0, 0}));
     EXPECT_GE(b->LocalPosition().z, 0.5f);
 }
 
@@ -86,9 +90,13 @@ TEST_F(UnitCreatorTest, LevelsOfBugsAndTroopers) {
             << "level " << c.levelID;
     }
     BattleData::battleType = BattleType::TURRET_DEFENCE;
-    EXPECT_EQ(U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ANT, UnitType::ANT_TROOPER, {}))->unitData->itemLevel, 4);
+    EXPECT_EQ(U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ANT, UnitType::ANT_TROOPER, {}))
+                  ->unitData->itemLevel,
+              4);
     BattleData::battleType = BattleType::PLAYER_VS_AI;
-    EXPECT_EQ(U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ANT, UnitType::ANT_TROOPER, {}))->unitData->itemLevel, 0);
+    EXPECT_EQ(U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ANT, UnitType::ANT_TROOPER, {}))
+                  ->unitData->itemLevel,
+              0);
 }
 
 TEST_F(UnitCreatorTest, MutationsFollowTheSide) {
@@ -96,8 +104,12 @@ TEST_F(UnitCreatorTest, MutationsFollowTheSide) {
     BattleData::enemyUnitMutatuion.assign(UnitStaticData::numberOfUnitTypes, 0);
     BattleData::playerUnitMutatuion[ToIndex(UnitType::ANT_LOADER)] = 2;
     BattleData::enemyUnitMutatuion[ToIndex(UnitType::ROBOT_MINER)] = 1;
-    EXPECT_EQ(U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ANT, UnitType::ANT_LOADER, {}))->unitData->unitMutation, 2);
-    EXPECT_EQ(U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ROBOT, UnitType::ROBOT_MINER, {}))->unitData->unitMutation, 1);
+    EXPECT_EQ(U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ANT, UnitType::ANT_LOADER, {}))
+                  ->unitData->unitMutation,
+              2);
+    EXPECT_EQ(U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ROBOT, UnitType::ROBOT_MINER, {}))
+                  ->unitData->unitMutation,
+              1);
     EXPECT_EQ(BattleData::totalProducedEnemyUnitsByPurpose[UnitPurpose::SECOND_RESOURCE_COLLECTOR], 1);
 }
 
@@ -114,11 +126,13 @@ TEST_F(UnitCreatorTest, FailuresLogAndGiveNothing) {
 TEST_F(UnitCreatorTest, AttachedAndExactPositions) {
     BaseScript* base = MakeBase(Faction::ANT, 60, 60);
     ASSERT_NE(base, nullptr);
-    UnitCreator::CreateUnitOfThisTypeAttachedToThisBuilding(Faction::ANT, UnitType::ANT_WATER, base->gameObject());
+    UnitCreator::CreateUnitOfThisTypeAttachedToThisBuilding(Faction::ANT, UnitType::ANT_WATER,
+                                                            base->gameObject());
     ASSERT_FALSE(BattleData::listOfAnts.empty());
     Unit* u = U(BattleData::listOfAnts.back().get());
     EXPECT_EQ(u->homeBase.get(), base->gameObject());
-    Unit* exact = U(UnitCreator::CreateUnitAtExactPosition(Faction::ROBOT, UnitType::ROBOT_ATTACKER, {7, -3, 0}));
+    Unit* exact =
+        U(UnitCreator::CreateUnitAtExactPosition(Faction::ROBOT, UnitType::ROBOT_ATTACKER, {7, -3, 0}));
     EXPECT_FLOAT_EQ(exact->LocalPosition().x, 7);
     EXPECT_FLOAT_EQ(exact->LocalPosition().y, -3);
     EXPECT_GE(exact->LocalPosition().z, 0.3f);
@@ -127,8 +141,10 @@ TEST_F(UnitCreatorTest, AttachedAndExactPositions) {
 TEST_F(UnitCreatorTest, PromotionsAndDoubling) {
     Unit* u = U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ANT, UnitType::ANT_DEFENDER, {}));
     const int table = UnitStaticData::unitHealthArray(ToIndex(UnitType::ANT_DEFENDER), 0);
-    UnitPromotionWithResources::PromoteThisUnitWithThisResource(u->gameObject(), ResourceType::UNIT_PROMOTION);
-    UnitPromotionWithResources::PromoteThisUnitWithThisResource(u->gameObject(), ResourceType::UNIT_PROMOTION);
+    UnitPromotionWithResources::PromoteThisUnitWithThisResource(u->gameObject(),
+                                                                ResourceType::UNIT_PROMOTION);
+    UnitPromotionWithResources::PromoteThisUnitWithThisResource(u->gameObject(),
+                                                                ResourceType::UNIT_PROMOTION);
     EXPECT_EQ(u->unitData->listOfPromotionsCurrentlyInEffectForThisUnit.size(), 1u) << "promoted twice";
     EXPECT_EQ(u->unitData->maxHealth, 4 * table);
 
@@ -145,7 +161,8 @@ TEST_F(UnitCreatorTest, PromotionsAndDoubling) {
 }
 
 TEST_F(UnitCreatorTest, LoadUnitTrustsTheSavedRecord) {
-    Unit* u = U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ROBOT, UnitType::ROBOT_MINER, {5, 5, 0}));
+    Unit* u =
+        U(UnitCreator::CreateUnitOfThisTypeAtThisPosition(Faction::ROBOT, UnitType::ROBOT_MINER, {5, 5, 0}));
     auto saved = std::make_shared<UnitData>(*u->unitData);
     saved->currentHealth = 3;
     saved->itemLevel = 3;

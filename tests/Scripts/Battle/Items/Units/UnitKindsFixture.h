@@ -7,8 +7,8 @@
 #include "Battle/Items/Resources/FieldResources.h"
 #include "Battle/Items/Units/Generic/ClosestResourcesFinder.h"
 #include "Battle/Items/Units/Generic/ClosestUnitsFinder.h"
-#include "Data/BattleLinks.h"
 #include "Battle/Items/Units/MovementAndSprites/Movement/AntMovement.h"
+#include "Data/BattleLinks.h"
 #include "Data/UnitStaticData.h"
 #include "Scripts/Battle/Items/Buildings/BuildingsFixture.h"
 
@@ -33,9 +33,7 @@ protected:
         field->fieldResourcesData = std::make_shared<FieldResourcesData>();
         BattleData::fieldResources = field;
     }
-    void TearDown() override {
-        BuildingsFixture::TearDown();
-    }
+    void TearDown() override { BuildingsFixture::TearDown(); }
 
     FieldResourcesData& Field() { return *field->fieldResourcesData; }
     // Before the bases are made: their finders order the cells once, at initiation.

@@ -108,8 +108,9 @@ TEST_F(UnitSpritesTest, StepIntervalFollowsSpeedAndSize) {
         float interval;
     } cases[] = {{false, 1, 0.0325f}, {true, 1, 0.0275f}, {false, 2, 0.065f}};
     for (const Case& c : cases) {
-        UnitSprites* s = c.bug ? static_cast<UnitSprites*>(Make<BugSprites>(Faction::BUG, UnitType::BUG_SMALL, 40))
-                               : Make<AntSprites>(Faction::ANT, UnitType::ANT_DEFENDER, 18);
+        UnitSprites* s =
+            c.bug ? static_cast<UnitSprites*>(Make<BugSprites>(Faction::BUG, UnitType::BUG_SMALL, 40))
+                  : Make<AntSprites>(Faction::ANT, UnitType::ANT_DEFENDER, 18);
         unit->unitData->visualScale = c.scale;
         const float before = BattleData::timeSinceRoundStart += 1.f;
         s->ChangeSpritesWhenMovingToWaypointDuringUpdate();
@@ -134,9 +135,10 @@ TEST_F(UnitSpritesTest, StrikeFlashAndSpecialModeShift) {
                  {Faction::ROBOT, false, 8, 4, 0.2f},
                  {Faction::ROBOT, true, 15, 11, 0.2f}};
     for (const Case& c : cases) {
-        UnitSprites* s = c.faction == Faction::ANT
-                             ? static_cast<UnitSprites*>(Make<AntSprites>(c.faction, UnitType::ANT_DEFENDER, 18))
-                             : Make<RobotSprites>(c.faction, UnitType::ROBOT_DEFENDER, 16);
+        UnitSprites* s =
+            c.faction == Faction::ANT
+                ? static_cast<UnitSprites*>(Make<AntSprites>(c.faction, UnitType::ANT_DEFENDER, 18))
+                : Make<RobotSprites>(c.faction, UnitType::ROBOT_DEFENDER, 16);
         unit->specialConditionForMutatedUnitIsActive = c.special;
         unit->unitData->SetUnitState(UnitState::ATTACKING_ENEMY_UNIT);
         s->ShowCorrectSpriteDependingOnState();

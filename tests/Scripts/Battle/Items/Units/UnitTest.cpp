@@ -7,12 +7,12 @@
 
 #include "Battle/Items/Units/MovementAndSprites/Sprites/AntSprites.h"
 #include "Battle/Items/Units/MovementAndSprites/Sprites/UnitDeadSprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Data/UnitStaticData.h"
 #include "Graphics/Graphics1.h"
 #include "Scripts/Battle/Items/Buildings/BuildingsFixture.h"
 #include "VFX/Explosion.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 // A kind that records its decisions. Waiting at a waypoint re-arms itself, as the patrolling kinds do.
@@ -83,7 +83,6 @@ protected:
         }
         return gems;
     }
-
 };
 
 TEST_F(UnitTest, InitiationNamesRegistersAndDecidesOnce) {
@@ -104,7 +103,8 @@ TEST_F(UnitTest, InitiationNamesRegistersAndDecidesOnce) {
     // A kind without its own handler stops and says so.
     engine::Log::Capture cap;
     auto* bare = Spawn<Unit>(Faction::ROBOT, UnitType::ROBOT_MINER);
-    EXPECT_TRUE(cap.Contains("ERROR! state switch method not overwriten, current state = STARTING, unit type = ROBOT_MINER"));
+    EXPECT_TRUE(cap.Contains(
+        "ERROR! state switch method not overwriten, current state = STARTING, unit type = ROBOT_MINER"));
     EXPECT_FALSE(bare->movementInstructions);
 }
 
@@ -115,8 +115,7 @@ TEST_F(UnitTest, AStateChangeCancelsThePendingDelayedReevaluation) {
         UnitState expected;
         int decisions;  // STARTING handler runs after the order
     };
-    for (const Case& c : {Case{-1, false, UnitState::STARTING, 1},
-                          Case{4, false, UnitState::STARTING, 0},
+    for (const Case& c : {Case{-1, false, UnitState::STARTING, 1}, Case{4, false, UnitState::STARTING, 0},
                           Case{-1, true, UnitState::WAITING_FOR_THE_NEW_COMMANDS, 0}}) {
         BattleData::battleIsActive = true;
         ProbeUnit* u = Spawn(Faction::ANT, UnitType::ANT_FIGHTER);
@@ -136,7 +135,8 @@ TEST_F(UnitTest, AStateChangeCancelsThePendingDelayedReevaluation) {
         }
         Seconds(6);
         EXPECT_EQ(data->unitState(), c.expected) << c.interruptAfter << " " << c.battleStops;
-        EXPECT_EQ(ProbeUnit::allStartingCalls - before, c.decisions) << c.interruptAfter << " " << c.battleStops;
+        EXPECT_EQ(ProbeUnit::allStartingCalls - before, c.decisions)
+            << c.interruptAfter << " " << c.battleStops;
         engine::World::Clear();
     }
 }
@@ -236,13 +236,15 @@ TEST_F(UnitTest, BuildingTargetsAreTakenOnlyByFreeFighters) {
         u->unitData->timeSinceLastAttackOnThisItem = c.sinceAttack;
         if (c.hasTarget) u->targetEnemyBuilding = other->gameObject();
         u->TryToSetThisBuildingAsTarget(target->gameObject(), c.override);
-        EXPECT_EQ(u->targetEnemyBuilding.get() == target->gameObject(), c.takes) << ToString(c.type) << c.sinceAttack;
+        EXPECT_EQ(u->targetEnemyBuilding.get() == target->gameObject(), c.takes)
+            << ToString(c.type) << c.sinceAttack;
         EXPECT_EQ(u->unitData->unitState() == UnitState::MOVING_TO_TARGET_ENEMY_BUILDING, c.takes);
         if (c.takes) {
             ASSERT_TRUE(u->movementInstructions);
             EXPECT_EQ(u->movementInstructions->targetObject.get(), target->gameObject());
             EXPECT_FLOAT_EQ(u->movementInstructions->stoppingDistance, 2);
-            EXPECT_EQ(u->movementInstructions->targetLocalPosition, target->gameObject()->transform().localPosition());
+            EXPECT_EQ(u->movementInstructions->targetLocalPosition,
+                      target->gameObject()->transform().localPosition());
         }
     }
 }
@@ -323,7 +325,8 @@ TEST_F(UnitTest, TheSelfDestructionBlastHurtsEnemyFightersAndShowsASmallExplosio
 TEST_F(UnitTest, LifeTimeAndTheHealthRuleOnTheFrame) {
     ProbeUnit* old = Spawn(Faction::ANT, UnitType::ANT_TROOPER);
     old->unitData->maxTimeOfExistanceInSeconds = 0.01f;
-    ProbeUnit* zero = Spawn(Faction::ANT, UnitType::ANT_FIGHTER, {0, 0, 0}, 0);  // maxHealth 0: not a casualty
+    ProbeUnit* zero =
+        Spawn(Faction::ANT, UnitType::ANT_FIGHTER, {0, 0, 0}, 0);  // maxHealth 0: not a casualty
     const Item::ObjectRef oldRef(old->gameObject()), zeroRef(zero->gameObject());
     Frames(2);
     EXPECT_FALSE(oldRef.get());
@@ -378,7 +381,8 @@ TEST_F(UnitTest, WaypointsNearTheEdgeGoHomeAndFleeingWithoutEnemyStays) {
     ASSERT_EQ(u->homeBase.get(), home->gameObject());
     const engine::Vec3 h = home->gameObject()->transform().localPosition();
     const engine::Vec3 p = u->LocalPosition();
-    const engine::Vec3 toHome = engine::Vec3{h.x - p.x, h.y - p.y, 0}.Normalized() * u->unitData->waypointDistance;
+    const engine::Vec3 toHome =
+        engine::Vec3{h.x - p.x, h.y - p.y, 0}.Normalized() * u->unitData->waypointDistance;
     for (int i = 0; i < 20; ++i) {
         const engine::Vec3 w = u->FindWayPointDependingOnDistanceFromHomeBuilding_chaotic_1();
         EXPECT_NEAR(w.x, p.x + toHome.x, 1e-4);
@@ -414,9 +418,11 @@ TEST_F(UnitTest, LevelAndParametersComeFromThePurposeLevelAndPromotions) {
         EXPECT_EQ(u->unitData->itemLevel, c.level);
         EXPECT_EQ(u->unitData->maxHealth, maxHealth);
         EXPECT_EQ(u->unitData->currentHealth, 3 + maxHealth - 5);
-        EXPECT_EQ(u->unitData->resourceStoredMax, UnitStaticData::resourceCarryingCapacityArray(t, l) + (promo ? 1 : 0));
+        EXPECT_EQ(u->unitData->resourceStoredMax,
+                  UnitStaticData::resourceCarryingCapacityArray(t, l) + (promo ? 1 : 0));
         EXPECT_EQ(u->unitData->attack, UnitStaticData::unitAttackArray(t, l) + (promo ? 1 : 0));
-        EXPECT_FLOAT_EQ(u->unitData->maxSpeed, UnitStaticData::unitMovementSpeedArray(t, l) + (speed ? 5 : 0));
+        EXPECT_FLOAT_EQ(u->unitData->maxSpeed,
+                        UnitStaticData::unitMovementSpeedArray(t, l) + (speed ? 5 : 0));
         EXPECT_FLOAT_EQ(u->gameObject()->transform().localScale().x,
                         promo ? 2 * UnitStaticData::unitVisualScaleArray[t] : 1.f);
         levels.assign(levels.size(), 0);

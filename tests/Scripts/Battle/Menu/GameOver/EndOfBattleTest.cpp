@@ -20,6 +20,7 @@ protected:
         if (!generator->data) generator->data = std::make_shared<BugWaveGeneratorData>();
         generator->data->numberOfCreatedWaves = waves;
     }
+
 protected:
     void SetUp() override {
         BuildingsFixture::SetUp();

@@ -1,13 +1,13 @@
 #include "Battle/Items/Buildings/Turrets/Bullets/Rocket.h"
 
-#include "engine/core/Templates.h"
-#include "Data/PrefabsAndTextures.h"
 #include "Data/BattleData.h"
 #include "Data/ColorStaticData.h"
+#include "Data/PrefabsAndTextures.h"
 #include "Graphics/Graphics1.h"
 #include "HelperMethods.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -77,12 +77,15 @@ void Rocket::Explode() {
     engine::Destroy(gameObject());
 }
 
-Rocket* Rocket::LaunchAtThisPoint(engine::Vec3 localPosition, float rotationZ, engine::Vec3 targetLocalPosition,
-                                  int attack, Faction faction, int explosionStrength, float percentOfHealthReduced) {
+Rocket* Rocket::LaunchAtThisPoint(engine::Vec3 localPosition, float rotationZ,
+                                  engine::Vec3 targetLocalPosition, int attack, Faction faction,
+                                  int explosionStrength, float percentOfHealthReduced) {
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
-    const engine::Template* prefab = catalogue ? catalogue->GetThisPrefab(PrefabsAndTextures::Paths::rocketPrefab) : nullptr;
-    engine::GameObject* g =
-        prefab ? engine::Templates::Instantiate(prefab, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder)) : nullptr;
+    const engine::Template* prefab =
+        catalogue ? catalogue->GetThisPrefab(PrefabsAndTextures::Paths::rocketPrefab) : nullptr;
+    engine::GameObject* g = prefab ? engine::Templates::Instantiate(
+                                         prefab, NamesHolder::Get(&NamesHolder::battleScreenMiscHolder))
+                                   : nullptr;
     Rocket* rocket = g ? g->GetComponent<Rocket>() : nullptr;
     if (!rocket || !rocket->itemData) return nullptr;
     g->transform().SetLocalPosition(localPosition);

@@ -17,8 +17,9 @@ public:
 
     // A rocket from its template under the battle's miscellaneous holder, turned by rotationZ, flying to
     // a point (no target object) for the faction: the orbit strike's. Null when the template is missing.
-    static Rocket* LaunchAtThisPoint(engine::Vec3 localPosition, float rotationZ, engine::Vec3 targetLocalPosition,
-                                     int attack, Faction faction, int explosionStrength, float percentOfHealthReduced);
+    static Rocket* LaunchAtThisPoint(engine::Vec3 localPosition, float rotationZ,
+                                     engine::Vec3 targetLocalPosition, int attack, Faction faction,
+                                     int explosionStrength, float percentOfHealthReduced);
 
     void InitiateWhenDataIsFilled() override;
     void Update() override;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Battle/Items/Units/MovementAndSprites/Sprites/UnitSprites.h"
 #include "Battle/Items/Units/Generic/Unit.h"
+#include "Battle/Items/Units/MovementAndSprites/Sprites/UnitSprites.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/UnitStaticData.h"
@@ -40,7 +40,8 @@ void UnitMovement::Initiate() {
 void UnitMovement::Update() {
     if (!isInitiated || !unitScript || !unitData || !unitScript->movementInstructions) return;
     if (unitData->unitState() == UnitState::BEING_DEAD || !BattleData::battleIsActive) return;
-    if (unitScript && unitScript->unitSprites) unitScript->unitSprites->ChangeSpritesWhenMovingToWaypointDuringUpdate();
+    if (unitScript && unitScript->unitSprites)
+        unitScript->unitSprites->ChangeSpritesWhenMovingToWaypointDuringUpdate();
     MoveAndRotateIfThereAreMovementInstructionsDuringUpdate();
 }
 

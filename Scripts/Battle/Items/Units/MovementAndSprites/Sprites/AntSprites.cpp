@@ -20,7 +20,8 @@ int NextWalkFrame(int current, int previous, int base) {
 void AntSprites::LoadSpriteArrayWhenCreatingUnit(std::shared_ptr<UnitData> unitData1) {
     if (!unitData1) return;
     if (PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance())
-        spriteArray = catalogue->GetUnitSpriteSheet(unitData1->faction, unitData1->unitType, unitData1->unitMutation);
+        spriteArray =
+            catalogue->GetUnitSpriteSheet(unitData1->faction, unitData1->unitType, unitData1->unitMutation);
     currentSpriteArrayID = previousSpriteArrayID = 2;
     timeToChangeSprite = BattleData::timeSinceRoundStart + spriteChangeIntervalCoefficient;
 }
@@ -43,7 +44,8 @@ void AntSprites::ChangeSpritesWhenMovingToWaypointDuringUpdate() {
     const float interval = 0.065f / std::max(unitData->maxSpeed, 0.01f) * unitData->visualScale;
     spriteChangeIntervalCoefficient = interval;
     timeToChangeSprite = BattleData::timeSinceRoundStart + interval;
-    const int next = NextWalkFrame(currentSpriteArrayID, previousSpriteArrayID, UnitCarriesResource() ? 6 : 2);
+    const int next =
+        NextWalkFrame(currentSpriteArrayID, previousSpriteArrayID, UnitCarriesResource() ? 6 : 2);
     previousSpriteArrayID = currentSpriteArrayID;
     currentSpriteArrayID = next;
     ShowFrame(currentSpriteArrayID + GetXShiftForSpecialMode());

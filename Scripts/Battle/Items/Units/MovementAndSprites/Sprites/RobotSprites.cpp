@@ -11,7 +11,8 @@ constexpr float strikeSeconds = 0.2f;
 void RobotSprites::LoadSpriteArrayWhenCreatingUnit(std::shared_ptr<UnitData> unitData1) {
     if (!unitData1) return;
     if (PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance())
-        spriteArray = catalogue->GetUnitSpriteSheet(unitData1->faction, unitData1->unitType, unitData1->unitMutation);
+        spriteArray =
+            catalogue->GetUnitSpriteSheet(unitData1->faction, unitData1->unitType, unitData1->unitMutation);
     currentSpriteArrayID = previousSpriteArrayID = 2;
     timeToChangeSprite = BattleData::timeSinceRoundStart + spriteChangeIntervalCoefficient;
 }
@@ -30,7 +31,8 @@ void RobotSprites::ShowCorrectSpriteDependingOnState() {
     } else if (unitScript) {
         const UnitState s = unitData ? unitData->unitState() : UnitState::STARTING;
         if (unitScript->targetEnemyUnit.get() || unitScript->targetResourceCell != UnitResourceCell{} ||
-            s == UnitState::MOVING_TO_WAYPOINT_WHEN_MANUALLY_CONTROLLED || s == UnitState::WAITING_FOR_THE_NEW_COMMANDS)
+            s == UnitState::MOVING_TO_WAYPOINT_WHEN_MANUALLY_CONTROLLED ||
+            s == UnitState::WAITING_FOR_THE_NEW_COMMANDS)
             frame = 4;
     }
     currentSpriteArrayID = previousSpriteArrayID = frame;
@@ -45,13 +47,26 @@ void RobotSprites::ChangeSpritesWhenMovingToWaypointDuringUpdate() {
     timeToChangeSprite = BattleData::timeSinceRoundStart + interval;
     previousSpriteArrayID = currentSpriteArrayID;
     switch (currentSpriteArrayID) {
-        case 2: currentSpriteArrayID = 3; break;
-        case 3: currentSpriteArrayID = 2; break;
-        case 4: currentSpriteArrayID = 5; break;
-        case 5: currentSpriteArrayID = 4; break;
-        case 6: currentSpriteArrayID = 7; break;
-        case 7: currentSpriteArrayID = 6; break;
-        default: break;
+        case 2:
+            currentSpriteArrayID = 3;
+            break;
+        case 3:
+            currentSpriteArrayID = 2;
+            break;
+        case 4:
+            currentSpriteArrayID = 5;
+            break;
+        case 5:
+            currentSpriteArrayID = 4;
+            break;
+        case 6:
+            currentSpriteArrayID = 7;
+            break;
+        case 7:
+            currentSpriteArrayID = 6;
+            break;
+        default:
+            break;
     }
     ShowFrame(currentSpriteArrayID + GetXShiftForSpecialMode());
 }

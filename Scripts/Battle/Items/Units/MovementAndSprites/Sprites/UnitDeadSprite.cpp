@@ -1,11 +1,11 @@
 #include "Battle/Items/Units/MovementAndSprites/Sprites/UnitDeadSprite.h"
 
+#include <algorithm>
+
 #include "Battle/Items/Units/Generic/UnitData.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/UnitStaticData.h"
 #include "NamesHolder.h"
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"

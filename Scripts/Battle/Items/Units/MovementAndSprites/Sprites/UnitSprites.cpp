@@ -39,7 +39,8 @@ void UnitSprites::ShowFrame(int index) {
     if (index < 0 || index >= static_cast<int>(spriteArray->size())) {
         if (!reportedBadFrame)
             engine::Log::Write("ERROR! sprite frame " + std::to_string(index) + " is outside the sheet of " +
-                               gameObject()->name() + " (" + std::to_string(spriteArray->size()) + " frames)");
+                               gameObject()->name() + " (" + std::to_string(spriteArray->size()) +
+                               " frames)");
         reportedBadFrame = true;
         return;
     }
@@ -47,7 +48,9 @@ void UnitSprites::ShowFrame(int index) {
     shownFrame = index;
 }
 
-bool UnitSprites::UnitCarriesResource() const { return unitData && unitData->resourceStoredCurrently > 0; }
+bool UnitSprites::UnitCarriesResource() const {
+    return unitData && unitData->resourceStoredCurrently > 0;
+}
 
 bool UnitSprites::UnitIsAttacking() const {
     if (!unitData) return false;
@@ -61,8 +64,12 @@ void UnitSprites::StartPulse(float coefficient) {
     shouldShowAnimation = true;
 }
 
-void UnitSprites::ShowAppearAnimation() { StartPulse(appearCoefficient); }
-void UnitSprites::ShowDamageAnimation() { StartPulse(damageCoefficient); }
+void UnitSprites::ShowAppearAnimation() {
+    StartPulse(appearCoefficient);
+}
+void UnitSprites::ShowDamageAnimation() {
+    StartPulse(damageCoefficient);
+}
 
 void UnitSprites::ChangeColorToFrozen() {
     if (unitSpriteRenderer) unitSpriteRenderer->color = ColorStaticData::GetColorFromString("#00aeff");
