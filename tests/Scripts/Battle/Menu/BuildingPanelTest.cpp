@@ -108,10 +108,11 @@ TEST_F(BuildingPanelTest, CancelTakesTheSlotsLastOrderBackWithItsFullPrice) {
     auto* orphan = SlotAs<UnitProductionButton>(0);
     orphan->parentBuildingBase = nullptr;
     engine::Log::Capture log;
+    const engine::Ref<engine::GameObject> orphanObject(orphan->gameObject());
     orphan->ClickOnCancelButton();
     EXPECT_TRUE(log.Contains("ERROR! ClickOnProductionButton parentItemObject = null 2"));
     Frames(1);
-    EXPECT_TRUE(orphan->gameObject()->IsDestroyed());
+    EXPECT_FALSE(orphanObject.get()) << "the button removed itself";
 }
 
 TEST_F(BuildingPanelTest, RemovalModeChargesEachSlotsPriceAndDropsItsQueueWithoutRefund) {
