@@ -1,17 +1,15 @@
 #include "Tutorial/InfoMessage.h"
 
 #include "Data/BattleData.h"
+#include "Tutorial/TutorialShade.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animation.h"
-#include "engine/render/SpriteRenderer.h"
 
 using engine::GameObject;
 
-namespace {
+using tutorial::SetShown;
 
-void SetShown(const engine::Ref<GameObject>& g, bool shown) {
-    if (GameObject* o = g.get()) o->SetActive(shown);
-}
+namespace {
 
 void PlayWhilePaused(engine::Animation* animation) {
     if (!animation) return;
@@ -32,15 +30,7 @@ void InfoMessage::ShowThisInfoMessage() {
 
 engine::Sequence InfoMessage::ShowBlackThingAfterDelay() {
     co_await engine::WaitRealSeconds{delayBeforeBlackThing};
-    GameObject* black = blackObject.get();
-    if (!black) co_return;
-    black->SetActive(true);
-    if (!animateBlackThing) co_return;
-    if (auto* sprite = black->GetComponent<engine::SpriteRenderer>()) sprite->color.a = 0;
-    if (auto* animation = black->GetComponent<engine::Animation>()) {
-        animation->useUnscaledTime = true;
-        animation->Play("AnimateBlackThingAppearance");
-    }
+    tutorial::ShowBlackThing(blackObject.get(), animateBlackThing);
 }
 
 engine::Sequence InfoMessage::ShowPanelAfterDelay() {

@@ -3,18 +3,16 @@
 #include "Data/BattleData.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Tutorial/TutorialManager.h"
+#include "Tutorial/TutorialShade.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animation.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 
 using engine::GameObject;
 
-namespace {
+using tutorial::SetShown;
 
-void SetShown(const engine::Ref<GameObject>& g, bool shown) {
-    if (GameObject* o = g.get()) o->SetActive(shown);
-}
+namespace {
 
 // Shows the object and pops it in while the game is (nearly) paused.
 void ShowAndPlay(engine::Animation* animation) {
@@ -44,15 +42,7 @@ void TutorialScript::ShowThisTutorialPanel() {
 engine::Sequence TutorialScript::ShowBlackThingAfterDelay() {
     SetShown(blackObject, false);
     co_await engine::WaitRealSeconds{delayBeforeBlackThing};
-    GameObject* black = blackObject.get();
-    if (!black) co_return;
-    black->SetActive(true);
-    if (!animateBlackThing) co_return;
-    if (auto* sprite = black->GetComponent<engine::SpriteRenderer>()) sprite->color.a = 0;
-    if (auto* animation = black->GetComponent<engine::Animation>()) {
-        animation->useUnscaledTime = true;
-        animation->Play("AnimateBlackThingAppearance");
-    }
+    tutorial::ShowBlackThing(blackObject.get(), animateBlackThing);
 }
 
 engine::Sequence TutorialScript::SlowTheGameAfterDelay() {
