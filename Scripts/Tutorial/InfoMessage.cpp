@@ -5,8 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/Animation.h"
 
-using engine::GameObject;
-
 using tutorial::SetShown;
 
 namespace {

@@ -8,8 +8,6 @@
 #include "engine/render/Animation.h"
 #include "engine/render/TextLabel.h"
 
-using engine::GameObject;
-
 using tutorial::SetShown;
 
 namespace {
