@@ -17,12 +17,15 @@
 #include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "BattleLayout.h"
 #include "Data/BattleData.h"
+#include "Data/SaveLoad/BattleLevelLoader.h"
+#include "Data/SaveLoad/BattleLevelSaver.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
 #include "NamesHolder.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Platform.h"
 
@@ -85,7 +88,57 @@ public:
     }
 };
 
+bool saveAtFailed = false;
+
+// --save-at: at the time, what the pause button does (the game stopped, the battle saved, both
+// progress files saved), then the run ends.
+class SaveAtBattleClock : public engine::Behaviour {
+public:
+    double seconds = 0;
+    void Update() override {
+        if (done_) return;
+        if (!BattleData::battleIsActive) {
+            std::fprintf(stderr, "--save-at: the battle ended at %.1f s of battle clock; nothing saved\n",
+                         BattleData::timeSinceRoundStart);
+            Finish(false);
+            return;
+        }
+        if (BattleData::timeSinceRoundStart < seconds) return;
+        engine::Time::SetTimeScale(0);
+        const bool saved = BattleLevelSaver::SaveCurretnLevelProgress();
+        if (GameData* gameData = GameData::Instance()) {
+            gameData->SaveGameData1();
+            gameData->SaveGameData2();
+        }
+        if (saved)
+            std::printf("saved level %d at %.1f s of battle clock to %s\n", BattleData::currentLevelID,
+                        BattleData::timeSinceRoundStart,
+                        BattleLevelSaver::PathOfThisLevelSave(BattleData::currentLevelID).string().c_str());
+        else
+            std::fprintf(stderr, "--save-at: the battle could not be saved (see the log)\n");
+        Finish(saved);
+    }
+
+private:
+    void Finish(bool saved) {
+        done_ = true;
+        saveAtFailed = !saved;
+        engine::Platform::Quit();
+    }
+    bool done_ = false;
+};
+
 }  // namespace
+
+std::shared_ptr<SerializedLevelData> ReadBattleSaveToContinue(int levelID, std::string& error) {
+    GameData* gameData = GameData::Instance();
+    if (gameData) gameData->LoadOrCreateNewGameDataIfItWasNotLoaded();
+    return BattleLevelSaver::GetThisLevelSerializedSaveData(levelID, &error);
+}
+
+bool SaveAtSucceeded() {
+    return !saveAtFailed;
+}
 
 bool ParseFactionName(const std::string& name, Faction& out, std::string& error) {
     if (name.empty() || name == "ant") {
@@ -170,11 +223,20 @@ void BuildBattleAndCreateLevel(const BattleRunRequest& request) {
         BattleSummary::textAtDecision = BattleSummaryText();
     };
     engine::GameObject* run = engine::GameObject::Create("BattleRun");
-    if (BattleLevelCreator* creator = BattleLevelCreator::Instance())
+    if (request.save) {
+        if (!BattleLevelLoader::LoadLevel(request.save)) {
+            engine::Log::Error("the battle save of level " + std::to_string(request.levelID) +
+                               " did not load");
+            saveAtFailed = request.saveAtSeconds >= 0;
+            engine::Platform::Quit();
+        }
+    } else if (BattleLevelCreator* creator = BattleLevelCreator::Instance()) {
         creator->CreateLevel(request.levelID, request.faction, request.difficulty);
+    }
     BattleSummary::CountTheStart();
     if (request.autoplay) run->AddComponent<AutoPlayer>();
     run->AddComponent<BattleSummary>();
+    if (request.saveAtSeconds >= 0) run->AddComponent<SaveAtBattleClock>()->seconds = request.saveAtSeconds;
 }
 
 std::string BattleSummaryText() {

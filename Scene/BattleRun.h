@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Data/Enums.h"
+
+struct SerializedLevelData;
 
 namespace scene {
 
@@ -12,6 +15,10 @@ struct BattleRunRequest {
     int levelID = 0;
     Faction faction = Faction::ANT;
     Difficulty difficulty = Difficulty::MEDIUM;
+    BattleRunRequest() = default;
+    BattleRunRequest(int level, Faction side, Difficulty chosen)
+        : levelID(level), faction(side), difficulty(chosen) {}
+
     // The computer plays the human's side as well.
     bool autoplay = false;
     // The run quits at the battle's decision, or once the battle clock reaches the cap.
@@ -19,7 +26,17 @@ struct BattleRunRequest {
     double maxMinutes = 90;
     // The progress of a player who has completed every level leading to this one, for this run only.
     bool campaignProgress = false;
+    // A battle save to resume instead of creating the level (--continue).
+    std::shared_ptr<SerializedLevelData> save;
+    // Save at this battle-clock time as the pause button does, then stop (--save-at); negative: never.
+    double saveAtSeconds = -1;
 };
+
+// The level's battle save for --continue; none, with the reason, when it has none or it cannot be
+// read (which clears the level's flag, as a level button's read does).
+std::shared_ptr<SerializedLevelData> ReadBattleSaveToContinue(int levelID, std::string& error);
+// False once a --save-at run ended without writing its save.
+bool SaveAtSucceeded();
 
 // Reads the names the command line takes ("ant", "very_hard"); false with a message when unknown.
 bool ParseFactionName(const std::string& name, Faction& out, std::string& error);

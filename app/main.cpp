@@ -1,5 +1,6 @@
 // Command line and the choice of backend. Thin: everything else lives in the engine and the scene.
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,20 @@ int main(int argc, char** argv) {
     // A new progress record starts in the device's language.
     GameData::SetSystemLanguage(engine::Platform::SystemLocale());
 
+    if (opt.battle >= 0 && opt.continueBattle) {
+        battle.save = scene::ReadBattleSaveToContinue(opt.battle, error);
+        if (!battle.save) {
+            std::fprintf(stderr, "--continue: no battle to resume on level %d: %s\n", opt.battle,
+                         error.c_str());
+            return 2;
+        }
+    }
+    if (opt.saveAtMinutes >= 0) {
+        battle.saveAtSeconds = opt.saveAtMinutes * 60;
+        // The run lasts until the save, however many frames that takes.
+        if (opt.frames < 0) opt.frames = std::numeric_limits<long>::max();
+    }
+
     const bool menu = opt.scene == "menu";
     if (opt.seedGiven) engine::Random::InitState(static_cast<std::int32_t>(opt.seed));
     auto build = [menu, &opt, battle] {
@@ -69,5 +84,7 @@ int main(int argc, char** argv) {
         else
             scene::BuildTestScene();
     };
-    return opt.headless ? engine::Backend::RunHeadless(opt, build) : engine::Backend::RunWindow(opt, build);
+    const int rc =
+        opt.headless ? engine::Backend::RunHeadless(opt, build) : engine::Backend::RunWindow(opt, build);
+    return rc == 0 && !scene::SaveAtSucceeded() ? 1 : rc;
 }

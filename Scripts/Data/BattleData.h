@@ -61,11 +61,11 @@ public:
     static inline float& FPS = state.FPS;
     static inline engine::Grid2D<int>& currentResource = state.currentResource;
     static inline engine::Grid2D<int>& sumOfResourceSinceBattleStart = state.sumOfResourceSinceBattleStart;
-    static inline std::vector<int>& playerUnitPurposeLevel = state.playerUnitPurposeLevel;
-    static inline std::vector<int>& enemyUnitPurposeLevel = state.enemyUnitPurposeLevel;
-    static inline std::vector<int>& playerPowerLevel = state.playerPowerLevel;
-    static inline std::vector<int>& playerUnitMutatuion = state.playerUnitMutatuion;
-    static inline std::vector<int>& enemyUnitMutatuion = state.enemyUnitMutatuion;
+    static inline engine::Array<int>& playerUnitPurposeLevel = state.playerUnitPurposeLevel;
+    static inline engine::Array<int>& enemyUnitPurposeLevel = state.enemyUnitPurposeLevel;
+    static inline engine::Array<int>& playerPowerLevel = state.playerPowerLevel;
+    static inline engine::Array<int>& playerUnitMutatuion = state.playerUnitMutatuion;
+    static inline engine::Array<int>& enemyUnitMutatuion = state.enemyUnitMutatuion;
     static inline ObjectRef& selectedBuilding = state.selectedBuilding;
     static inline ObjectRef& itemOntheFieldThatIsCurrentlySelectedByTap =
         state.itemOntheFieldThatIsCurrentlySelectedByTap;
@@ -98,9 +98,9 @@ public:
         state.totalProducedEnemyUnitsByPurpose;
     static inline engine::Ref<LandMeshAndUV>& landMeshAndUVScript = state.landMeshAndUVScript;
     static inline engine::Grid2D<bool>& cellsVisibleToPlayerArray = state.cellsVisibleToPlayerArray;
-    static inline std::vector<bool>& thisArtifactIsUnlockedArray = state.thisArtifactIsUnlockedArray;
-    static inline std::vector<bool>& firstMutationIsUnlockedArray = state.firstMutationIsUnlockedArray;
-    static inline std::vector<bool>& secondMutationIsUnlockedArray = state.secondMutationIsUnlockedArray;
+    static inline engine::Array<bool>& thisArtifactIsUnlockedArray = state.thisArtifactIsUnlockedArray;
+    static inline engine::Array<bool>& firstMutationIsUnlockedArray = state.firstMutationIsUnlockedArray;
+    static inline engine::Array<bool>& secondMutationIsUnlockedArray = state.secondMutationIsUnlockedArray;
     static inline engine::Ref<FieldResources>& fieldResources = state.fieldResources;
     static inline std::shared_ptr<CurrentGameSituation>& currentGameSituation = state.currentGameSituation;
     static inline int64_t& counterToAssignEachItemUniqueNumber = state.counterToAssignEachItemUniqueNumber;

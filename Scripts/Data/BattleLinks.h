@@ -13,7 +13,6 @@ class BaseScript;
 class Building;
 class Item;
 class SelectionBrackets;
-struct SerializedLevelData;
 class Unit;
 struct UnitData;
 
@@ -51,18 +50,6 @@ public:
 // The change that builds an owner turns its calls into direct ones and deletes its entries here;
 // what exists is always called directly, never through this table.
 struct BattleLinks {
-    // --- BattleLevelSaver (battle save) -------------------------------------------------------------
-    // The running battle written to its level's file (the pause and quit buttons, the lost focus).
-    static inline PendingLink<void()> saveBattle{"saveBattle", "BattleLevelSaver (battle save)"};
-
-    // --- BattleLevelSaver and BattleLevelLoader (battle save) ---------------------------------------
-    static constexpr const char* battleSave = "BattleLevelSaver and BattleLevelLoader (battle save)";
-    // The level's save when its flag says there is one and it reads; unset: none.
-    static inline PendingLink<std::shared_ptr<SerializedLevelData>(int levelID)>
-        getThisLevelSerializedSaveData{"getThisLevelSerializedSaveData", battleSave};
-    // Rebuilds the battle from the save; the battle screen is live when it is called.
-    static inline PendingLink<void(std::shared_ptr<SerializedLevelData>)> loadLevel{"loadLevel", battleSave};
-
     // --- SandboxMapEditor1 and SandboxMapEditor3 (sandbox editor) -----------------------------------
     static constexpr const char* sandboxEditor = "SandboxMapEditor (sandbox editor)";
     static inline PendingLink<void()> initiateSandboxMapEditor1{"initiateSandboxMapEditor1", sandboxEditor};

@@ -9,6 +9,7 @@
 #include "engine/core/Grid2D.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/io/NrbfArray.h"
 
 class BattleData;
 class BattlePanel;
@@ -66,11 +67,11 @@ public:
     Grid<int> currentResource{EnumCount<ResourceType>, EnumCount<Faction>, 0};  // [type, faction]
     Grid<int> sumOfResourceSinceBattleStart{EnumCount<ResourceType>, EnumCount<Faction>,
                                             0};  // [type, faction]
-    std::vector<int> playerUnitPurposeLevel = std::vector<int>(EnumCount<UnitType>, 0);
-    std::vector<int> enemyUnitPurposeLevel = std::vector<int>(EnumCount<UnitType>, 0);
-    std::vector<int> playerPowerLevel = std::vector<int>(EnumCount<PowerType>, 0);
-    std::vector<int> playerUnitMutatuion = std::vector<int>(EnumCount<UnitType>, 0);  // 0 none, 1 or 2
-    std::vector<int> enemyUnitMutatuion = std::vector<int>(EnumCount<UnitType>, 0);
+    engine::Array<int> playerUnitPurposeLevel = engine::Array<int>(EnumCount<UnitType>, 0);
+    engine::Array<int> enemyUnitPurposeLevel = engine::Array<int>(EnumCount<UnitType>, 0);
+    engine::Array<int> playerPowerLevel = engine::Array<int>(EnumCount<PowerType>, 0);
+    engine::Array<int> playerUnitMutatuion = engine::Array<int>(EnumCount<UnitType>, 0);  // 0 none, 1 or 2
+    engine::Array<int> enemyUnitMutatuion = engine::Array<int>(EnumCount<UnitType>, 0);
     ObjectRef selectedBuilding;
     ObjectRef itemOntheFieldThatIsCurrentlySelectedByTap;
     ObjectRef unitThatIsCurrentlyUnderManualControl;
@@ -97,9 +98,9 @@ public:
     std::map<UnitPurpose, int> totalProducedEnemyUnitsByPurpose = NoUnitsProduced();
     engine::Ref<LandMeshAndUV> landMeshAndUVScript;
     Grid<bool> cellsVisibleToPlayerArray{kFieldCells, kFieldCells, false};
-    std::vector<bool> thisArtifactIsUnlockedArray = std::vector<bool>(EnumCount<ArtifactType>, false);
-    std::vector<bool> firstMutationIsUnlockedArray = std::vector<bool>(EnumCount<UnitType>, false);
-    std::vector<bool> secondMutationIsUnlockedArray = std::vector<bool>(EnumCount<UnitType>, false);
+    engine::Array<bool> thisArtifactIsUnlockedArray = engine::Array<bool>(EnumCount<ArtifactType>, false);
+    engine::Array<bool> firstMutationIsUnlockedArray = engine::Array<bool>(EnumCount<UnitType>, false);
+    engine::Array<bool> secondMutationIsUnlockedArray = engine::Array<bool>(EnumCount<UnitType>, false);
     engine::Ref<FieldResources> fieldResources;
     std::shared_ptr<CurrentGameSituation> currentGameSituation;  // the reset makes a new one
     int64_t counterToAssignEachItemUniqueNumber = 1;

@@ -49,6 +49,9 @@ enum class UnitType : int32_t {
     BUG_BOSS = 16,
     SPIDER = 17
 };
+constexpr const char* NrbfName(UnitType*) {
+    return "UnitType";
+}
 
 enum class UnitPurpose : int32_t {
     ENERGY_COLLECTOR = 0,
@@ -56,8 +59,14 @@ enum class UnitPurpose : int32_t {
     ATTACK_AND_DEFENCE = 2,
     OTHER = 3
 };
+constexpr const char* NrbfName(UnitPurpose*) {
+    return "UnitPurpose";
+}
 
 enum class BuildingType : int32_t { BASE = 0, WASP_NEST = 1, TURRET_CANNON = 2 };
+constexpr const char* NrbfName(BuildingType*) {
+    return "BuildingType";
+}
 
 enum class BattleType : int32_t {
     PLAYER_VS_AI = 0,
@@ -65,6 +74,9 @@ enum class BattleType : int32_t {
     TURRET_DEFENCE_AND_FIGHT_VS_AI = 2,
     NO_ENEMIES = 3
 };
+constexpr const char* NrbfName(BattleType*) {
+    return "BattleType";
+}
 
 enum class Difficulty : int32_t { EASY = 0, MEDIUM = 1, HARD = 2, VERY_HARD = 3 };
 constexpr const char* NrbfName(Difficulty*) {
@@ -72,6 +84,9 @@ constexpr const char* NrbfName(Difficulty*) {
 }
 
 enum class LandType : int32_t { SAND = 0, GRASS = 1, STONE = 2, SNOW = 3 };
+constexpr const char* NrbfName(LandType*) {
+    return "LandType";
+}
 
 enum class PlayerInputState : int32_t {
     NORMAL = 0,
@@ -79,6 +94,9 @@ enum class PlayerInputState : int32_t {
     WAITING_TO_EXECUTE_SELECTED_POWER = 2,
     WAITING_TO_APPLY_SANDBOX_BONUS = 3
 };
+constexpr const char* NrbfName(PlayerInputState*) {
+    return "PlayerInputState";
+}
 
 enum class PowerType : int32_t {
     BASE_HEALING = 0,
@@ -109,6 +127,9 @@ enum class ArtifactType : int32_t {
     INSTRUCTIONS_TO_GIVE_MORE_RESOURCE = 12,
     WRENCH = 13
 };
+constexpr const char* NrbfName(ArtifactType*) {
+    return "ArtifactType";
+}
 
 // Number of values of each enumeration: the lengths of the arrays indexed by it.
 template <class E>

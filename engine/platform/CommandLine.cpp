@@ -38,7 +38,9 @@ const char* CommandLineHelp() {
            "  --until-end           with --battle: run until the battle is decided (no frame limit)\n"
            "  --max-minutes M       with --until-end: stop at M minutes of battle clock (default 90)\n"
            "  --campaign-progress   with --battle: a progress of its own, with the levels leading to\n"
-           "                        this one completed (kept in memory, never saved)\n";
+           "                        this one completed (kept in memory, never saved)\n"
+           "  --continue            with --battle: resume the level from its battle save\n"
+           "  --save-at M           with --battle: save the battle at M minutes of battle clock, then stop\n";
 }
 
 bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::string& error) {
@@ -110,6 +112,16 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::
             if (!value(o.faction)) return false;
         } else if (a == "--difficulty") {
             if (!value(o.difficulty)) return false;
+        } else if (a == "--continue") {
+            o.continueBattle = true;
+        } else if (a == "--save-at") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            o.saveAtMinutes = std::strtod(v.c_str(), &end);
+            if (v.empty() || !end || *end != '\0' || !(o.saveAtMinutes >= 0) || o.saveAtMinutes > 1e6) {
+                error = "--save-at wants minutes of battle clock, got " + v;
+                return false;
+            }
         } else if (a == "--seed") {
             if (!value(v)) return false;
             long n = 0;
@@ -158,6 +170,14 @@ bool ParseCommandLine(const std::vector<std::string>& args, RunOptions& o, std::
         }
     if (o.untilEnd && o.frames >= 0) {
         error = "--until-end runs to the decision; leave out --frames";
+        return false;
+    }
+    if (o.battle < 0 && (o.continueBattle || o.saveAtMinutes >= 0)) {
+        error = "--continue and --save-at go with --battle N";
+        return false;
+    }
+    if (o.continueBattle && (!o.faction.empty() || !o.difficulty.empty() || o.campaignProgress)) {
+        error = "--continue takes the side, the difficulty and the progress from the save";
         return false;
     }
     if (!o.screenshot.empty() && !o.headless) {

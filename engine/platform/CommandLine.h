@@ -30,6 +30,10 @@ struct RunOptions {
     bool untilEnd = false;
     bool campaignProgress = false;
     double maxMinutes = 90;
+    // With --battle: resume the level from its save, and save the running battle at this many
+    // minutes of battle clock and stop (negative: never).
+    bool continueBattle = false;
+    double saveAtMinutes = -1;
 };
 
 // Parses argv; on a bad option returns false with a message for the user in error.

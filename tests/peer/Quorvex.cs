@@ -3,6 +3,7 @@
 // it builds itself (MakeGameData, MakeSample); nothing but the file comes from the C++ side.
 //
 //   mono Quorvex.exe write-gamedata FILE | check-gamedata FILE | write-sample FILE | check-sample FILE
+//   mono Quorvex.exe check-battle FILE | rewrite-battle FILE OUT
 //   mono Quorvex.exe selftest DIR
 using System;
 using System.Collections;
@@ -16,8 +17,8 @@ using System.Text;
 [Serializable] public enum Faction { ANT = 0, ROBOT = 1, BUG = 2 }
 [Serializable] public enum Difficulty { EASY = 0, MEDIUM = 1, HARD = 2, VERY_HARD = 3 }
 [Serializable] public enum ScreenOrient { PORTRAIT = 0, LANDSCAPE_TO_LEFT = 1, LANDSCAPE_TO_RIGHT = 2, AUTO_ROTATION = 3 }
-[Serializable] public enum ResourceType { ENERGY = 0, ORE = 1, WATER = 2, GOLD = 3, CRYSTAL = 4, GAS = 5, WOOD = 6, STONE = 7 }
-[Serializable] public enum UnitPurpose { WORKER = 0, WARRIOR = 1, SCOUT = 2, BUILDER = 3 }
+[Serializable] public enum ResourceType { NULL = 0, ENERGY = 1, ORE = 2, WATER = 3, GEM = 4, UNIT_PROMOTION = 5, UNIT_SPEED = 6, UNIT_DOUBLE = 7 }
+[Serializable] public enum UnitPurpose { ENERGY_COLLECTOR = 0, SECOND_RESOURCE_COLLECTOR = 1, ATTACK_AND_DEFENCE = 2, OTHER = 3 }
 
 [Serializable]
 public class GameDataValues {
@@ -60,14 +61,13 @@ public class GameDataValues {
 }
 
 [Serializable]
-public class CloudCell {
-    [Serializable] public enum CloudType { NO_CLOUD = 0, LIGHT_CLOUD = 1, DARK_CLOUD = 2 }
-    public CloudType cloudType;
+public class SampleCloudCell {
+    public CloudCell.CloudType cloudType;
     public int cloudRotation;
 }
 
 [Serializable]
-public class ItemData {
+public class SampleItemData {
     public Faction faction;
     public ResourceType resourceType;
     public int itemLevel;
@@ -78,27 +78,27 @@ public class ItemData {
 }
 
 [Serializable]
-public class BuildingData : ItemData {
+public class SampleBuildingData : SampleItemData {
     public bool isBuilt;
     public int module0ID;
 }
 
 [Serializable]
-public class BaseData : BuildingData {
+public class SampleBaseData : SampleBuildingData {
     public int[] levelOfBaseUpgradesArray;
     public List<int> listOfButtonPositionsThatAreQueuedForProduction;
     public Faction[] arrayOfChosenFactions;
 }
 
 [Serializable]
-public class UnitData : ItemData {
+public class SampleUnitData : SampleItemData {
     public int unitMutation;
     public long uniqueNumberOfTargetEnemyBase;
     public List<ResourceType> listOfPromotionsCurrentlyInEffectForThisUnit;
 }
 
 [Serializable]
-public class FieldResourcesData {
+public class SampleFieldResourcesData {
     public ResourceType[,] resourceTypeArray;
     public float[,] timeToRegrowThisCell;
     public int[,] resourceValue;
@@ -107,7 +107,7 @@ public class FieldResourcesData {
 }
 
 [Serializable]
-public class EnemyAIData {
+public class SampleEnemyAIData {
     public float timer_1_seconds;
     public bool allAIBasesWereDestroied;
     public ResourceType secondResourceType;
@@ -115,23 +115,325 @@ public class EnemyAIData {
 
 [Serializable]
 public class SampleLevelData {
-    public FieldResourcesData fieldResourcesData;
-    public CloudCell[,] cloudCellArray;
+    public SampleFieldResourcesData fieldResourcesData;
+    public SampleCloudCell[,] cloudCellArray;
     public float[] mapShiftLocalPos;
-    public List<BaseData> baseBuildingsDataList;
-    public List<UnitData> unitDataList;
-    public List<ItemData>[] arrayOfListOfFieldResourceItemData;
+    public List<SampleBaseData> baseBuildingsDataList;
+    public List<SampleUnitData> unitDataList;
+    public List<SampleItemData>[] arrayOfListOfFieldResourceItemData;
     public Dictionary<UnitPurpose, int> totalProducedPlayerUnitsByPurpose;
     public Dictionary<UnitPurpose, int> totalProducedEnemyUnitsByPurpose;
     public Faction[,] tempArrayForBuildingFactions;
     public bool[,] cellsVisibleToPlayerArray;
     public int[,] currentResource;
     public ResourceType[] secondResources;
-    public EnemyAIData enemyAIData;
-    public EnemyAIData bugWaveGeneratorData;
-    public BaseData selectedBase;
+    public SampleEnemyAIData enemyAIData;
+    public SampleEnemyAIData bugWaveGeneratorData;
+    public SampleBaseData selectedBase;
     public string levelName;
     public long counterToAssignEachItemUniqueNumber;
+}
+
+
+// ---- the battle save: the game's own records, fields in the file's order -------------------------
+[Serializable] public enum PlayerInputState { NORMAL = 0, MANUALLY_CONTROLLING_UNIT = 1, WAITING_TO_EXECUTE_SELECTED_POWER = 2, WAITING_TO_APPLY_SANDBOX_BONUS = 3 }
+[Serializable] public enum BattleType { PLAYER_VS_AI = 0, TURRET_DEFENCE = 1, TURRET_DEFENCE_AND_FIGHT_VS_AI = 2, NO_ENEMIES = 3 }
+[Serializable] public enum LandType { SAND = 0, GRASS = 1, STONE = 2, SNOW = 3 }
+[Serializable] public enum UnitType { NULL = 0, ANT_LOADER, ANT_WATER, ANT_REPAIR, ANT_FIGHTER, ANT_DEFENDER, ANT_ATTACKER, ANT_TROOPER,
+    ROBOT_LOADER, ROBOT_MINER, ROBOT_DEFENDER, ROBOT_ATTACKER, ROBOT_PATROLLING, BUG_SMALL, BUG_MEDIUM, BUG_LARGE, BUG_BOSS, SPIDER }
+[Serializable] public enum UnitState { STARTING = 0, SLEEPING, MOVEMENT_TEST, MOVING_TO_TARGET_RESOURCE, COLLECTING_RESOURCE,
+    BRINGING_RESOURCE_TO_BUILDING, MOVING_TO_PATROLLING_WAYPOINT, WAITING_AT_PATROLLING_WAYPOINT, MOVING_TO_WAYPOINT_WHEN_MANUALLY_CONTROLLED,
+    WAITING_FOR_THE_NEW_COMMANDS, MOVING_TO_TARGET_ENEMY_UNIT, ATTACKING_ENEMY_UNIT, RUNNING_AWAY_FROM_ENEMY_UNIT,
+    MOVING_TO_TARGET_ENEMY_BUILDING, ATTACKING_ENEMY_BUILDING, RUNNING_AWAY_FROM_ENEMY_BUILDING, EXPLODING, BEING_DEAD }
+[Serializable] public enum BuildingType { BASE = 0, WASP_NEST = 1, TURRET_CANNON = 2 }
+[Serializable] public enum ArtifactType { NULL = 0, TURRET_CANNON, TURRET_ROCKET_LAUNCHER, LIGHTNING_FIELD, BOMB_THAT_EXPLODES_WHEN_THE_BASE_IS_CAPTURED,
+    SECOND_RESOURCE_DRILL, CAMMO_TO_HIDE_BASE, GEM_MULTIPLIER, PROCESSOR_TO_MAKE_PRODUCTION_FASTER, GEM_TO_ENERGY, ENERGY_REACTOR,
+    MEGAPHONE_TO_ATTRACKT_ENEMY_TO_BASE, INSTRUCTIONS_TO_GIVE_MORE_RESOURCE, WRENCH }
+[Serializable] public enum PowerType { BASE_HEALING = 0, ANT_TROOPERS, POWER_FREEZE, BASE_DAMAGE, ORBIT_STRIKE, POWER_FIRE, POWER_RESOURCE_REGROWING }
+[Serializable] public enum PlantType { LowEnergy = 0, HighEnergy = 1 }
+[Serializable] public enum GameStage { OPENING = 0, MIDGAME = 1, ENDGAME = 2 }
+[Serializable] public enum WhoIsWinning { HUMAN_PLAYER_IS_WINNING = 0, ENEMY_AI_IS_WINNING = 1, NOONE_IS_WINNING = 2 }
+[Serializable] public enum ResaonOfWinning { NULL = 0, MORE_BASES = 1, MORE_ADJUSTED_UNITS = 2, MILITARY_PERCENT = 3 }
+
+[Serializable]
+public class CloudCell {
+    [Serializable] public enum CloudType { EMPTY = 0, FULL, ONE_SIDE, TWO_SIDES, THREE_SIDES, FOUR_SIDES, OPPOSITE_SIDES }
+    public CloudType cloudType;
+    public int cloudRotation;
+}
+
+[Serializable]
+public class ItemData {
+    public Faction faction;
+    public ResourceType resourceType;
+    public int itemLevel;
+    public float[] currentLocalPosArray;
+    public float[] currentLocalRotationEulerAnglesArray;
+    public float[] currentFaceDirectionArray;
+    public float[] startingLocalPosArray;
+    public float currentTimeOfExistanceInSeconds;
+    public float maxTimeOfExistanceInSeconds;
+    public bool isCurrentlyVisibleByPlayer;
+    public int currentHealth;
+    public float tempHealthValueUsedWhenCalculatingSelfHealing;
+    public int maxHealth;
+    public int attack;
+    public float timeSinceLastAttackOnThisItem;
+    public float visualScale;
+    public bool itemIsCurrentlySelectedByTap;
+    public bool unitAgroesToAttacker;
+    public float itemInfoShowTimer;
+    public long uniqueItemNumber;
+}
+
+[Serializable]
+public class BuildingData : ItemData {
+    public bool isBuilt;
+    public bool panelIsShown;
+    public bool buildingIsBeingReparedRightNow;
+    public BuildingType buildingType;
+    public bool buildingSpriteIsActivatedAndRed;
+    public int module0ID;
+    public int module1ID;
+    public int buildingShouldShowThatItHasReceivedThisMuchEnergy;
+    public int buildingShouldShowThatItHasReceivedThisMuchOre;
+    public int buildingShouldShowThatItHasReceivedThisMuchWater;
+    public float timeToShowOre;
+    public float timeToShowEnergy;
+    public float timeToShowWater;
+    public int buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer;
+}
+
+[Serializable]
+public class BaseData : BuildingData {
+    public int[] levelOfBaseUpgradesArray;
+    public List<int> listOfButtonPositionsThatAreQueuedForProduction;
+    public bool buildingIsProducingUnit;
+    public float productionTimer;
+    public int maxNumberOfButtons;
+    public ArtifactType turretType;
+    public UnitType[] arrayOfChosenUnitTypes;
+    public ArtifactType[] arrayOfChosenArtifactTypes;
+}
+
+[Serializable]
+public class UnitData : ItemData {
+    public UnitState unitState1;
+    public UnitType unitType;
+    public UnitPurpose unitPurpose;
+    public float timeToCheckIfStandingUnderCloud;
+    public float timeToSearchResources;
+    public int resourceStoredCurrently;
+    public int resourceStoredMax;
+    public float waypointDistance;
+    public float currentSpeed;
+    public float maxSpeed;
+    public float acceleration;
+    public float rotationSpeedInDegreesPerSecond;
+    public float timeToSearchForEnemies;
+    public float waitAtWaypointTimer;
+    public float timeThatUnitShouldWaitAtWaipoint;
+    public float timeItTakesUnitToPickAResource;
+    public float agroRadius;
+    public float changeToSwitchFromAttackingBuildingToAttackingUnit;
+    public float frozenPercent;
+    public float timeWhenfrozenEffectShouldEnd;
+    public int unitMutation;
+    public long uniqueNumberOfTargetEnemyBase;
+    public List<ResourceType> listOfPromotionsCurrentlyInEffectForThisUnit;
+}
+
+[Serializable]
+public class FieldResourcesData {
+    public ResourceType[,] resourceTypeArray;
+    public PlantType[,] plantTypeArray;
+    public float[,] timeToRegrowThisCell;
+    public int[,] resourceValue;
+    public int[,] numberOfUnitsTargetedAtThisCell;
+    public bool[,] resourceIsVisibleToPlayer;
+    public List<int[]> listOfEnergyResourceCoordinatesToRegrow;
+}
+
+[Serializable]
+public class PowersHolderData {
+    public int numberOfPowers;
+    public float[] timeToFullyChargeThisPowerArray;
+    public float[] timeThisPowerSlotWasCharging;
+    public bool[] thisPowerIsCharged;
+    public PowerType[] powerTypeArray;
+    public bool[] thisPowerSlotIsFilledWithPower;
+    public int numberOfTimesTheNewPowerWasSelected;
+}
+
+[Serializable]
+public class EnemyAIData {
+    public float timer_1_seconds;
+    public float timer_10_seconds;
+    public float timer_90_seconds;
+    public bool allAIBasesWereDestroied;
+    public int numberOtTimesEnemyWasHelpedByResources;
+    public int numberOtTimesEnemyWasSlowedDownByTakingAwayResources;
+    public ResourceType secondResourceType;
+}
+
+[Serializable]
+public class BugWaveGeneratorData {
+    public int numberOfCreatedWaves;
+    public float waveTimer;
+    public List<float[]> listOfPlacesToCreateBugs;
+    public float timeToRefreshWaveTimer;
+    public float timeItTookToDestroyAllPreviousBugs;
+    public int numberOfTimesTheWavesWereMadeHarder;
+    public int numberOfTimesTheWavesWereMadeEasier;
+    public bool bossPanelIsShown;
+}
+
+[Serializable]
+public class CurrentGameSituation {
+    public Dictionary<UnitPurpose, int> enemyAIExistingUnitsNumberByPurposeDictionary;
+    public Dictionary<UnitPurpose, int> enemyAIQueuedUnitsNumberByPurposeDictionary;
+    public int totalNumberOfEnemyAIUnits;
+    public Dictionary<UnitPurpose, int> humanExistingUnitsNumberByPurposeDictionary;
+    public Dictionary<UnitPurpose, int> humanQueuedUnitsNumberByPurposeDictionary;
+    public int totalNumberOfHumanUnits;
+    public int numberOfHumanBases;
+    public int numberOfAIEnemyBases;
+    public float adjustedNumberOfHumanUnits;
+    public float adjustedNumberOfEnemyAIUnits;
+    public float playerMilitaryPercent;
+    public float enemyMilitaryPercent;
+    public ResaonOfWinning reasonOfWinning;
+    public int numberOfTimesPlayerHasLostABase;
+    public int totalNumberOfBases;
+    public GameStage gameStage;
+    public WhoIsWinning whoIsWinning;
+    public int sumOfALLEnergyThatEnemyAIWasGivenAsHelp;
+    public int sumOfAllEnergyThatWasTakenFromEnemyAI;
+}
+
+[Serializable]
+public class SerializedBattleData {
+    public bool battleIsActive;
+    public PlayerInputState battleState;
+    public BattleType battleType;
+    public int currentLevelID;
+    public Faction humanPlayerFaction;
+    public Faction enemyControlledByAIFaction;
+    public Difficulty difficulty;
+    public LandType levelLandType;
+    public float zoom;
+    public int numberOfColumns;
+    public int numberOfRows;
+    public float sizeOfOneTileInGameUnits;
+    public float coefficientForPingTime;
+    public float timeSinceRoundStart;
+    public float timeScale;
+    public int[,] currentResource;
+    public int[,] sumOfResourceSinceBattleStart;
+    public int[] playerUnitPurposeLevel;
+    public int[] enemyUnitPurposeLevel;
+    public int[] playerPowerLevel;
+    public int[] playerUnitMutatuion;
+    public int[] enemyUnitMutatuion;
+    public float timeSpeedContainerTimer;
+    public bool timeSpeedContainerIsWorkding;
+    public float[] windDIrection;
+    public float windStrength;
+    public int[,] biomeTypeArray;
+    public int[,] landLightOrDarkVariationArray;
+    public int[,] landLightOrDarkArrayInAChessPattern;
+    public int[,] landVisualStyle;
+    public int[,] landFunctionArray;
+    public int[,] tempPositionArrayForBuildingIDs;
+    public Faction[,] tempArrayForBuildingFactions;
+    public int[,] tempArrayForPlantAndOreIDs;
+    public int[,] tempResourcesArray;
+    public bool[,] tempArrayForPavement;
+    public int[,] tempArrayForBugCreators;
+    public Dictionary<UnitPurpose, int> totalProducedPlayerUnitsByPurpose;
+    public Dictionary<UnitPurpose, int> totalProducedEnemyUnitsByPurpose;
+    public bool[,] cellsVisibleToPlayerArray;
+    public bool[] thisArtifactIsUnlockedArray;
+    public bool[] firstMutationIsUnlockedArray;
+    public bool[] secondMutationIsUnlockedArray;
+    public CurrentGameSituation currentGameSituation;
+    public long counterToAssignEachItemUniqueNumber;
+}
+
+[Serializable]
+public class SerializedLevelData {
+    public SerializedBattleData serializedBattleData;
+    public FieldResourcesData fieldResourcesData;
+    public CloudCell[,] cloudCellArray;
+    public PowersHolderData powersHolderData;
+    public float[] mapShiftLocalPos;
+    public List<BaseData> baseBuildingsDataList;
+    public List<UnitData> unitDataList;
+    public List<ItemData>[] arrayOfListOfFieldResourceItemData;
+    public List<ItemData> resourceContainerItemDataList;
+    public List<ItemData> unitContainerItemDataList;
+    public List<ItemData> lightContainerItemDataList;
+    public List<ItemData> speedTimeContainerItemDataList;
+    public EnemyAIData enemyAIData;
+    public BugWaveGeneratorData bugWaveGeneratorData;
+}
+
+// A battle save read by the runtime's formatter: what it holds, and whether it holds together.
+public static class Battle {
+    public const int ExtraEnergy = 1000;
+
+    static SerializedLevelData Read(string path) {
+        using (var f = File.OpenRead(path)) return (SerializedLevelData)new BinaryFormatter().Deserialize(f);
+    }
+
+    // One line of counts, or the first thing that does not hold together.
+    public static int Check(string path) {
+        SerializedLevelData s;
+        try { s = Read(path); } catch (Exception e) { Console.WriteLine("cannot read " + path + ": " + e); return 2; }
+        var b = s.serializedBattleData;
+        var problems = new List<string>();
+        if (b.biomeTypeArray.GetLength(0) != 112 || b.biomeTypeArray.GetLength(1) != 112) problems.Add("biomeTypeArray");
+        if (s.fieldResourcesData.resourceValue.GetLength(0) != 112) problems.Add("resourceValue");
+        if (s.cloudCellArray.GetLength(0) != 28 || s.cloudCellArray.GetLength(1) != 28) problems.Add("cloudCellArray");
+        if (s.arrayOfListOfFieldResourceItemData.Length != 8) problems.Add("arrayOfListOfFieldResourceItemData");
+        var bases = new HashSet<long>(s.baseBuildingsDataList.Select(x => x.uniqueItemNumber));
+        foreach (var u in s.unitDataList) {
+            if (u.uniqueNumberOfTargetEnemyBase != 0 && !bases.Contains(u.uniqueNumberOfTargetEnemyBase))
+                problems.Add("unit " + u.uniqueItemNumber + " is after no base");
+            if (u.currentLocalPosArray.Length != 3) problems.Add("unit " + u.uniqueItemNumber + " position");
+        }
+        if (problems.Count > 0) { Console.WriteLine("problems: " + string.Join(", ", problems)); return 1; }
+        int tappables = s.arrayOfListOfFieldResourceItemData.Sum(l => l.Count);
+        int crates = s.resourceContainerItemDataList.Count + s.unitContainerItemDataList.Count +
+                     s.lightContainerItemDataList.Count + s.speedTimeContainerItemDataList.Count;
+        int queued = s.baseBuildingsDataList.Sum(x => x.listOfButtonPositionsThatAreQueuedForProduction.Count);
+        Console.WriteLine("OK level " + b.currentLevelID + " " + b.battleType + " clock bits " + Bits(b.timeSinceRoundStart) +
+                          " bases " + s.baseBuildingsDataList.Count + " queued " + queued + " units " + s.unitDataList.Count +
+                          " crates " + crates + " tappables " + tappables +
+                          " waves " + (s.bugWaveGeneratorData == null ? -1 : s.bugWaveGeneratorData.numberOfCreatedWaves) +
+                          " opponent " + (s.enemyAIData == null ? "none" : "bits " + Bits(s.enemyAIData.timer_90_seconds)));
+        return 0;
+    }
+
+    static int Bits(float f) { return BitConverter.ToInt32(BitConverter.GetBytes(f), 0); }
+
+    // Reads a save and writes it again by the runtime's formatter, the human given more energy and its
+    // first base one more order of its first slot.
+    public static int Rewrite(string input, string output) {
+        SerializedLevelData s;
+        try { s = Read(input); } catch (Exception e) { Console.WriteLine("cannot read " + input + ": " + e); return 2; }
+        var b = s.serializedBattleData;
+        b.currentResource[(int)ResourceType.ENERGY, (int)b.humanPlayerFaction] += ExtraEnergy;
+        var first = s.baseBuildingsDataList.First(x => x.faction == b.humanPlayerFaction);
+        first.listOfButtonPositionsThatAreQueuedForProduction.Add(0);
+        Write(output, s);
+        Console.WriteLine("OK rewritten");
+        return 0;
+    }
+
+    static void Write(string path, object graph) {
+        using (var f = File.Create(path)) new BinaryFormatter().Serialize(f, graph);
+    }
 }
 
 public static class Peer {
@@ -196,7 +498,7 @@ public static class Peer {
         return v;
     }
 
-    static void FillItem(ItemData d, int k) {
+    static void FillItem(SampleItemData d, int k) {
         d.faction = (Faction)(k % 3);
         d.resourceType = (ResourceType)(k % 8);
         d.itemLevel = k * 7;
@@ -209,7 +511,7 @@ public static class Peer {
     public static SampleLevelData MakeSample() {
         const int C = 5, R = 3;
         var s = new SampleLevelData();
-        var f = new FieldResourcesData();
+        var f = new SampleFieldResourcesData();
         f.resourceTypeArray = new ResourceType[C, R];
         f.timeToRegrowThisCell = new float[C, R];
         f.resourceValue = new int[C, R];
@@ -224,17 +526,17 @@ public static class Peer {
         f.listOfEnergyResourceCoordinatesToRegrow = new List<int[]> { new[] { 1, 2 }, new[] { 4, 0 }, new[] { 3, 1 } };
         s.fieldResourcesData = f;
 
-        s.cloudCellArray = new CloudCell[4, 2];
+        s.cloudCellArray = new SampleCloudCell[4, 2];
         for (int c = 0; c < 4; c++)
             for (int r = 0; r < 2; r++) {
                 if (c == 2 && r == 1) continue;
-                s.cloudCellArray[c, r] = new CloudCell { cloudType = (CloudCell.CloudType)((c + r) % 3), cloudRotation = c * 90 + r };
+                s.cloudCellArray[c, r] = new SampleCloudCell { cloudType = (CloudCell.CloudType)((c + r) % 3), cloudRotation = c * 90 + r };
             }
         s.mapShiftLocalPos = new float[] { 3.5f, -2.25f, 0f };
 
-        s.baseBuildingsDataList = new List<BaseData>();
+        s.baseBuildingsDataList = new List<SampleBaseData>();
         for (int i = 0; i < 3; i++) {
-            var b = new BaseData();
+            var b = new SampleBaseData();
             FillItem(b, i + 1);
             b.isBuilt = i != 1;
             b.module0ID = 40 + i;
@@ -246,9 +548,9 @@ public static class Peer {
         }
         s.selectedBase = s.baseBuildingsDataList[1];
 
-        s.unitDataList = new List<UnitData>();
+        s.unitDataList = new List<SampleUnitData>();
         for (int i = 0; i < 4; i++) {
-            var u = new UnitData();
+            var u = new SampleUnitData();
             FillItem(u, i + 10);
             u.unitMutation = i % 3;
             u.uniqueNumberOfTargetEnemyBase = i == 0 ? 0 : 10000000000L + i;
@@ -257,18 +559,18 @@ public static class Peer {
             s.unitDataList.Add(u);
         }
 
-        s.arrayOfListOfFieldResourceItemData = new List<ItemData>[8];
+        s.arrayOfListOfFieldResourceItemData = new List<SampleItemData>[8];
         for (int r = 0; r < 8; r++) {
-            s.arrayOfListOfFieldResourceItemData[r] = new List<ItemData>();
+            s.arrayOfListOfFieldResourceItemData[r] = new List<SampleItemData>();
             for (int k = 0; k < r % 3; k++) {
-                var it = new ItemData();
+                var it = new SampleItemData();
                 FillItem(it, 20 + r * 3 + k);
                 s.arrayOfListOfFieldResourceItemData[r].Add(it);
             }
         }
 
         s.totalProducedPlayerUnitsByPurpose = new Dictionary<UnitPurpose, int> {
-            { UnitPurpose.WORKER, 5 }, { UnitPurpose.WARRIOR, 12 }, { UnitPurpose.SCOUT, 0 }, { UnitPurpose.BUILDER, 3 } };
+            { UnitPurpose.ENERGY_COLLECTOR, 5 }, { UnitPurpose.SECOND_RESOURCE_COLLECTOR, 12 }, { UnitPurpose.ATTACK_AND_DEFENCE, 0 }, { UnitPurpose.OTHER, 3 } };
         s.totalProducedEnemyUnitsByPurpose = new Dictionary<UnitPurpose, int>();
 
         s.tempArrayForBuildingFactions = new Faction[C, R];
@@ -281,8 +583,8 @@ public static class Peer {
         s.currentResource = new int[8, 3];
         for (int rt = 0; rt < 8; rt++)
             for (int fa = 0; fa < 3; fa++) s.currentResource[rt, fa] = rt * 10 + fa - 5;
-        s.secondResources = new[] { ResourceType.WATER, ResourceType.ORE, ResourceType.ENERGY };
-        s.enemyAIData = new EnemyAIData { timer_1_seconds = 0.75f, allAIBasesWereDestroied = true, secondResourceType = ResourceType.ORE };
+        s.secondResources = new[] { (ResourceType)2, (ResourceType)1, (ResourceType)0 };
+        s.enemyAIData = new SampleEnemyAIData { timer_1_seconds = 0.75f, allAIBasesWereDestroied = true, secondResourceType = (ResourceType)1 };
         s.bugWaveGeneratorData = null;
         s.levelName = "Level 7: \u00e9t\u00e9";
         s.counterToAssignEachItemUniqueNumber = 10000000099L;
@@ -369,6 +671,8 @@ public static class Peer {
     }
 
     public static int Main(string[] args) {
+        if (args.Length == 2 && args[0] == "check-battle") return Battle.Check(args[1]);
+        if (args.Length == 3 && args[0] == "rewrite-battle") return Battle.Rewrite(args[1], args[2]);
         if (args.Length != 2) { Console.WriteLine("usage: Quorvex.exe write-gamedata|check-gamedata|write-sample|check-sample|selftest PATH"); return 2; }
         switch (args[0]) {
             case "write-gamedata": Write(args[1], MakeGameData()); return 0;
@@ -389,7 +693,7 @@ public static class Peer {
                 var mem = new MemoryStream();
                 new BinaryFormatter().Serialize(mem, unshared.baseBuildingsDataList[1]);
                 mem.Position = 0;
-                unshared.selectedBase = (BaseData)new BinaryFormatter().Deserialize(mem);
+                unshared.selectedBase = (SampleBaseData)new BinaryFormatter().Deserialize(mem);
                 Write(g, unshared);
                 if (Check(g, MakeSample()) == 0) { Console.WriteLine("a lost reference went unnoticed"); return 1; }
                 Write(g, MakeGameData());

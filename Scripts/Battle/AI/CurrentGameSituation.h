@@ -69,3 +69,30 @@ private:
     // 0 for a purpose the map lacks (a damaged save).
     static int Entry(const std::map<UnitPurpose, int32_t>& map, UnitPurpose purpose);
 };
+
+constexpr const char* NrbfName(CurrentGameSituation*) {
+    return "CurrentGameSituation";
+}
+
+template <class Ar>
+void Bind(Ar& ar, CurrentGameSituation& v) {
+    ar("enemyAIExistingUnitsNumberByPurposeDictionary", v.enemyAIExistingUnitsNumberByPurposeDictionary);
+    ar("enemyAIQueuedUnitsNumberByPurposeDictionary", v.enemyAIQueuedUnitsNumberByPurposeDictionary);
+    ar("totalNumberOfEnemyAIUnits", v.totalNumberOfEnemyAIUnits);
+    ar("humanExistingUnitsNumberByPurposeDictionary", v.humanExistingUnitsNumberByPurposeDictionary);
+    ar("humanQueuedUnitsNumberByPurposeDictionary", v.humanQueuedUnitsNumberByPurposeDictionary);
+    ar("totalNumberOfHumanUnits", v.totalNumberOfHumanUnits);
+    ar("numberOfHumanBases", v.numberOfHumanBases);
+    ar("numberOfAIEnemyBases", v.numberOfAIEnemyBases);
+    ar("adjustedNumberOfHumanUnits", v.adjustedNumberOfHumanUnits);
+    ar("adjustedNumberOfEnemyAIUnits", v.adjustedNumberOfEnemyAIUnits);
+    ar("playerMilitaryPercent", v.playerMilitaryPercent);
+    ar("enemyMilitaryPercent", v.enemyMilitaryPercent);
+    ar("reasonOfWinning", v.reasonOfWinning);
+    ar("numberOfTimesPlayerHasLostABase", v.numberOfTimesPlayerHasLostABase);
+    ar("totalNumberOfBases", v.totalNumberOfBases);
+    ar("gameStage", v.gameStage);
+    ar("whoIsWinning", v.whoIsWinning);
+    ar("sumOfALLEnergyThatEnemyAIWasGivenAsHelp", v.sumOfALLEnergyThatEnemyAIWasGivenAsHelp);
+    ar("sumOfAllEnergyThatWasTakenFromEnemyAI", v.sumOfAllEnergyThatWasTakenFromEnemyAI);
+}

@@ -3,6 +3,9 @@
 #include <string>
 
 enum class GameStage : int32_t { OPENING = 0, MIDGAME = 1, ENDGAME = 2 };
+constexpr const char* NrbfName(GameStage*) {
+    return "GameStage";
+}
 
 inline std::string ToString(GameStage v) {
     switch (v) {

@@ -9,6 +9,9 @@ enum class ResaonOfWinning : int32_t {
     MORE_ADJUSTED_UNITS = 2,
     MILITARY_PERCENT = 3
 };
+constexpr const char* NrbfName(ResaonOfWinning*) {
+    return "ResaonOfWinning";
+}
 
 inline std::string ToString(ResaonOfWinning v) {
     switch (v) {

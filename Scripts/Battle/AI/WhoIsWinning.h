@@ -7,6 +7,9 @@ enum class WhoIsWinning : int32_t {
     ENEMY_AI_IS_WINNING = 1,
     NOONE_IS_WINNING = 2
 };
+constexpr const char* NrbfName(WhoIsWinning*) {
+    return "WhoIsWinning";
+}
 
 inline std::string ToString(WhoIsWinning v) {
     switch (v) {

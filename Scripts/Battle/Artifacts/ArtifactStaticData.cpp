@@ -45,7 +45,8 @@ BaseScript* ArtifactStaticData::GetBaseWithThisArtifact(ArtifactType artifactTyp
         }
         BaseScript* base = g->GetComponent<BaseScript>();
         if (!base || !base->baseData) {
-            Log::Write("ERROR! baseScript = null");
+            // Once the battle is over the bases retire their scripts, so the last frame finds none.
+            if (BattleData::battleIsActive) Log::Write("ERROR! baseScript = null");
             continue;
         }
         if (base->baseData->HoldsThisArtifactInAUsedSlot(artifactType)) return base;

@@ -1,7 +1,7 @@
 #include "Battle/Items/ItemData.h"
 
 namespace {
-engine::Vec3 ToVector(const std::vector<float>& a) {
+engine::Vec3 ToVector(const engine::Array<float>& a) {
     return {a.size() > 0 ? a[0] : 0.f, a.size() > 1 ? a[1] : 0.f, a.size() > 2 ? a[2] : 0.f};
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "Data/Enums.h"
 #include "engine/core/Math.h"
+#include "engine/io/NrbfArray.h"
 
 // The saved record of anything on the field. Positions and rotations are plain float arrays so that
 // the record is written whole with the battle save; an empty array is how a damaged save reads.
@@ -11,10 +12,10 @@ struct ItemData {
     Faction faction = Faction::BUG;
     ResourceType resourceType = ResourceType::ENERGY;
     int itemLevel = 0;
-    std::vector<float> currentLocalPosArray;
-    std::vector<float> currentLocalRotationEulerAnglesArray;
-    std::vector<float> currentFaceDirectionArray;
-    std::vector<float> startingLocalPosArray;
+    engine::Array<float> currentLocalPosArray;
+    engine::Array<float> currentLocalRotationEulerAnglesArray;
+    engine::Array<float> currentFaceDirectionArray;
+    engine::Array<float> startingLocalPosArray;
     float currentTimeOfExistanceInSeconds = 0;
     float maxTimeOfExistanceInSeconds = 0;
     bool isCurrentlyVisibleByPlayer = false;
@@ -42,3 +43,31 @@ struct ItemData {
     engine::Vec3 GetLocalRotationEulerVector3() const;
     void SetCurrentLocalPos(engine::Vec3 p) { currentLocalPosArray = {p.x, p.y, p.z}; }
 };
+
+constexpr const char* NrbfName(ItemData*) {
+    return "ItemData";
+}
+
+template <class Ar>
+void Bind(Ar& ar, ItemData& v) {
+    ar("faction", v.faction);
+    ar("resourceType", v.resourceType);
+    ar("itemLevel", v.itemLevel);
+    ar("currentLocalPosArray", v.currentLocalPosArray);
+    ar("currentLocalRotationEulerAnglesArray", v.currentLocalRotationEulerAnglesArray);
+    ar("currentFaceDirectionArray", v.currentFaceDirectionArray);
+    ar("startingLocalPosArray", v.startingLocalPosArray);
+    ar("currentTimeOfExistanceInSeconds", v.currentTimeOfExistanceInSeconds);
+    ar("maxTimeOfExistanceInSeconds", v.maxTimeOfExistanceInSeconds);
+    ar("isCurrentlyVisibleByPlayer", v.isCurrentlyVisibleByPlayer);
+    ar("currentHealth", v.currentHealth);
+    ar("tempHealthValueUsedWhenCalculatingSelfHealing", v.tempHealthValueUsedWhenCalculatingSelfHealing);
+    ar("maxHealth", v.maxHealth);
+    ar("attack", v.attack);
+    ar("timeSinceLastAttackOnThisItem", v.timeSinceLastAttackOnThisItem);
+    ar("visualScale", v.visualScale);
+    ar("itemIsCurrentlySelectedByTap", v.itemIsCurrentlySelectedByTap);
+    ar("unitAgroesToAttacker", v.unitAgroesToAttacker);
+    ar("itemInfoShowTimer", v.itemInfoShowTimer);
+    ar("uniqueItemNumber", v.uniqueItemNumber);
+}

@@ -22,3 +22,16 @@ struct CloudCell {
 
     bool operator==(const CloudCell&) const = default;
 };
+
+constexpr const char* NrbfName(CloudCell*) {
+    return "CloudCell";
+}
+constexpr const char* NrbfName(CloudCell::CloudType*) {
+    return "CloudCell+CloudType";
+}
+
+template <class Ar>
+void Bind(Ar& ar, CloudCell& v) {
+    ar("cloudType", v.cloudType);
+    ar("cloudRotation", v.cloudRotation);
+}

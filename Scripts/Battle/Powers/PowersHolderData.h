@@ -5,12 +5,15 @@
 // The player's power slots, written whole with the battle save. Per-slot arrays have numberOfPowers
 // entries; an empty slot holds POWER_FIRE as a filler.
 struct PowersHolderData {
-    int numberOfPowers = 2;
-    engine::Array<float> timeToFullyChargeThisPowerArray = engine::Array<float>(2, 0.f);
-    engine::Array<float> timeThisPowerSlotWasCharging = engine::Array<float>(2, 0.f);
-    engine::Array<bool> thisPowerIsCharged = engine::Array<bool>(2, false);
-    engine::Array<PowerType> powerTypeArray = engine::Array<PowerType>(2, PowerType::POWER_FIRE);
-    engine::Array<bool> thisPowerSlotIsFilledWithPower = engine::Array<bool>(2, false);
+    static constexpr int numberOfPowerSlots = 2;
+
+    int numberOfPowers = numberOfPowerSlots;
+    engine::Array<float> timeToFullyChargeThisPowerArray = engine::Array<float>(numberOfPowerSlots, 0.f);
+    engine::Array<float> timeThisPowerSlotWasCharging = engine::Array<float>(numberOfPowerSlots, 0.f);
+    engine::Array<bool> thisPowerIsCharged = engine::Array<bool>(numberOfPowerSlots, false);
+    engine::Array<PowerType> powerTypeArray =
+        engine::Array<PowerType>(numberOfPowerSlots, PowerType::POWER_FIRE);
+    engine::Array<bool> thisPowerSlotIsFilledWithPower = engine::Array<bool>(numberOfPowerSlots, false);
     int numberOfTimesTheNewPowerWasSelected = 0;
 
     // Every per-slot array holds this slot.

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Battle/LevelCreator/LevelStaticData.h"
-#include "Data/BattleLinks.h"
 #include "Data/PrefabsAndTextures.h"
+#include "Data/SaveLoad/BattleLevelSaver.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/UnitStaticData.h"
 #include "Menu/GlobalMap/GlobalMap.h"
@@ -259,9 +259,7 @@ void LevelButton::ClickOnButton() {
     if (!ThisLevelIsCompleted() && !ThisLevelShouldBeUnlocked()) return;
     MenuManager* menu = MenuManager::Instance();
     if (!menu) return;
-    std::shared_ptr<SerializedLevelData> save;
-    if (BattleLinks::getThisLevelSerializedSaveData)
-        save = BattleLinks::getThisLevelSerializedSaveData(levelID);
+    std::shared_ptr<SerializedLevelData> save = BattleLevelSaver::GetThisLevelSerializedSaveData(levelID);
     if (save) {
         menu->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::LoadGameOrStartNewGameScreen), true);
         if (auto* screen = LoadGameOrStartNewScreen::Find())

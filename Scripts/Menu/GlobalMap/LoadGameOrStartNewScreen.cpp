@@ -4,6 +4,7 @@
 
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
 #include "Data/BattleLinks.h"
+#include "Data/SaveLoad/BattleLevelLoader.h"
 #include "Menu/GlobalMap/LevelSettingsScreen.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
@@ -49,9 +50,8 @@ void LoadGameOrStartNewScreen::LoadButtonPressed() {
     if (!menu || !serializedLevelData) return;
     // Rebuilt once the battle screen is live, behind the black of the fade.
     std::shared_ptr<SerializedLevelData> save = serializedLevelData;
-    menu->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::battleScreen), true, [save] {
-        if (BattleLinks::loadLevel) BattleLinks::loadLevel(save);
-    });
+    menu->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::battleScreen), true,
+                             [save] { BattleLevelLoader::LoadLevel(save); });
 }
 
 void LoadGameOrStartNewScreen::NewButtonPressed() {

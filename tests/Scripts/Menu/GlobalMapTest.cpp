@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Battle/LevelCreator/LevelStaticData.h"
+#include "Data/SaveLoad/BattleLevelSaver.h"
 #include "Menu/GlobalMap/GlobalMap.h"
 #include "Menu/GlobalMap/GlobalMapDuck.h"
 #include "Menu/GlobalMap/GlobalMapInput.h"
@@ -16,6 +17,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/input/Collider2D.h"
+#include "engine/io/Files.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -235,23 +237,19 @@ TEST_F(GlobalMapTest, TappingALevelLeadsToItsSettingsOrToTheSaveWaitingForIt) {
     EXPECT_TRUE(Shown(&NamesHolder::LevelSettingsScreen));
     EXPECT_EQ(LevelSettingsScreen::Find()->levelID, 1);
 
-    // With a save that reads, the continue screen holds it.
-    auto save = std::shared_ptr<SerializedLevelData>(
-        reinterpret_cast<SerializedLevelData*>(new int(7)),
-        [](SerializedLevelData* p) { delete reinterpret_cast<int*>(p); });
-    int asked = -1;
-    BattleLinks::getThisLevelSerializedSaveData = [&](int level) {
-        asked = level;
-        return save;
-    };
+    // A flag whose file does not read is cleared, and the level starts anew.
+    auto& flags = Progress().hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel;
+    flags[0] = true;
+    const std::string junk = "not a save";
+    ASSERT_TRUE(Files::WriteAtomic(BattleLevelSaver::PathOfThisLevelSave(0),
+                                   {reinterpret_cast<const std::uint8_t*>(junk.data()), junk.size()}));
     Show(&NamesHolder::globalMapScreen);
     Frames(1);
     Tap(Map()->GetButtonForThisLevel(0)->gameObject());
     Fade();
-    EXPECT_EQ(asked, 0);
-    EXPECT_TRUE(Shown(&NamesHolder::LoadGameOrStartNewGameScreen));
-    EXPECT_EQ(LoadGameOrStartNewScreen::Find()->serializedLevelData, save);
-    EXPECT_EQ(LoadGameOrStartNewScreen::Find()->levelTitleText->text, "LEVEL 1");
+    EXPECT_TRUE(Shown(&NamesHolder::LevelSettingsScreen));
+    EXPECT_EQ(LevelSettingsScreen::Find()->levelID, 0);
+    EXPECT_FALSE(flags[0]);
 }
 
 TEST_F(GlobalMapTest, TheMapFollowsADragAndStopsTwentyUnitsOffCentre) {

@@ -1,9 +1,13 @@
 // The level settings and continue-or-new screens through the real layout.
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "Data/BattleData.h"
 #include "Data/ColorStaticData.h"
+#include "Data/SaveLoad/BattleLevelSaver.h"
+#include "Menu/GlobalMap/GlobalMap.h"
+#include "Menu/GlobalMap/LevelButton.h"
 #include "Menu/GlobalMap/LevelSettingsScreen.h"
 #include "Menu/GlobalMap/LoadGameOrStartNewScreen.h"
 #include "Scripts/Menu/CampaignMenuFixture.h"
@@ -118,38 +122,59 @@ TEST_F(LevelSettingsTest, BackLeadsToTheMapOrForTheSandboxToItsLastEditorPage) {
     EXPECT_EQ(editorPages, 1);
 }
 
-TEST_F(LevelSettingsTest, ContinueRebuildsTheSavedBattleOnTheShownBattleScreenAndNewGoesToTheSettings) {
-    auto save = std::shared_ptr<SerializedLevelData>(
-        reinterpret_cast<SerializedLevelData*>(new int(3)),
-        [](SerializedLevelData* p) { delete reinterpret_cast<int*>(p); });
-    bool battleWasShownWhenLoaded = false;
-    std::shared_ptr<SerializedLevelData> loaded;
-    BattleLinks::loadLevel = [&](std::shared_ptr<SerializedLevelData> s) {
-        loaded = std::move(s);
-        battleWasShownWhenLoaded = Shown(&NamesHolder::battleScreen);
-    };
-    Show(&NamesHolder::LoadGameOrStartNewGameScreen);
+// A battle left through the quit panel is saved; its level then offers to continue it, and the
+// continued battle stands where it was left. A new game leaves the save alone.
+TEST_F(LevelSettingsTest, ABattleQuitMidwayIsOfferedToContinueAndResumesWhereItStood) {
+    Progress().tutorialWasNotShownBefore = false;
+    Progress().generalBoolArray[1] = true;  // the map's own tutorial is tested elsewhere
+    const auto saveFile = BattleLevelSaver::PathOfThisLevelSave(0);
+    std::filesystem::remove(saveFile);
+    Show(&NamesHolder::LevelSettingsScreen);
+    Settings()->ShowLevelSettingsScreen(0);
+    Tap(Find("PlayButton"));
+    Fade();
+    ASSERT_TRUE(Shown(&NamesHolder::battleScreen));
+    ASSERT_TRUE(BattleData::battleIsActive);
+    Frames(180);
+    Tap(Find("QuitButton"));
+    const float clock = BattleData::timeSinceRoundStart;
+    EXPECT_GT(clock, 1.f);
+    Tap(Find("OKButton"));
+    Fade();
+    EXPECT_TRUE(Shown(&NamesHolder::mainMenuScreen));
+    EXPECT_TRUE(std::filesystem::exists(saveFile));
+    EXPECT_TRUE(Progress().hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel[0]);
+    std::string why;
+    EXPECT_NE(BattleLevelSaver::GetThisLevelSerializedSaveData(0, &why), nullptr) << why;
+
+    Show(&NamesHolder::globalMapScreen);
+    Frames(1);
+    Tap(Names()->globalMapScreen->GetComponent<GlobalMap>()->GetButtonForThisLevel(0)->gameObject());
+    Fade();
+    ASSERT_TRUE(Shown(&NamesHolder::LoadGameOrStartNewGameScreen));
     auto* screen = LoadGameOrStartNewScreen::Find();
-    screen->ShowLoadOrStartNewGameScreen(save, 6);
-    EXPECT_EQ(screen->levelTitleText->text, "LEVEL 7");
+    ASSERT_NE(screen->serializedLevelData, nullptr);
+    EXPECT_EQ(screen->levelTitleText->text, "LEVEL 1");
     EXPECT_TRUE(On(screen->normalBackgroundHolder));
 
     Tap(Find("NewButton"));
     Fade();
     EXPECT_TRUE(Shown(&NamesHolder::LevelSettingsScreen));
-    EXPECT_EQ(Settings()->levelID, 6);
-    EXPECT_EQ(loaded, nullptr) << "a new battle leaves the save alone";
+    EXPECT_EQ(Settings()->levelID, 0);
+    EXPECT_TRUE(std::filesystem::exists(saveFile)) << "a new battle leaves the save alone";
 
     Show(&NamesHolder::LoadGameOrStartNewGameScreen);
+    BattleData::battleIsActive = false;
     Tap(Find("ContinueButton"));
-    EXPECT_EQ(loaded, nullptr) << "rebuilt behind the black, not at the tap";
+    EXPECT_FALSE(BattleData::battleIsActive) << "rebuilt behind the black, not at the tap";
     Fade();
-    EXPECT_EQ(loaded, save);
-    EXPECT_TRUE(battleWasShownWhenLoaded);
     EXPECT_TRUE(Shown(&NamesHolder::battleScreen));
+    EXPECT_TRUE(BattleData::battleIsActive);
+    EXPECT_EQ(BattleData::currentLevelID, 0);
+    EXPECT_NEAR(BattleData::timeSinceRoundStart, clock, 0.5f);
 
     Show(&NamesHolder::LoadGameOrStartNewGameScreen);
-    screen->ShowLoadOrStartNewGameScreen(save, 99);
+    screen->ShowLoadOrStartNewGameScreen(screen->serializedLevelData, 99);
     EXPECT_EQ(screen->levelTitleText->text, "SANDBOX");
     Tap(Find("BackButton"));
     Fade();

@@ -133,7 +133,7 @@ TEST(NrbfReader, RepeatedClassesAndSharedObjectsAreWrittenOnce) {
     ASSERT_TRUE(doc);
     int bases = 0;
     for (auto& o : doc->objects)
-        if (auto* c = doc->ClassOf(o); c && c->name == "BaseData") ++bases;
+        if (auto* c = doc->ClassOf(o); c && c->name == "SampleBaseData") ++bases;
     EXPECT_EQ(bases, 3);  // selectedBase is a reference to the second
 }
 

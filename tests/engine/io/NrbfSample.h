@@ -3,6 +3,7 @@
 // (tests/peer/Quorvex.cs, MakeSample): 2-D arrays of int, bool, float and enums, a 2-D array of
 // records with nulls, derived records three deep, lists of records, of enums and of int[], enum-keyed
 // dictionaries (one empty), a record referenced from two places, null records, an array of eight lists.
+// Its records are named Sample... so that the peer can hold the battle save's own records beside them.
 #include <cmath>
 #include <map>
 #include <memory>
@@ -40,7 +41,7 @@ struct CloudCell {
     int32_t cloudRotation = 0;
 };
 [[maybe_unused]] const char* NrbfName(CloudCell*) {
-    return "CloudCell";
+    return "SampleCloudCell";
 }
 [[maybe_unused]] const char* NrbfName(CloudCell::CloudType*) {
     return "CloudCell+CloudType";
@@ -61,7 +62,7 @@ struct ItemData {
     int64_t uniqueItemNumber = 0;
 };
 [[maybe_unused]] const char* NrbfName(ItemData*) {
-    return "ItemData";
+    return "SampleItemData";
 }
 template <class Ar>
 void Bind(Ar& ar, ItemData& v) {
@@ -79,7 +80,7 @@ struct BuildingData : ItemData {
     int32_t module0ID = 0;
 };
 [[maybe_unused]] const char* NrbfName(BuildingData*) {
-    return "BuildingData";
+    return "SampleBuildingData";
 }
 template <class Ar>
 void Bind(Ar& ar, BuildingData& v) {
@@ -94,7 +95,7 @@ struct BaseData : BuildingData {
     engine::Array<Faction> arrayOfChosenFactions;
 };
 [[maybe_unused]] const char* NrbfName(BaseData*) {
-    return "BaseData";
+    return "SampleBaseData";
 }
 template <class Ar>
 void Bind(Ar& ar, BaseData& v) {
@@ -110,7 +111,7 @@ struct UnitData : ItemData {
     std::vector<ResourceType> listOfPromotionsCurrentlyInEffectForThisUnit;
 };
 [[maybe_unused]] const char* NrbfName(UnitData*) {
-    return "UnitData";
+    return "SampleUnitData";
 }
 template <class Ar>
 void Bind(Ar& ar, UnitData& v) {
@@ -128,7 +129,7 @@ struct FieldResourcesData {
     std::vector<engine::Array<int32_t>> listOfEnergyResourceCoordinatesToRegrow;
 };
 [[maybe_unused]] const char* NrbfName(FieldResourcesData*) {
-    return "FieldResourcesData";
+    return "SampleFieldResourcesData";
 }
 template <class Ar>
 void Bind(Ar& ar, FieldResourcesData& v) {
@@ -145,7 +146,7 @@ struct EnemyAIData {
     ResourceType secondResourceType = ResourceType::ENERGY;
 };
 [[maybe_unused]] const char* NrbfName(EnemyAIData*) {
-    return "EnemyAIData";
+    return "SampleEnemyAIData";
 }
 template <class Ar>
 void Bind(Ar& ar, EnemyAIData& v) {

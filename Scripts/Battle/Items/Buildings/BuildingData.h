@@ -37,3 +37,29 @@ struct BuildingData : ItemData {
         buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer = 0;
     }
 };
+
+constexpr const char* NrbfName(BuildingData*) {
+    return "BuildingData";
+}
+
+template <class Ar>
+void Bind(Ar& ar, BuildingData& v) {
+    ar("isBuilt", v.isBuilt);
+    ar("panelIsShown", v.panelIsShown);
+    ar("buildingIsBeingReparedRightNow", v.buildingIsBeingReparedRightNow);
+    ar("buildingType", v.buildingType);
+    ar("buildingSpriteIsActivatedAndRed", v.buildingSpriteIsActivatedAndRed);
+    ar("module0ID", v.module0ID);
+    ar("module1ID", v.module1ID);
+    ar("buildingShouldShowThatItHasReceivedThisMuchEnergy",
+       v.buildingShouldShowThatItHasReceivedThisMuchEnergy);
+    ar("buildingShouldShowThatItHasReceivedThisMuchOre", v.buildingShouldShowThatItHasReceivedThisMuchOre);
+    ar("buildingShouldShowThatItHasReceivedThisMuchWater",
+       v.buildingShouldShowThatItHasReceivedThisMuchWater);
+    ar("timeToShowOre", v.timeToShowOre);
+    ar("timeToShowEnergy", v.timeToShowEnergy);
+    ar("timeToShowWater", v.timeToShowWater);
+    ar("buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer",
+       v.buildingNumberThatShowsTheOrderInWhichItWasDiscoveredByPlayer);
+    Bind(ar, static_cast<ItemData&>(v));
+}

@@ -5,9 +5,9 @@
 #include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/UI/TopPanel/SpeedButtonsGroup.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/ColorStaticData.h"
 #include "Data/PrefabsAndTextures.h"
+#include "Data/SaveLoad/BattleLevelSaver.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/UnitStaticData.h"
 #include "Menu/LanguageScreen/TranslationData.h"
@@ -227,7 +227,7 @@ void TopPanel::HideNewWaveButton() {
 
 namespace {
 void SaveTheBattle() {
-    if (BattleLinks::saveBattle) BattleLinks::saveBattle();
+    BattleLevelSaver::SaveCurretnLevelProgress();
 }
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "Battle/UI/TopPanel/PausePanel.h"
 #include "Battle/UI/TopPanel/SpeedButtonsGroup.h"
 #include "Data/ColorStaticData.h"
+#include "Data/SaveLoad/BattleLevelSaver.h"
 #include "Data/SaveLoad/GameData.h"
 #include "HudFixture.h"
 #include "Menu/Messages/MessagePanel.h"
@@ -245,20 +246,23 @@ TEST_F(BattleHudTest, SpeedButtonsSetBothSpeedsMoveTheFrameAndEndTheCrateOnlyAtO
 // --- pause, quit and preferences -----------------------------------------------------------------------
 
 TEST_F(BattleHudTest, PauseAndQuitStopTheGameSaveAndGiveBackTheChosenSpeed) {
-    int saves = 0;
-    BattleLinks::saveBattle = [&] { ++saves; };
     BattleData::currentLevelID = 2;
     Speeds()->pressSpeedX3Button();
     const auto progress = engine::Files::PersistentDataPath() / "gameSave.dat";
+    const auto battleSave = BattleLevelSaver::PathOfThisLevelSave(2);
     std::filesystem::remove(progress);
+    std::filesystem::remove(battleSave);
 
     Tap(Find("PauseButton"));
     EXPECT_FLOAT_EQ(Time::GetTimeScale(), 0);
     EXPECT_TRUE(Shown(&NamesHolder::battleScreenPausePanel));
     EXPECT_EQ(NamesHolder::Instance()->battleScreenPausePanel->GetComponent<PausePanel>()->levelText->text,
               "LEVEL 3");
-    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(std::filesystem::exists(battleSave)) << "pausing saves the battle";
     EXPECT_TRUE(std::filesystem::exists(progress));
+    EXPECT_TRUE(
+        GameData::LoadedValues()->hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel[2]);
+    std::filesystem::remove(battleSave);
     // The panel swallows taps meant for the buttons behind it.
     const float clock = BattleData::timeSinceRoundStart;
     Tap(Find("SpeedX1Button"));
@@ -274,7 +278,7 @@ TEST_F(BattleHudTest, PauseAndQuitStopTheGameSaveAndGiveBackTheChosenSpeed) {
     Tap(Find("QuitButton"));
     EXPECT_FLOAT_EQ(Time::GetTimeScale(), 0);
     EXPECT_TRUE(Shown(&NamesHolder::battleScreenQuitToMenuPanel));
-    EXPECT_EQ(saves, 2);
+    EXPECT_TRUE(std::filesystem::exists(battleSave)) << "asking to quit saves the battle";
     Tap(Find("CancelButton"));
     EXPECT_FALSE(Shown(&NamesHolder::battleScreenQuitToMenuPanel));
     EXPECT_FLOAT_EQ(Time::GetTimeScale(), 3);
@@ -298,8 +302,8 @@ TEST_F(BattleHudTest, PreferencesOpenOverThePausedBattleAndGiveTheSpeedBack) {
 }
 
 TEST_F(BattleHudTest, LosingTheFocusPausesOnlyABattleOlderThanAHundredSeconds) {
-    int saves = 0;
-    BattleLinks::saveBattle = [&] { ++saves; };
+    BattleData::currentLevelID = 2;
+    const auto battleSave = BattleLevelSaver::PathOfThisLevelSave(2);
     struct Case {
         float clock;
         bool active;
@@ -310,13 +314,14 @@ TEST_F(BattleHudTest, LosingTheFocusPausesOnlyABattleOlderThanAHundredSeconds) {
         SCOPED_TRACE(c.clock);
         BattleData::timeSinceRoundStart = c.clock;
         BattleData::battleIsActive = c.active;
-        saves = 0;
+        std::filesystem::remove(battleSave);
         engine::World::BroadcastFocus(false);
         EXPECT_EQ(Shown(&NamesHolder::battleScreenPausePanel), c.paused);
-        EXPECT_EQ(saves, c.paused ? 1 : 0);
+        EXPECT_EQ(std::filesystem::exists(battleSave), c.paused);
     }
+    std::filesystem::remove(battleSave);
     engine::World::BroadcastFocus(false);  // already paused: not saved again
-    EXPECT_EQ(saves, 1);
+    EXPECT_FALSE(std::filesystem::exists(battleSave));
     engine::World::BroadcastFocus(true);  // coming back does not play on by itself
     EXPECT_FLOAT_EQ(Time::GetTimeScale(), 0);
 }

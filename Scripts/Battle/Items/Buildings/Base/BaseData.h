@@ -3,16 +3,17 @@
 #include <vector>
 
 #include "Battle/Items/Buildings/BuildingData.h"
+#include "engine/io/NrbfArray.h"
 
 struct BaseData : BuildingData {
-    std::vector<int> levelOfBaseUpgradesArray;  // by BaseUpgradeType
+    engine::Array<int> levelOfBaseUpgradesArray;  // by BaseUpgradeType
     std::vector<int> listOfButtonPositionsThatAreQueuedForProduction;
     bool buildingIsProducingUnit = false;
     float productionTimer = 0;
     int maxNumberOfButtons = 1;
     ArtifactType turretType = ArtifactType::NULL_;
-    std::vector<UnitType> arrayOfChosenUnitTypes;
-    std::vector<ArtifactType> arrayOfChosenArtifactTypes;
+    engine::Array<UnitType> arrayOfChosenUnitTypes;
+    engine::Array<ArtifactType> arrayOfChosenArtifactTypes;
 
     BaseData() { BaseData::SetDataToDefaultValues(); }
 
@@ -37,3 +38,20 @@ struct BaseData : BuildingData {
         return false;
     }
 };
+
+constexpr const char* NrbfName(BaseData*) {
+    return "BaseData";
+}
+
+template <class Ar>
+void Bind(Ar& ar, BaseData& v) {
+    ar("levelOfBaseUpgradesArray", v.levelOfBaseUpgradesArray);
+    ar("listOfButtonPositionsThatAreQueuedForProduction", v.listOfButtonPositionsThatAreQueuedForProduction);
+    ar("buildingIsProducingUnit", v.buildingIsProducingUnit);
+    ar("productionTimer", v.productionTimer);
+    ar("maxNumberOfButtons", v.maxNumberOfButtons);
+    ar("turretType", v.turretType);
+    ar("arrayOfChosenUnitTypes", v.arrayOfChosenUnitTypes);
+    ar("arrayOfChosenArtifactTypes", v.arrayOfChosenArtifactTypes);
+    Bind(ar, static_cast<BuildingData&>(v));
+}

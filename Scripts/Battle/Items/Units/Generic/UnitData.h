@@ -68,3 +68,36 @@ struct UnitData : ItemData {
     }
     void SetUnitState(UnitState s) { unitState1 = s; }
 };
+
+constexpr const char* NrbfName(UnitData*) {
+    return "UnitData";
+}
+
+template <class Ar>
+void Bind(Ar& ar, UnitData& v) {
+    ar("unitState1", v.unitState1);
+    ar("unitType", v.unitType);
+    ar("unitPurpose", v.unitPurpose);
+    ar("timeToCheckIfStandingUnderCloud", v.timeToCheckIfStandingUnderCloud);
+    ar("timeToSearchResources", v.timeToSearchResources);
+    ar("resourceStoredCurrently", v.resourceStoredCurrently);
+    ar("resourceStoredMax", v.resourceStoredMax);
+    ar("waypointDistance", v.waypointDistance);
+    ar("currentSpeed", v.currentSpeed);
+    ar("maxSpeed", v.maxSpeed);
+    ar("acceleration", v.acceleration);
+    ar("rotationSpeedInDegreesPerSecond", v.rotationSpeedInDegreesPerSecond);
+    ar("timeToSearchForEnemies", v.timeToSearchForEnemies);
+    ar("waitAtWaypointTimer", v.waitAtWaypointTimer);
+    ar("timeThatUnitShouldWaitAtWaipoint", v.timeThatUnitShouldWaitAtWaipoint);
+    ar("timeItTakesUnitToPickAResource", v.timeItTakesUnitToPickAResource);
+    ar("agroRadius", v.agroRadius);
+    ar("changeToSwitchFromAttackingBuildingToAttackingUnit",
+       v.changeToSwitchFromAttackingBuildingToAttackingUnit);
+    ar("frozenPercent", v.frozenPercent);
+    ar("timeWhenfrozenEffectShouldEnd", v.timeWhenfrozenEffectShouldEnd);
+    ar("unitMutation", v.unitMutation);
+    ar("uniqueNumberOfTargetEnemyBase", v.uniqueNumberOfTargetEnemyBase);
+    ar("listOfPromotionsCurrentlyInEffectForThisUnit", v.listOfPromotionsCurrentlyInEffectForThisUnit);
+    Bind(ar, static_cast<ItemData&>(v));
+}

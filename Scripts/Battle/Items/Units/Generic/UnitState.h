@@ -22,6 +22,9 @@ enum class UnitState : int32_t {
     EXPLODING = 16,
     BEING_DEAD = 17
 };
+constexpr const char* NrbfName(UnitState*) {
+    return "UnitState";
+}
 
 // The value's name, or its number when it has none.
 std::string ToString(UnitState state);
