@@ -1,7 +1,7 @@
 #include "BattleLayout.h"
 
-#include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/AI/BugWaveGenerator.h"
+#include "Battle/AI/EnemyPlayerAI.h"
 #include "Battle/BattleInputAndMapMovementAndZoom.h"
 #include "Battle/Items/Buildings/BuildingAutoSelectionManager.h"
 #include "Battle/Items/Resources/FieldResources.h"
@@ -11,6 +11,7 @@
 #include "Camera/CameraAspectScript.h"
 #include "Data/SaveLoad/GameData.h"
 #include "NamesHolder.h"
+#include "SandboxLayout.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "ZPositions.h"
 #include "engine/core/GameObject.h"
@@ -76,6 +77,7 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
 
     // Panels hang from the camera, a fixed distance in front of the field.
     if (cameraObject) names->battleUIPanelsHolder = Child("BattleUIPanels", cameraObject, {0, 0, 100});
+    BuildSandboxBattlePanel(names);
     return screen;
 }
 

@@ -14,6 +14,8 @@
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
+#include "Menu/GlobalMap/Sandbox/SandboxBattlePanel.h"
+#include "Menu/GlobalMap/Sandbox/SandboxUnitsPanel.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Singleton/SingletonMono.h"
 #include "SoundAndMusic/SoundAndMusic.h"
@@ -70,6 +72,8 @@ void ResetProcessStateForTests() {
     BattleData::state = {};
     EnemyAttackedBaseHelper::lastTimeTheUnitsWereSentToHelpSomeBase = 0;
     BattleLinks::Clear();
+    SandboxBattlePanel::sandboxBonusType = SandboxBonusType::CHANGE_SIDES;
+    SandboxUnitsPanel::ResetChoiceForTests();
     CloudCurveDataGenerator::numberOfCloudColumns = CloudCurveDataGenerator::numberOfCloudRows = 28;
     CloudCurveDataGenerator::centerPoint = {13.5f, 13.5f};
     ScreenParameters::dataIsInitialized = false;

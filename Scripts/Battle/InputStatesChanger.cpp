@@ -3,6 +3,7 @@
 #include "Battle/Items/Item.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
+#include "Menu/GlobalMap/Sandbox/SandboxBattlePanel.h"
 #include "NamesHolder.h"
 
 namespace {
@@ -14,11 +15,20 @@ void ShowOrHide(engine::Ref<engine::GameObject> NamesHolder::*field, bool shown)
 void InputStatesChanger::ChageInputStateToThis(PlayerInputState newState) {
     if (newState == BattleData::playerInputState) return;
     switch (newState) {
-        case PlayerInputState::NORMAL: SwitchStateToNormal(); break;
-        case PlayerInputState::MANUALLY_CONTROLLING_UNIT: SwitchStateToUnitControl(); break;
-        case PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER: SwitchStateToPower(); break;
-        case PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS: SwitchStateToSandbox(); break;
-        default: break;
+        case PlayerInputState::NORMAL:
+            SwitchStateToNormal();
+            break;
+        case PlayerInputState::MANUALLY_CONTROLLING_UNIT:
+            SwitchStateToUnitControl();
+            break;
+        case PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER:
+            SwitchStateToPower();
+            break;
+        case PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS:
+            SwitchStateToSandbox();
+            break;
+        default:
+            break;
     }
     BattleData::playerInputState = newState;
 }
@@ -49,7 +59,7 @@ void InputStatesChanger::SwitchStateToSandbox() {
 }
 
 void InputStatesChanger::DisactivateSandboxBonusButtons() {
-    if (BattleLinks::turnOffAllSandboxPanels) BattleLinks::turnOffAllSandboxPanels();
+    if (SandboxBattlePanel* panel = SandboxBattlePanel::OfTheScene()) panel->TurnOffAllSandboxPanels();
 }
 
 void InputStatesChanger::DisactivatePowersPanel() {

@@ -90,8 +90,8 @@ struct BattleLinks {
     static constexpr const char* messages = "Messages (battle HUD)";
     static inline PendingLink<void(const std::string& text)> addMessageToQueue{"addMessageToQueue", messages};
     static inline PendingLink<void()> hideMessage{"hideMessage", messages};
-    static inline PendingLink<void(const std::string& textID)> showMessageImmediately{"showMessageImmediately",
-                                                                                     messages};
+    static inline PendingLink<void(const std::string& textID)> showMessageImmediately{
+        "showMessageImmediately", messages};
     // Empty queue, no message showing.
     static inline PendingLink<void()> resetMessageQueue{"resetMessageQueue", messages};
 
@@ -144,7 +144,6 @@ struct BattleLinks {
     static inline PendingLink<void()> deselectPowerThatWasClickedLast{"deselectPowerThatWasClickedLast",
                                                                       powers};
 
-
     // --- end of battle ------------------------------------------------------------------------------
     static inline PendingLink<void()> showGameOverScreen{"showGameOverScreen",
                                                          "GameOverScript (end of battle)"};
@@ -160,24 +159,15 @@ struct BattleLinks {
     static inline PendingLink<void(engine::Vec3 position)> createFirstGlobalMapTutorial{
         "createFirstGlobalMapTutorial", "GlobalMapTutorialScript (tutorials)"};
 
-    // --- SandboxBattlePanel and SandboxUnitsPanel (sandbox bonuses) ---------------------------------
-    static constexpr const char* sandbox = "SandboxBattlePanel (sandbox bonuses)";
-    // The values of SandboxBattlePanel.sandboxBonusType.
-    static constexpr int32_t sandboxBonusCHANGE_SIDES = 0;
-    static constexpr int32_t sandboxBonusINCREASE_RESOURCE = 1;
-    static constexpr int32_t sandboxBonusCREATE_UNIT = 2;
-    static constexpr int32_t sandboxBonusDETROY_ITEM = 3;
-    static inline PendingLink<int32_t()> sandboxBonusType{"sandboxBonusType",
-                                                          sandbox};  // unset: CHANGE_SIDES (taps ignored)
-    static inline PendingLink<void()> turnOffAllSandboxPanels{"turnOffAllSandboxPanels", sandbox};
-    // SandboxUnitsPanel.numberOfUnitsCreatedOnTap, chosenFaction and chosenUnitType.
-    struct SandboxUnitsChoice {
-        int numberOfUnitsCreatedOnTap = 0;
-        Faction chosenFaction = Faction::BUG;
-        UnitType chosenUnitType = UnitType::NULL_;
-    };
-    static inline PendingLink<SandboxUnitsChoice()> sandboxUnitsChoice{
-        "sandboxUnitsChoice", "SandboxUnitsPanel (sandbox bonuses)"};  // unset: no units
+    // --- level settings and the battle save (reached from the sandbox editor) -----------------------
+    // LevelSettingsScreen.ShowLevelSettingsScreen(levelID), after the switch to its screen.
+    static inline PendingLink<void(int levelID)> showLevelSettingsScreen{
+        "showLevelSettingsScreen", "LevelSettingsScreen (level settings)"};
+    // BattleLevelSaver.GetThisLevelSerializedSaveData(levelID) and, when there is a save, the switch to
+    // the continue-or-new screen with it; true when that screen was shown.
+    static inline PendingLink<bool(int levelID)> offerToContinueThisLevelIfItHasASave{
+        "offerToContinueThisLevelIfItHasASave",
+        "BattleLevelSaver and LoadGameOrStartNewScreen (battle save)"};  // unset: false
 
     // The names of the entries nobody has installed, in declaration order.
     static std::vector<std::string> NamesOfUnsetEntries();

@@ -1,6 +1,7 @@
 #include "Menu/ManMenuAndButtons/MainMenu.h"
 
 #include "Data/SaveLoad/GameData.h"
+#include "Menu/GlobalMap/Sandbox/SandboxButton.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "Menu/MenuUI/PreferencesPanel.h"
 #include "NamesHolder.h"
@@ -55,11 +56,12 @@ void MainMenu::CreditsButtonClicked() {
 }
 
 void MainMenu::QuitGameButtonClicked() {
-    if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::battleScreenQuitGamePanel)) panel->SetActive(true);
+    if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::battleScreenQuitGamePanel))
+        panel->SetActive(true);
 }
 
 void MainMenu::SandboxButtonClicked() {
-    MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::SandboxMapEditor1Screen), true);
+    SandboxButton::EnterTheSandbox();
 }
 
 void MainMenu::RateGameButtonClicked() {

@@ -2,7 +2,11 @@
 // buttons tapped through the pointer path, and the safe-area elements.
 #include <string>
 
-#include "MenuLayout.h"
+#include "Animations/BlackObjectForTransitions.h"
+#include "Camera/CameraAspectScript.h"
+#include "Camera/ScreenParameters.h"
+#include "Data/BattleLinks.h"
+#include "Data/SaveLoad/GameData.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/CreditsPanel.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
@@ -11,11 +15,7 @@
 #include "Menu/MenuUI/ButtonPosition.h"
 #include "Menu/MenuUI/MenuUIBottomElement.h"
 #include "Menu/MenuUI/MenuUITopElement.h"
-#include "Animations/BlackObjectForTransitions.h"
-#include "Camera/CameraAspectScript.h"
-#include "Data/BattleLinks.h"
-#include "Camera/ScreenParameters.h"
-#include "Data/SaveLoad/GameData.h"
+#include "MenuLayout.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "TestSupport.h"
@@ -99,9 +99,10 @@ TEST_F(NavigationTest, StartUpLoadsProgressAsksForSixtyFramesAppliesVolumesAndSh
     Frames(1);
     EXPECT_TRUE(Shown(&NamesHolder::mainMenuScreen)) << "at once, without the fade";
     EXPECT_EQ(MenuManager::Instance()->activeScreen, Names()->mainMenuScreen);
-    for (auto f : {&NamesHolder::creditsScreen, &NamesHolder::globalMapScreen, &NamesHolder::SandboxMapEditor1Screen,
-                   &NamesHolder::preferencesPanel, &NamesHolder::rateGamePanel, &NamesHolder::battleScreenQuitGamePanel,
-                   &NamesHolder::cameraBlackObjectForTransitions})
+    for (auto f :
+         {&NamesHolder::creditsScreen, &NamesHolder::globalMapScreen, &NamesHolder::SandboxMapEditor1Screen,
+          &NamesHolder::preferencesPanel, &NamesHolder::rateGamePanel,
+          &NamesHolder::battleScreenQuitGamePanel, &NamesHolder::cameraBlackObjectForTransitions})
         EXPECT_FALSE(Shown(f));
     EXPECT_FLOAT_EQ(SoundAndMusic::Instance()->musicAudioMixer->GainDb(), -80);
     EXPECT_TRUE(Shown(&NamesHolder::mainMenuScreen));
@@ -224,8 +225,10 @@ TEST_F(NavigationTest, MainMenuButtonsReachTheirScreensThroughTaps) {
         const char* button;
         NamesHolder::ObjectRef NamesHolder::*screen;
         const char* backButton;
+        // The sandbox's first page leads back to the campaign map, whose back button is the way home.
+        const char* thenBackButton = nullptr;
     } cases[] = {{"PlayButton", &NamesHolder::globalMapScreen, "BackButton"},
-                 {"SandboxButton", &NamesHolder::SandboxMapEditor1Screen, "BackButton"},
+                 {"SandboxButton", &NamesHolder::SandboxMapEditor1Screen, "BackButton", "BackButton"},
                  {"CreditsButton", &NamesHolder::creditsScreen, "BackButton"},
                  {"PreferencesButton", &NamesHolder::preferencesPanel, "BackButton"},
                  {"RateButton", &NamesHolder::rateGamePanel, "NoButton"},
@@ -238,6 +241,11 @@ TEST_F(NavigationTest, MainMenuButtonsReachTheirScreensThroughTaps) {
         Tap(c.backButton);
         Fade();
         EXPECT_FALSE(Shown(c.screen));
+        if (c.thenBackButton) {
+            EXPECT_TRUE(Shown(&NamesHolder::globalMapScreen));
+            Tap(c.thenBackButton);
+            Fade();
+        }
         EXPECT_TRUE(Shown(&NamesHolder::mainMenuScreen));
     }
     // The no answer stops the question coming back.
@@ -289,7 +297,8 @@ TEST_F(NavigationTest, SafeAreaElementsFollowTheScreenShape) {
         camera->orthographicSize = CameraAspectScript::HalfHeightForAspect(Screen::aspect());
         Frames(1);
         const float unitsPerPixel = 2 * camera->orthographicSize / s.h;
-        EXPECT_NEAR(top->transform().localPosition().y, camera->orthographicSize - s.insetTop * unitsPerPixel - 2, 1e-3);
+        EXPECT_NEAR(top->transform().localPosition().y,
+                    camera->orthographicSize - s.insetTop * unitsPerPixel - 2, 1e-3);
         // The screen parameters measure the bottom from the screen's own edge (the bottom inset is
         // not taken off), so a bottom element sits at the same place with or without it.
         EXPECT_NEAR(bottom->transform().localPosition().y, 3 - camera->orthographicSize, 1e-3);
@@ -305,7 +314,8 @@ TEST_F(NavigationTest, ButtonPositionPlacesBesideAnElementAndSizesToItsTextOneFr
     struct Case {
         ButtonPosition::Position side;
         float expectedX;
-    } cases[] = {{ButtonPosition::Position::left, r.x + r.w + 0.5f}, {ButtonPosition::Position::right, r.x - 0.5f}};
+    } cases[] = {{ButtonPosition::Position::left, r.x + r.w + 0.5f},
+                 {ButtonPosition::Position::right, r.x - 0.5f}};
     for (const Case& c : cases) {
         auto* g = GameObject::Create("Button");
         g->SetActive(false);

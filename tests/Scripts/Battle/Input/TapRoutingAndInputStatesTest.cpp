@@ -9,6 +9,8 @@
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "FieldResourceTemplates.h"
 #include "InputFixture.h"
+#include "Menu/GlobalMap/Sandbox/SandboxBattlePanel.h"
+#include "Menu/GlobalMap/Sandbox/SandboxUnitsPanel.h"
 #include "engine/core/Log.h"
 
 using engine::GameObject;
@@ -41,11 +43,11 @@ TEST_F(TapRoutingTest, ThePreferenceDecidesBetweenNearbyKindsWithinStrictRadii) 
         Pref pref;
         GameObject* expected;
     };
-    for (const Case& c : {Case{{1, 0, 0}, Pref::BUILDING, b}, Case{{1, 0, 0}, Pref::UNIT, u},
-                          Case{{1, 0, 0}, Pref::RESOURCE, u}, Case{{2, 0, 0}, Pref::BUILDING, u},
-                          Case{{0, 2, 0}, Pref::UNIT, nullptr}, Case{{0, 1.99f, 0}, Pref::UNIT, b},
-                          Case{{2.4f, 0, 0}, Pref::BUILDING, nullptr},
-                          Case{{1, 0, 0}, static_cast<Pref>(7), nullptr}}) {
+    for (const Case& c :
+         {Case{{1, 0, 0}, Pref::BUILDING, b}, Case{{1, 0, 0}, Pref::UNIT, u},
+          Case{{1, 0, 0}, Pref::RESOURCE, u}, Case{{2, 0, 0}, Pref::BUILDING, u},
+          Case{{0, 2, 0}, Pref::UNIT, nullptr}, Case{{0, 1.99f, 0}, Pref::UNIT, b},
+          Case{{2.4f, 0, 0}, Pref::BUILDING, nullptr}, Case{{1, 0, 0}, static_cast<Pref>(7), nullptr}}) {
         EXPECT_EQ(input->GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(c.at, c.pref), c.expected)
             << c.at.x << "," << c.at.y << " pref " << static_cast<int>(c.pref);
     }
@@ -117,10 +119,10 @@ TEST_F(TapRoutingTest, APowerGetsTheTapPointAndTheBuildingEvenUnderTheFog) {
 TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) {
     std::vector<std::pair<Faction, Vec3>> created;
     int count = 3;
-    BattleLinks::sandboxBonusType = [] { return BattleLinks::sandboxBonusCREATE_UNIT; };
-    BattleLinks::sandboxUnitsChoice = [&] {
-        return BattleLinks::SandboxUnitsChoice{count, Faction::ROBOT, UnitType::ANT_LOADER};
-    };
+    SandboxBattlePanel::sandboxBonusType = SandboxBonusType::CREATE_UNIT;
+    SandboxUnitsPanel::chosenFaction = Faction::ROBOT;
+    SandboxUnitsPanel::chosenUnitType = UnitType::ANT_LOADER;
+    SandboxUnitsPanel::numberOfUnitsCreatedOnTap = count;
     for (int m = 0; m < 3; ++m)
         RegisterBuilder(PrefabsAndTextures::Paths::UnitPrefab(Faction::ROBOT, UnitType::ANT_LOADER, m),
                         [](engine::GameObject* parent) {
@@ -132,7 +134,8 @@ TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) 
     const auto collect = [&] {
         created.clear();
         for (const auto& u : BattleData::GetListOfUnitsOfThisFaction(Faction::ROBOT))
-            if (engine::GameObject* g = u.get()) created.push_back({Faction::ROBOT, g->transform().localPosition()});
+            if (engine::GameObject* g = u.get())
+                created.push_back({Faction::ROBOT, g->transform().localPosition()});
     };
     Enter(PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS);
     TapAt(4, -6);
@@ -144,24 +147,23 @@ TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) 
     }
     EXPECT_NE(created[0].second, created[1].second);
     for (int n : {0, -2}) {
-        count = n;
+        SandboxUnitsPanel::numberOfUnitsCreatedOnTap = n;
         TapAt(0, 0);
         collect();
         EXPECT_EQ(created.size(), 3u) << n;
     }
     // Change sides and extra resources work by buttons: taps on the field do nothing.
-    count = 3;
-    for (int32_t bonus :
-         {BattleLinks::sandboxBonusCHANGE_SIDES, BattleLinks::sandboxBonusINCREASE_RESOURCE}) {
-        BattleLinks::sandboxBonusType = [bonus] { return bonus; };
+    SandboxUnitsPanel::numberOfUnitsCreatedOnTap = 3;
+    for (SandboxBonusType bonus : {SandboxBonusType::CHANGE_SIDES, SandboxBonusType::INCREASE_RESOURCE}) {
+        SandboxBattlePanel::sandboxBonusType = bonus;
         TapAt(0, 0);
         collect();
-        EXPECT_EQ(created.size(), 3u) << bonus;
+        EXPECT_EQ(created.size(), 3u) << static_cast<int>(bonus);
     }
 }
 
 TEST_F(TapRoutingTest, SandboxDestroyKillsTheUnitFirstAndBlamesTheRightSide) {
-    BattleLinks::sandboxBonusType = [] { return BattleLinks::sandboxBonusDETROY_ITEM; };
+    SandboxBattlePanel::sandboxBonusType = SandboxBonusType::DETROY_ITEM;
     TapTarget* building = Target(BattleData::listOfBuildings, {0, 0, 0}, Faction::ANT);
     TapTarget* unit = Target(BattleData::listOfRobots, {1.5f, 0, 0}, Faction::ROBOT);
     TapTarget* own = Target(BattleData::listOfAnts, {10, 0, 0}, Faction::ANT);
@@ -181,7 +183,7 @@ TEST_F(TapRoutingTest, SandboxDestroyKillsTheUnitFirstAndBlamesTheRightSide) {
 }
 
 TEST_F(TapRoutingTest, SandboxDestroyOnAnEmptySpotTakesTheFieldResourceAndRedrawsTheCell) {
-    BattleLinks::sandboxBonusType = [] { return BattleLinks::sandboxBonusDETROY_ITEM; };
+    SandboxBattlePanel::sandboxBonusType = SandboxBonusType::DETROY_ITEM;
     // The field-resource manager with one energy cell; the land functions show what was redrawn.
     auto* field = GameObject::Create("FieldResources")->AddComponent<FieldResources>();
     field->fieldResourcesData = std::make_shared<FieldResourcesData>();
@@ -241,21 +243,26 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
     std::string calls;
     BattleLinks::hideMessage = [&] { calls += "message "; };
     BattleLinks::deselectPowerThatWasClickedLast = [&] { calls += "power "; };
-    BattleLinks::turnOffAllSandboxPanels = [&] { calls += "sandbox "; };
+    // The sandbox row with its resources panel open: turning the sandbox panels off closes it.
+    GameObject* sandboxRow = Holder(&NamesHolder::SandboxBattlePanel, "SandboxRow");
+    auto* row = sandboxRow->AddComponent<SandboxBattlePanel>();
+    GameObject* resourcesPanel = GameObject::Create("SandboxResources", sandboxRow);
+    row->sandboxResourcesPanel = resourcesPanel;
     TapTarget* unit = Target(BattleData::listOfAnts, {0, 0, 0}, Faction::ANT);
 
     using S = PlayerInputState;
     struct Case {
         S from, to;
         std::string calls;
-        bool unitReleased, cancelShown, buildingPanelShown;
+        bool sandboxPanelsTurnedOff, unitReleased, cancelShown, buildingPanelShown;
     };
     for (const Case& c : {
-             Case{S::MANUALLY_CONTROLLING_UNIT, S::NORMAL, "message power sandbox ", true, false, true},
-             Case{S::NORMAL, S::MANUALLY_CONTROLLING_UNIT, "sandbox power ", false, false, false},
-             Case{S::NORMAL, S::WAITING_TO_EXECUTE_SELECTED_POWER, "sandbox ", true, true, false},
-             Case{S::NORMAL, S::WAITING_TO_APPLY_SANDBOX_BONUS, "power ", true, true, false},
-             Case{S::WAITING_TO_APPLY_SANDBOX_BONUS, S::WAITING_TO_APPLY_SANDBOX_BONUS, "", false, true, false},
+             Case{S::MANUALLY_CONTROLLING_UNIT, S::NORMAL, "message power ", true, true, false, true},
+             Case{S::NORMAL, S::MANUALLY_CONTROLLING_UNIT, "power ", true, false, false, false},
+             Case{S::NORMAL, S::WAITING_TO_EXECUTE_SELECTED_POWER, "", true, true, true, false},
+             Case{S::NORMAL, S::WAITING_TO_APPLY_SANDBOX_BONUS, "power ", false, true, true, false},
+             Case{S::WAITING_TO_APPLY_SANDBOX_BONUS, S::WAITING_TO_APPLY_SANDBOX_BONUS, "", false, false,
+                  true, false},
          }) {
         BattleData::playerInputState = c.from;  // the starting point, set up by hand
         BattleData::unitThatIsCurrentlyUnderManualControl = unit->gameObject();
@@ -263,13 +270,17 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
         cancel->SetActive(true);
         unitPanel->SetActive(true);
         buildingPanel->SetActive(false);
+        resourcesPanel->SetActive(true);
         calls.clear();
         InputStatesChanger::ChageInputStateToThis(c.to);
         const std::string label = std::to_string(int(c.from)) + "->" + std::to_string(int(c.to));
         EXPECT_EQ(BattleData::playerInputState, c.to) << label;
         EXPECT_EQ(calls, c.calls) << label;
-        EXPECT_EQ(BattleData::unitThatIsCurrentlyUnderManualControl.get() == nullptr, c.unitReleased) << label;
-        EXPECT_EQ(BattleData::itemOntheFieldThatIsCurrentlySelectedByTap.get() == nullptr, c.unitReleased) << label;
+        EXPECT_EQ(!resourcesPanel->activeSelf(), c.sandboxPanelsTurnedOff) << label;
+        EXPECT_EQ(BattleData::unitThatIsCurrentlyUnderManualControl.get() == nullptr, c.unitReleased)
+            << label;
+        EXPECT_EQ(BattleData::itemOntheFieldThatIsCurrentlySelectedByTap.get() == nullptr, c.unitReleased)
+            << label;
         EXPECT_EQ(unitPanel->activeSelf(), !c.unitReleased) << label;
         EXPECT_EQ(cancel->activeSelf(), c.cancelShown) << label;
         EXPECT_EQ(buildingPanel->activeSelf(), c.buildingPanelShown) << label;
