@@ -1,7 +1,8 @@
 #include "BattleLayout.h"
+#include "SandboxLayout.h"
 
-#include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/AI/EnemyPlayerAI.h"
+#include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/BattleInputAndMapMovementAndZoom.h"
 #include "Battle/Items/Buildings/BuildingAutoSelectionManager.h"
 #include "Battle/Items/Resources/FieldResources.h"
@@ -11,7 +12,6 @@
 #include "Camera/CameraAspectScript.h"
 #include "Data/SaveLoad/GameData.h"
 #include "NamesHolder.h"
-#include "SandboxLayout.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "ZPositions.h"
 #include "engine/core/GameObject.h"

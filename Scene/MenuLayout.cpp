@@ -1,4 +1,7 @@
 #include "MenuLayout.h"
+#include "MenuWidgets.h"
+#include "PreferencesLayout.h"
+#include "SandboxLayout.h"
 
 #include <algorithm>
 #include <functional>
@@ -17,10 +20,7 @@
 #include "Menu/ManMenuAndButtons/RateGamePanel.h"
 #include "Menu/MenuUI/MenuUIBottomElement.h"
 #include "Menu/MenuUI/MenuUITopElement.h"
-#include "MenuWidgets.h"
 #include "NamesHolder.h"
-#include "PreferencesLayout.h"
-#include "SandboxLayout.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "Text/TextController111.h"
 #include "engine/assets/Assets.h"
@@ -41,8 +41,7 @@ namespace {
 using namespace widgets;
 
 // A screen whose own layout comes later: its title, a line saying so, and the way back.
-GameObject* PlaceholderScreen(const std::string& name, const std::string& textCode,
-                              const std::string& fixedTitle) {
+GameObject* PlaceholderScreen(const std::string& name, const std::string& textCode, const std::string& fixedTitle) {
     GameObject* s = ScreenRoot(name);
     Background(s);
     Title(s, textCode, fixedTitle);
@@ -59,8 +58,7 @@ GameObject* QuestionPanel(const std::string& name, const std::string& questionCo
     dim->AddComponent<BoxCollider2D>()->size = {1, 1};  // swallows taps meant for the screen behind
     Sprite(Make("Panel", p, {0, 0, 0.5f}), Art("Panel"));
     GameObject* q = Make("Question", p, {0, 1.5f, -0.1f});
-    TextLabel* t =
-        TranslatedLabel(q, questionCode, 0.8f, Color::White(), TextController111::TextType::common);
+    TextLabel* t = TranslatedLabel(q, questionCode, 0.8f, Color::White(), TextController111::TextType::common);
     t->fontStyle = 1;
     return p;
 }
@@ -119,11 +117,9 @@ void BuildMainMenu(NamesHolder* names) {
     title->outlineWidth = 0.06f;
 
     GameObject* buttons = Make("Buttons", s, {0, -1.4f, -0.1f});
-    WideButton(
-        buttons, "PlayButton", {0, kMenuButtonSpacing + 0.3f, 0}, kPlayGreen, "play",
-        [] { MainMenu::Instance()->PressPlayButton(); }, 1.12f);
-    WideButton(buttons, "SandboxButton", {0, 0, 0}, kAmber, "sandbox",
-               [] { MainMenu::Instance()->SandboxButtonClicked(); });
+    WideButton(buttons, "PlayButton", {0, kMenuButtonSpacing + 0.3f, 0}, kPlayGreen, "play",
+               [] { MainMenu::Instance()->PressPlayButton(); }, 1.12f);
+    WideButton(buttons, "SandboxButton", {0, 0, 0}, kAmber, "sandbox", [] { MainMenu::Instance()->SandboxButtonClicked(); });
     WideButton(buttons, "PreferencesButton", {0, -kMenuButtonSpacing, 0}, kTeal, "preferences",
                [] { MainMenu::Instance()->PreferencesButtonClicked(); });
     WideButton(buttons, "CreditsButton", {0, -2 * kMenuButtonSpacing, 0}, kBlue, "credits",
@@ -138,8 +134,7 @@ void BuildMainMenu(NamesHolder* names) {
     GameObject* noMusic = Make("NoMusicSprite", music, {0, 0.16f, -0.2f});
     Sprite(noMusic, Art("NoMusicMark"));
     menu->noMusicSprite = noMusic;
-    RoundButton(bottom, "RateButton", {5.2f, 0, 0}, kAmber, "StarIcon",
-                [] { MainMenu::Instance()->RateGameButtonClicked(); });
+    RoundButton(bottom, "RateButton", {5.2f, 0, 0}, kAmber, "StarIcon", [] { MainMenu::Instance()->RateGameButtonClicked(); });
     TextLabel* version = Label(Make("Version", bottom, {0, -0.9f, 0}), "v.", 0.55f, {1, 1, 1, 0.8f}, false);
     version->outlineColor = Color::Clear();
     menu->gameVersionText = version;
@@ -153,61 +148,32 @@ void BuildCredits(NamesHolder* names) {
     Title(s, "credits");
     GameObject* body = Make("Body", s, {0, 3.2f, -0.1f});
     Label(Make("Game", body, {0, 2.2f, 0}), "Quorvex", 1.2f, kGold);
-    TextLabel* made =
-        Label(Make("Team", body, {0, 0.8f, 0}), "made by the Quorvex team", 0.6f, Color::White(), false);
+    TextLabel* made = Label(Make("Team", body, {0, 0.8f, 0}), "made by the Quorvex team", 0.6f, Color::White(), false);
     made->outlineColor = Color::Clear();
     Ref<CreditsPanel> c(credits);
-    WideButton(body, "EmailButton", {0, -1.4f, 0}, kAmber, "email", [c] {
-        if (c) c->EmailClicked();
-    });
-    WideButton(body, "SoundLibraryButton", {0, -1.4f - kMenuButtonSpacing, 0}, kTeal, "sound", [c] {
-        if (c) c->SoundLibraryClicked();
-    });
-    WideButton(body, "MusicLibraryButton", {0, -1.4f - 2 * kMenuButtonSpacing, 0}, kTeal, "music", [c] {
-        if (c) c->MusicLibraryClicked();
-    });
+    WideButton(body, "EmailButton", {0, -1.4f, 0}, kAmber, "email", [c] { if (c) c->EmailClicked(); });
+    WideButton(body, "SoundLibraryButton", {0, -1.4f - kMenuButtonSpacing, 0}, kTeal, "sound",
+               [c] { if (c) c->SoundLibraryClicked(); });
+    WideButton(body, "MusicLibraryButton", {0, -1.4f - 2 * kMenuButtonSpacing, 0}, kTeal, "music",
+               [c] { if (c) c->MusicLibraryClicked(); });
     WideButton(body, "PrivacyPolicyButton", {0, -1.4f - 3 * kMenuButtonSpacing, 0}, kBlue, "privacyPolicy",
-               [c] {
-                   if (c) c->PrivacyPolicyClicked();
-               });
-    BackButton(s, [c] {
-        if (c) c->BackButtonClicked();
-    });
+               [c] { if (c) c->PrivacyPolicyClicked(); });
+    BackButton(s, [c] { if (c) c->BackButtonClicked(); });
 }
 
 void BuildPanels(NamesHolder* names) {
     GameObject* quit = QuestionPanel("QuitGamePanel", "quitGameQuestion");
     auto* q = quit->AddComponent<QuitGamePanel>();
     Ref<QuitGamePanel> qr(q);
-    WideButton(
-        quit, "OKButton", {-3.1f, -2.2f, -0.2f}, kRed, "ok",
-        [qr] {
-            if (qr) qr->OKClicked();
-        },
-        0.72f);
-    WideButton(
-        quit, "CancelButton", {3.1f, -2.2f, -0.2f}, kBlue, "cancel",
-        [qr] {
-            if (qr) qr->CancelClicked();
-        },
-        0.72f);
+    WideButton(quit, "OKButton", {-3.1f, -2.2f, -0.2f}, kRed, "ok", [qr] { if (qr) qr->OKClicked(); }, 0.72f);
+    WideButton(quit, "CancelButton", {3.1f, -2.2f, -0.2f}, kBlue, "cancel", [qr] { if (qr) qr->CancelClicked(); }, 0.72f);
     names->battleScreenQuitGamePanel = quit;
 
     GameObject* rate = QuestionPanel("RateGamePanel", "rateGameQuestion");
     auto* r = rate->AddComponent<RateGamePanel>();
     Ref<RateGamePanel> rr(r);
-    WideButton(
-        rate, "YesButton", {-3.1f, -2.2f, -0.2f}, kPlayGreen, "yes",
-        [rr] {
-            if (rr) rr->RatePanelYesButton();
-        },
-        0.72f);
-    WideButton(
-        rate, "NoButton", {3.1f, -2.2f, -0.2f}, kBlue, "no",
-        [rr] {
-            if (rr) rr->RatePanelNoButton();
-        },
-        0.72f);
+    WideButton(rate, "YesButton", {-3.1f, -2.2f, -0.2f}, kPlayGreen, "yes", [rr] { if (rr) rr->RatePanelYesButton(); }, 0.72f);
+    WideButton(rate, "NoButton", {3.1f, -2.2f, -0.2f}, kBlue, "no", [rr] { if (rr) rr->RatePanelNoButton(); }, 0.72f);
     names->rateGamePanel = rate;
 
     BuildPreferencesAndLanguagePanels(names);

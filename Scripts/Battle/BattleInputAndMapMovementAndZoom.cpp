@@ -5,12 +5,12 @@
 #include <exception>
 #include <string>
 
+#include "Battle/Items/Units/Generic/UnitCreator.h"
 #include "Battle/InputStatesChanger.h"
 #include "Battle/Items/Item.h"
 #include "Battle/Items/Resources/FieldResources.h"
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "Battle/Items/Units/Generic/Unit.h"
-#include "Battle/Items/Units/Generic/UnitCreator.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
 #include "Data/BattleLinks.h"
@@ -36,9 +36,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-GameObject* ShiftHolder() {
-    return NamesHolder::Get(&NamesHolder::battleScreenHolderForMapShift);
-}
+GameObject* ShiftHolder() { return NamesHolder::Get(&NamesHolder::battleScreenHolderForMapShift); }
 
 bool IsShown(engine::Ref<GameObject> NamesHolder::*field) {
     GameObject* g = NamesHolder::Get(field);
@@ -51,13 +49,9 @@ float ScreenDistanceBetweenTheFirstTwoTouches() {
 }
 
 // The largest |world x| (or y) of the shift holder that still keeps the field's edge at the centre.
-float PanBound(int cells) {
-    return BattleData::sizeOfOneTileInGameUnits * cells * 0.5f * BattleData::Zoom();
-}
+float PanBound(int cells) { return BattleData::sizeOfOneTileInGameUnits * cells * 0.5f * BattleData::Zoom(); }
 
-float ClampKeepingSign(float v, float bound) {
-    return std::fabs(v) > bound ? std::copysign(bound, v) : v;
-}
+float ClampKeepingSign(float v, float bound) { return std::fabs(v) > bound ? std::copysign(bound, v) : v; }
 
 bool IsOnTheField(GameObject* g, GameObject* shift) {
     for (const engine::Transform* t = &g->transform(); t; t = t->parent())
@@ -116,10 +110,9 @@ void BattleInputAndMapMovementAndZoom::PanningStep() {
     currentInputInWorldPixels = now;
     const Vec3 d = (now - startinInputInPixels) * ScreenParameters::numberOfWorldPointsInOnePixel();
     if (d.Magnitude() > maxDragOfATapInWorldPoints) mapHasMovedOrPinchedSincePointerDown = true;
-    shift->transform().SetPosition(
-        {ClampKeepingSign(startingMapPosition.x + d.x, PanBound(BattleData::numberOfColumns)),
-         ClampKeepingSign(startingMapPosition.y + d.y, PanBound(BattleData::numberOfRows)),
-         startingMapPosition.z + d.z});
+    shift->transform().SetPosition({ClampKeepingSign(startingMapPosition.x + d.x, PanBound(BattleData::numberOfColumns)),
+                                    ClampKeepingSign(startingMapPosition.y + d.y, PanBound(BattleData::numberOfRows)),
+                                    startingMapPosition.z + d.z});
 }
 
 // Desktop: each wheel step zooms by a fixed factor and keeps the field point under the pointer where
@@ -170,8 +163,7 @@ void BattleInputAndMapMovementAndZoom::PointerUp1() {
     if (TryToConvertScreenPixelToLocalFieldPoint(Input::mousePosition(), local)) ProcessPointerUp(local);
 }
 
-bool BattleInputAndMapMovementAndZoom::TryToConvertScreenPixelToLocalFieldPoint(Vec3 pixels,
-                                                                                Vec3& localPoint) {
+bool BattleInputAndMapMovementAndZoom::TryToConvertScreenPixelToLocalFieldPoint(Vec3 pixels, Vec3& localPoint) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return false;
     const Vec3 w = cam->ScreenToWorldPoint(pixels);
@@ -218,8 +210,7 @@ void BattleInputAndMapMovementAndZoom::GlideStep() {
     moveTimer += dt;
     const Vec3 v = -targetObjectTransform->position();
     const Vec3& a = initialVectorFromTargetToView;
-    if (v.x * a.x + v.y * a.y + v.z * a.z < 0 || moveTimer > maxGlideSeconds)
-        StopGlide();  // still moves below
+    if (v.x * a.x + v.y * a.y + v.z * a.z < 0 || moveTimer > maxGlideSeconds) StopGlide();  // still moves below
     Vec3 direction = v.Normalized();
     direction.z = 0;
     direction = direction.Normalized();
@@ -227,48 +218,40 @@ void BattleInputAndMapMovementAndZoom::GlideStep() {
     const float timeScale = engine::Time::GetTimeScale();
     GameObject* shift = ShiftHolder();
     if (!shift || timeScale <= 0) return;
-    shift->transform().SetPosition(shift->transform().position() +
-                                   direction * (moveSpeed * (dt / timeScale)));
+    shift->transform().SetPosition(shift->transform().position() + direction * (moveSpeed * (dt / timeScale)));
 }
 
 // --- taps ----------------------------------------------------------------------------------------
 
 GameObject* BattleInputAndMapMovementAndZoom::GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(
     Vec3 inputInLocalPoints, WhatItemMoreLikelyToselect whatItemMoreLikelyToselect) {
-    GameObject* building =
-        HelperMethods::GetItemFromThisListThatIsClosestToThisCoordinateAndIsWithinThisRadius(
-            BattleData::listOfBuildings, inputInLocalPoints, 2.f)
-            .get();
+    GameObject* building = HelperMethods::GetItemFromThisListThatIsClosestToThisCoordinateAndIsWithinThisRadius(
+                               BattleData::listOfBuildings, inputInLocalPoints, 2.f)
+                               .get();
     GameObject* unit = HelperMethods::GetItemFromThisListThatIsClosestToThisCoordinateAndIsWithinThisRadius(
                            BattleData::GetListOfUnitsOfAllFactions(), inputInLocalPoints, 0.9f)
                            .get();
-    GameObject* resource =
-        HelperMethods::GetItemFromThisListThatIsClosestToThisCoordinateAndIsWithinThisRadius(
-            BattleData::GetListOfAllResources(), inputInLocalPoints, 0.9f)
-            .get();
+    GameObject* resource = HelperMethods::GetItemFromThisListThatIsClosestToThisCoordinateAndIsWithinThisRadius(
+                               BattleData::GetListOfAllResources(), inputInLocalPoints, 0.9f)
+                               .get();
     auto first = [](GameObject* a, GameObject* b, GameObject* c) { return a ? a : b ? b : c; };
     switch (whatItemMoreLikelyToselect) {
-        case WhatItemMoreLikelyToselect::BUILDING:
-            return first(building, unit, resource);
-        case WhatItemMoreLikelyToselect::UNIT:
-            return first(unit, resource, building);
-        case WhatItemMoreLikelyToselect::RESOURCE:
-            return first(resource, unit, building);
+        case WhatItemMoreLikelyToselect::BUILDING: return first(building, unit, resource);
+        case WhatItemMoreLikelyToselect::UNIT: return first(unit, resource, building);
+        case WhatItemMoreLikelyToselect::RESOURCE: return first(resource, unit, building);
     }
     return nullptr;
 }
 
-void BattleInputAndMapMovementAndZoom::CalculateColumnAndRowFromInputPoint(Vec3 inputInLocalWorldPoints,
-                                                                           int& column, int& row) {
+void BattleInputAndMapMovementAndZoom::CalculateColumnAndRowFromInputPoint(Vec3 inputInLocalWorldPoints, int& column,
+                                                                          int& row) {
     column = FieldGeometry::CellOfTapCoordinate(inputInLocalWorldPoints.x);
     row = FieldGeometry::CellOfTapCoordinate(inputInLocalWorldPoints.y);
 }
 
 void BattleInputAndMapMovementAndZoom::ProcessPointerUp(Vec3 inputInLocalWorldPoints) {
     switch (BattleData::playerInputState) {
-        case PlayerInputState::NORMAL:
-            ProcessPointerUpInNormalState(inputInLocalWorldPoints);
-            break;
+        case PlayerInputState::NORMAL: ProcessPointerUpInNormalState(inputInLocalWorldPoints); break;
         case PlayerInputState::MANUALLY_CONTROLLING_UNIT:
             ProcessPointerUpWhenManuallyControllingUnit(inputInLocalWorldPoints);
             break;
@@ -278,14 +261,13 @@ void BattleInputAndMapMovementAndZoom::ProcessPointerUp(Vec3 inputInLocalWorldPo
         case PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS:
             ProcessPointUpWhenInSandboxMode(inputInLocalWorldPoints);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
 void BattleInputAndMapMovementAndZoom::ProcessPointerUpInNormalState(Vec3 inputInLocalWorldPoints) {
-    GameObject* tapped = GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(
-        inputInLocalWorldPoints, WhatItemMoreLikelyToselect::BUILDING);
+    GameObject* tapped =
+        GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(inputInLocalWorldPoints, WhatItemMoreLikelyToselect::BUILDING);
     if (!tapped) return;
     Item* item = tapped->GetComponent<Item>();
     if (!item) {
@@ -301,8 +283,7 @@ void BattleInputAndMapMovementAndZoom::ProcessPointerUpInNormalState(Vec3 inputI
     item->SelectItemAfterTap();
 }
 
-void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenManuallyControllingUnit(
-    Vec3 inputInLocalWorldPoints) {
+void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenManuallyControllingUnit(Vec3 inputInLocalWorldPoints) {
     GameObject* g = BattleData::unitThatIsCurrentlyUnderManualControl.get();
     Unit* unit = g ? g->GetComponent<Unit>() : nullptr;
     if (!unit) return;
@@ -316,8 +297,8 @@ void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenManuallyControllingUn
 }
 
 void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenUsingPower(Vec3 inputInLocalWorldPoints) {
-    GameObject* item = GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(
-        inputInLocalWorldPoints, WhatItemMoreLikelyToselect::BUILDING);
+    GameObject* item =
+        GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(inputInLocalWorldPoints, WhatItemMoreLikelyToselect::BUILDING);
     if (BattleLinks::clickHereWhenPowerIsSelected)
         BattleLinks::clickHereWhenPowerIsSelected(inputInLocalWorldPoints, item);
 }
@@ -339,18 +320,17 @@ void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenThePlayerIsCreatingUn
         else
             direction = direction / direction.Magnitude();
         const Vec3 at = inputInLocalWorldPoints + Vec3{direction.x * 0.7f, direction.y * 0.7f, 0};
-        UnitCreator::CreateUnitAtExactPosition(SandboxUnitsPanel::chosenFaction,
-                                               SandboxUnitsPanel::chosenUnitType, at);
+        UnitCreator::CreateUnitAtExactPosition(SandboxUnitsPanel::chosenFaction, SandboxUnitsPanel::chosenUnitType,
+                                               at);
     }
 }
 
-void BattleInputAndMapMovementAndZoom::ProcessPointerUpInDestroyItemStateInSandboxMode(
-    Vec3 inputInLocalWorldPoints) {
+void BattleInputAndMapMovementAndZoom::ProcessPointerUpInDestroyItemStateInSandboxMode(Vec3 inputInLocalWorldPoints) {
     int column = 0, row = 0;
     CalculateColumnAndRowFromInputPoint(inputInLocalWorldPoints, column, row);
     PlayDestroyTapSound();
-    GameObject* tapped = GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(
-        inputInLocalWorldPoints, WhatItemMoreLikelyToselect::UNIT);
+    GameObject* tapped =
+        GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(inputInLocalWorldPoints, WhatItemMoreLikelyToselect::UNIT);
     if (!tapped) {
         TryToDestroyResourceAtThisLocation(inputInLocalWorldPoints, column, row);
         return;
@@ -358,14 +338,13 @@ void BattleInputAndMapMovementAndZoom::ProcessPointerUpInDestroyItemStateInSandb
     Item* item = tapped->GetComponent<Item>();
     if (!item || !item->itemData || !item->itemData->isCurrentlyVisibleByPlayer) return;
     PlayDestroyTapSound();
-    item->factionOfTheLastItemThatAttackedThisItem = item->itemData->faction == BattleData::humanPlayerFaction
-                                                         ? Faction::BUG
-                                                         : BattleData::humanPlayerFaction;
+    item->factionOfTheLastItemThatAttackedThisItem =
+        item->itemData->faction == BattleData::humanPlayerFaction ? Faction::BUG : BattleData::humanPlayerFaction;
     item->DoThisWhenHealthIsZero();
 }
 
-void BattleInputAndMapMovementAndZoom::TryToDestroyResourceAtThisLocation(Vec3 /*inputInWorldPoints*/,
-                                                                          int column, int row) {
+void BattleInputAndMapMovementAndZoom::TryToDestroyResourceAtThisLocation(Vec3 /*inputInWorldPoints*/, int column,
+                                                                         int row) {
     FieldResources* field = BattleData::fieldResources.get();
     if (!field) return;
     try {
@@ -387,11 +366,10 @@ void BattleInputAndMapMovementAndZoom::TryToDestroyResourceAtThisLocation(Vec3 /
     }
 }
 
-void BattleInputAndMapMovementAndZoom::CreatePickableResource(ResourceType resourceType, int resourceValue,
-                                                              int column, int row) {
+void BattleInputAndMapMovementAndZoom::CreatePickableResource(ResourceType resourceType, int resourceValue, int column,
+                                                             int row) {
     ManuallyPickableResource::CreatePickableResourceFromItsTemplate(
-        resourceType, resourceValue,
-        {FieldGeometry::CellCentre(column), FieldGeometry::CellCentre(row), -0.5f}, true);
+        resourceType, resourceValue, {FieldGeometry::CellCentre(column), FieldGeometry::CellCentre(row), -0.5f}, true);
 }
 
 void BattleInputAndMapMovementAndZoom::TryToDeselectItemThatIsCurrentlySelectedIfAny() {

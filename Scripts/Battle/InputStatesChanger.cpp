@@ -15,20 +15,11 @@ void ShowOrHide(engine::Ref<engine::GameObject> NamesHolder::*field, bool shown)
 void InputStatesChanger::ChageInputStateToThis(PlayerInputState newState) {
     if (newState == BattleData::playerInputState) return;
     switch (newState) {
-        case PlayerInputState::NORMAL:
-            SwitchStateToNormal();
-            break;
-        case PlayerInputState::MANUALLY_CONTROLLING_UNIT:
-            SwitchStateToUnitControl();
-            break;
-        case PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER:
-            SwitchStateToPower();
-            break;
-        case PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS:
-            SwitchStateToSandbox();
-            break;
-        default:
-            break;
+        case PlayerInputState::NORMAL: SwitchStateToNormal(); break;
+        case PlayerInputState::MANUALLY_CONTROLLING_UNIT: SwitchStateToUnitControl(); break;
+        case PlayerInputState::WAITING_TO_EXECUTE_SELECTED_POWER: SwitchStateToPower(); break;
+        case PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS: SwitchStateToSandbox(); break;
+        default: break;
     }
     BattleData::playerInputState = newState;
 }

@@ -90,8 +90,8 @@ struct BattleLinks {
     static constexpr const char* messages = "Messages (battle HUD)";
     static inline PendingLink<void(const std::string& text)> addMessageToQueue{"addMessageToQueue", messages};
     static inline PendingLink<void()> hideMessage{"hideMessage", messages};
-    static inline PendingLink<void(const std::string& textID)> showMessageImmediately{
-        "showMessageImmediately", messages};
+    static inline PendingLink<void(const std::string& textID)> showMessageImmediately{"showMessageImmediately",
+                                                                                     messages};
     // Empty queue, no message showing.
     static inline PendingLink<void()> resetMessageQueue{"resetMessageQueue", messages};
 
@@ -144,6 +144,7 @@ struct BattleLinks {
     static inline PendingLink<void()> deselectPowerThatWasClickedLast{"deselectPowerThatWasClickedLast",
                                                                       powers};
 
+
     // --- end of battle ------------------------------------------------------------------------------
     static inline PendingLink<void()> showGameOverScreen{"showGameOverScreen",
                                                          "GameOverScript (end of battle)"};
@@ -161,8 +162,8 @@ struct BattleLinks {
 
     // --- level settings and the battle save (reached from the sandbox editor) -----------------------
     // LevelSettingsScreen.ShowLevelSettingsScreen(levelID), after the switch to its screen.
-    static inline PendingLink<void(int levelID)> showLevelSettingsScreen{
-        "showLevelSettingsScreen", "LevelSettingsScreen (level settings)"};
+    static inline PendingLink<void(int levelID)> showLevelSettingsScreen{"showLevelSettingsScreen",
+                                                                        "LevelSettingsScreen (level settings)"};
     // BattleLevelSaver.GetThisLevelSerializedSaveData(levelID) and, when there is a save, the switch to
     // the continue-or-new screen with it; true when that screen was shown.
     static inline PendingLink<bool(int levelID)> offerToContinueThisLevelIfItHasASave{

@@ -22,10 +22,7 @@ bool ParseHtmlColor(const std::string& s, engine::Rgba8& out) {
         unsigned byte = 0;
         for (int k = 0; k < 2; ++k) {
             char ch = s[1 + i * 2 + k];
-            int d = ch >= '0' && ch <= '9'   ? ch - '0'
-                    : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                    : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
-                                             : -1;
+            int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
             if (d < 0) return false;
             byte = byte * 16 + static_cast<unsigned>(d);
         }
@@ -40,9 +37,7 @@ bool ParseHtmlColor(const std::string& s, engine::Rgba8& out) {
 struct Code {
     engine::Rgba8 color;
     explicit Code(const char* html) { ParseHtmlColor(html, color); }
-    bool Matches(engine::Rgba8 p) const {
-        return MapDataArraysLoaderFromMapTexture::TwoColorsAreEqual(p, color);
-    }
+    bool Matches(engine::Rgba8 p) const { return MapDataArraysLoaderFromMapTexture::TwoColorsAreEqual(p, color); }
 };
 
 const Code kSand{"#f2d55d"}, kGrass{"#5ab552"}, kStone{"#88878e"}, kSnow{"#ffffff"};
@@ -58,8 +53,7 @@ void EnsureGrid(engine::Grid2D<T>& g) {
 }
 
 bool SandboxPaintsThisLayer(const std::string& layer) {
-    return layer == "LandType" || layer == "Buildings" || layer == "Resources" ||
-           layer == "TurretDefenceBugSpawn";
+    return layer == "LandType" || layer == "Buildings" || layer == "Resources" || layer == "TurretDefenceBugSpawn";
 }
 
 // The player's folder may hold anything: a few bytes of header must not make us decode gigabytes.
@@ -84,9 +78,7 @@ void WarnIfNotFieldSized(const engine::Image& img, const std::string& name) {
 }
 
 // A level analysed from the menus before any battle finds the record without grids.
-void InitiateBattleRecordBeforeAnyBattle() {
-    BattleData::InitiateAndNullifyData();
-}
+void InitiateBattleRecordBeforeAnyBattle() { BattleData::InitiateAndNullifyData(); }
 
 }  // namespace
 
@@ -170,14 +162,10 @@ void MapDataArraysLoaderFromMapTexture::LoadLandTypeFromImage(const engine::Imag
         for (int r = 0; r < N; ++r) {
             engine::Rgba8 p = img.GetPixel(c, r);
             int v = 99;
-            if (kSand.Matches(p))
-                v = 0;
-            else if (kGrass.Matches(p))
-                v = 1;
-            else if (kStone.Matches(p))
-                v = 2;
-            else if (kSnow.Matches(p))
-                v = 3;
+            if (kSand.Matches(p)) v = 0;
+            else if (kGrass.Matches(p)) v = 1;
+            else if (kStone.Matches(p)) v = 2;
+            else if (kSnow.Matches(p)) v = 3;
             g(c, r) = v;
         }
 }
@@ -209,20 +197,15 @@ void MapDataArraysLoaderFromMapTexture::LoadBuildingsFromImage(const engine::Ima
             types(c, r) = 99;
             factions(c, r) = Faction::BUG;
             Faction faction;
-            if (kAntBase.Matches(p))
-                faction = Faction::ANT;
-            else if (kRobotBase.Matches(p))
-                faction = Faction::ROBOT;
-            else if (kBugBase.Matches(p))
-                faction = Faction::BUG;
-            else
-                continue;
+            if (kAntBase.Matches(p)) faction = Faction::ANT;
+            else if (kRobotBase.Matches(p)) faction = Faction::ROBOT;
+            else if (kBugBase.Matches(p)) faction = Faction::BUG;
+            else continue;
             // The anchor rounds up to even cells, so a pixel on the last column or row would put the
             // base's block off the field.
             if (c == N - 1 || r == N - 1) {
                 engine::Log::Warning("base pixel at " + std::to_string(c) + ", " + std::to_string(r) +
-                                     " of level " + std::to_string(levelID) +
-                                     " lies on the field's edge; ignored");
+                                     " of level " + std::to_string(levelID) + " lies on the field's edge; ignored");
                 continue;
             }
             types(c, r) = static_cast<int>(BuildingType::BASE);
@@ -246,14 +229,10 @@ void MapDataArraysLoaderFromMapTexture::LoadResourcesFromImage(const engine::Ima
             if (paved.InRange(c, r) && paved(c, r)) continue;
             if (buildings.InRange(c, r) && buildings(c, r) != 99) continue;
             engine::Rgba8 p = img.GetPixel(c, r);
-            if (kLowEnergy.Matches(p))
-                g(c, r) = 10;
-            else if (kHighEnergy.Matches(p))
-                g(c, r) = 11;
-            else if (kOre.Matches(p))
-                g(c, r) = 20;
-            else if (kWater.Matches(p))
-                g(c, r) = 30;
+            if (kLowEnergy.Matches(p)) g(c, r) = 10;
+            else if (kHighEnergy.Matches(p)) g(c, r) = 11;
+            else if (kOre.Matches(p)) g(c, r) = 20;
+            else if (kWater.Matches(p)) g(c, r) = 30;
         }
 }
 

@@ -56,8 +56,7 @@ void MainMenu::CreditsButtonClicked() {
 }
 
 void MainMenu::QuitGameButtonClicked() {
-    if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::battleScreenQuitGamePanel))
-        panel->SetActive(true);
+    if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::battleScreenQuitGamePanel)) panel->SetActive(true);
 }
 
 void MainMenu::SandboxButtonClicked() {

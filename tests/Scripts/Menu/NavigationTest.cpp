@@ -2,11 +2,7 @@
 // buttons tapped through the pointer path, and the safe-area elements.
 #include <string>
 
-#include "Animations/BlackObjectForTransitions.h"
-#include "Camera/CameraAspectScript.h"
-#include "Camera/ScreenParameters.h"
-#include "Data/BattleLinks.h"
-#include "Data/SaveLoad/GameData.h"
+#include "MenuLayout.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/CreditsPanel.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
@@ -15,7 +11,11 @@
 #include "Menu/MenuUI/ButtonPosition.h"
 #include "Menu/MenuUI/MenuUIBottomElement.h"
 #include "Menu/MenuUI/MenuUITopElement.h"
-#include "MenuLayout.h"
+#include "Animations/BlackObjectForTransitions.h"
+#include "Camera/CameraAspectScript.h"
+#include "Data/BattleLinks.h"
+#include "Camera/ScreenParameters.h"
+#include "Data/SaveLoad/GameData.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "TestSupport.h"
@@ -99,10 +99,9 @@ TEST_F(NavigationTest, StartUpLoadsProgressAsksForSixtyFramesAppliesVolumesAndSh
     Frames(1);
     EXPECT_TRUE(Shown(&NamesHolder::mainMenuScreen)) << "at once, without the fade";
     EXPECT_EQ(MenuManager::Instance()->activeScreen, Names()->mainMenuScreen);
-    for (auto f :
-         {&NamesHolder::creditsScreen, &NamesHolder::globalMapScreen, &NamesHolder::SandboxMapEditor1Screen,
-          &NamesHolder::preferencesPanel, &NamesHolder::rateGamePanel,
-          &NamesHolder::battleScreenQuitGamePanel, &NamesHolder::cameraBlackObjectForTransitions})
+    for (auto f : {&NamesHolder::creditsScreen, &NamesHolder::globalMapScreen, &NamesHolder::SandboxMapEditor1Screen,
+                   &NamesHolder::preferencesPanel, &NamesHolder::rateGamePanel, &NamesHolder::battleScreenQuitGamePanel,
+                   &NamesHolder::cameraBlackObjectForTransitions})
         EXPECT_FALSE(Shown(f));
     EXPECT_FLOAT_EQ(SoundAndMusic::Instance()->musicAudioMixer->GainDb(), -80);
     EXPECT_TRUE(Shown(&NamesHolder::mainMenuScreen));
@@ -297,8 +296,7 @@ TEST_F(NavigationTest, SafeAreaElementsFollowTheScreenShape) {
         camera->orthographicSize = CameraAspectScript::HalfHeightForAspect(Screen::aspect());
         Frames(1);
         const float unitsPerPixel = 2 * camera->orthographicSize / s.h;
-        EXPECT_NEAR(top->transform().localPosition().y,
-                    camera->orthographicSize - s.insetTop * unitsPerPixel - 2, 1e-3);
+        EXPECT_NEAR(top->transform().localPosition().y, camera->orthographicSize - s.insetTop * unitsPerPixel - 2, 1e-3);
         // The screen parameters measure the bottom from the screen's own edge (the bottom inset is
         // not taken off), so a bottom element sits at the same place with or without it.
         EXPECT_NEAR(bottom->transform().localPosition().y, 3 - camera->orthographicSize, 1e-3);
@@ -314,8 +312,7 @@ TEST_F(NavigationTest, ButtonPositionPlacesBesideAnElementAndSizesToItsTextOneFr
     struct Case {
         ButtonPosition::Position side;
         float expectedX;
-    } cases[] = {{ButtonPosition::Position::left, r.x + r.w + 0.5f},
-                 {ButtonPosition::Position::right, r.x - 0.5f}};
+    } cases[] = {{ButtonPosition::Position::left, r.x + r.w + 0.5f}, {ButtonPosition::Position::right, r.x - 0.5f}};
     for (const Case& c : cases) {
         auto* g = GameObject::Create("Button");
         g->SetActive(false);

@@ -43,11 +43,11 @@ TEST_F(TapRoutingTest, ThePreferenceDecidesBetweenNearbyKindsWithinStrictRadii) 
         Pref pref;
         GameObject* expected;
     };
-    for (const Case& c :
-         {Case{{1, 0, 0}, Pref::BUILDING, b}, Case{{1, 0, 0}, Pref::UNIT, u},
-          Case{{1, 0, 0}, Pref::RESOURCE, u}, Case{{2, 0, 0}, Pref::BUILDING, u},
-          Case{{0, 2, 0}, Pref::UNIT, nullptr}, Case{{0, 1.99f, 0}, Pref::UNIT, b},
-          Case{{2.4f, 0, 0}, Pref::BUILDING, nullptr}, Case{{1, 0, 0}, static_cast<Pref>(7), nullptr}}) {
+    for (const Case& c : {Case{{1, 0, 0}, Pref::BUILDING, b}, Case{{1, 0, 0}, Pref::UNIT, u},
+                          Case{{1, 0, 0}, Pref::RESOURCE, u}, Case{{2, 0, 0}, Pref::BUILDING, u},
+                          Case{{0, 2, 0}, Pref::UNIT, nullptr}, Case{{0, 1.99f, 0}, Pref::UNIT, b},
+                          Case{{2.4f, 0, 0}, Pref::BUILDING, nullptr},
+                          Case{{1, 0, 0}, static_cast<Pref>(7), nullptr}}) {
         EXPECT_EQ(input->GetClosestItemToTapPositionIfThereIsAnItemCloseEnough(c.at, c.pref), c.expected)
             << c.at.x << "," << c.at.y << " pref " << static_cast<int>(c.pref);
     }
@@ -118,11 +118,10 @@ TEST_F(TapRoutingTest, APowerGetsTheTapPointAndTheBuildingEvenUnderTheFog) {
 
 TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) {
     std::vector<std::pair<Faction, Vec3>> created;
-    int count = 3;
     SandboxBattlePanel::sandboxBonusType = SandboxBonusType::CREATE_UNIT;
     SandboxUnitsPanel::chosenFaction = Faction::ROBOT;
     SandboxUnitsPanel::chosenUnitType = UnitType::ANT_LOADER;
-    SandboxUnitsPanel::numberOfUnitsCreatedOnTap = count;
+    SandboxUnitsPanel::numberOfUnitsCreatedOnTap = 3;
     for (int m = 0; m < 3; ++m)
         RegisterBuilder(PrefabsAndTextures::Paths::UnitPrefab(Faction::ROBOT, UnitType::ANT_LOADER, m),
                         [](engine::GameObject* parent) {
@@ -134,8 +133,7 @@ TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) 
     const auto collect = [&] {
         created.clear();
         for (const auto& u : BattleData::GetListOfUnitsOfThisFaction(Faction::ROBOT))
-            if (engine::GameObject* g = u.get())
-                created.push_back({Faction::ROBOT, g->transform().localPosition()});
+            if (engine::GameObject* g = u.get()) created.push_back({Faction::ROBOT, g->transform().localPosition()});
     };
     Enter(PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS);
     TapAt(4, -6);
@@ -261,8 +259,7 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
              Case{S::NORMAL, S::MANUALLY_CONTROLLING_UNIT, "power ", true, false, false, false},
              Case{S::NORMAL, S::WAITING_TO_EXECUTE_SELECTED_POWER, "", true, true, true, false},
              Case{S::NORMAL, S::WAITING_TO_APPLY_SANDBOX_BONUS, "power ", false, true, true, false},
-             Case{S::WAITING_TO_APPLY_SANDBOX_BONUS, S::WAITING_TO_APPLY_SANDBOX_BONUS, "", false, false,
-                  true, false},
+             Case{S::WAITING_TO_APPLY_SANDBOX_BONUS, S::WAITING_TO_APPLY_SANDBOX_BONUS, "", false, false, true, false},
          }) {
         BattleData::playerInputState = c.from;  // the starting point, set up by hand
         BattleData::unitThatIsCurrentlyUnderManualControl = unit->gameObject();
@@ -277,10 +274,8 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
         EXPECT_EQ(BattleData::playerInputState, c.to) << label;
         EXPECT_EQ(calls, c.calls) << label;
         EXPECT_EQ(!resourcesPanel->activeSelf(), c.sandboxPanelsTurnedOff) << label;
-        EXPECT_EQ(BattleData::unitThatIsCurrentlyUnderManualControl.get() == nullptr, c.unitReleased)
-            << label;
-        EXPECT_EQ(BattleData::itemOntheFieldThatIsCurrentlySelectedByTap.get() == nullptr, c.unitReleased)
-            << label;
+        EXPECT_EQ(BattleData::unitThatIsCurrentlyUnderManualControl.get() == nullptr, c.unitReleased) << label;
+        EXPECT_EQ(BattleData::itemOntheFieldThatIsCurrentlySelectedByTap.get() == nullptr, c.unitReleased) << label;
         EXPECT_EQ(unitPanel->activeSelf(), !c.unitReleased) << label;
         EXPECT_EQ(cancel->activeSelf(), c.cancelShown) << label;
         EXPECT_EQ(buildingPanel->activeSelf(), c.buildingPanelShown) << label;
