@@ -23,14 +23,8 @@ void Marker(engine::GameObject* holder, const std::string& sprite, float scale, 
 }
 }  // namespace
 
-engine::Vec3 SandboxMapMarkers::BaseMarkerPosition(int column, int row) {
-    return {PictureCoordinate(static_cast<float>(column) + 1), PictureCoordinate(static_cast<float>(row) + 1),
-            0};
-}
-
-engine::Vec3 SandboxMapMarkers::SpawnMarkerPosition(int column, int row) {
-    return {PictureCoordinate(static_cast<float>(column) + 0.5f),
-            PictureCoordinate(static_cast<float>(row) + 0.5f), 0};
+engine::Vec3 SandboxMapMarkers::MarkerPosition(int column, int row) {
+    return {PictureCoordinate(static_cast<float>(column)), PictureCoordinate(static_cast<float>(row)), 0};
 }
 
 void SandboxMapMarkers::Redraw(engine::GameObject* holder, const engine::Grid2D<int>& buildingFactionArray,
@@ -42,13 +36,13 @@ void SandboxMapMarkers::Redraw(engine::GameObject* holder, const engine::Grid2D<
     for (int c = 0; c < buildingFactionArray.Columns(); ++c)
         for (int r = 0; r < buildingFactionArray.Rows(); ++r) {
             const int v = buildingFactionArray(c, r);
-            if (v == V::antBase) Marker(holder, "Textures/UI/AntsIcon", 1.3f, BaseMarkerPosition(c, r));
-            if (v == V::robotBase) Marker(holder, "Textures/UI/RobotsIcon", 1.3f, BaseMarkerPosition(c, r));
+            if (v == V::antBase) Marker(holder, "Textures/UI/AntsIcon", 1.3f, MarkerPosition(c, r));
+            if (v == V::robotBase) Marker(holder, "Textures/UI/RobotsIcon", 1.3f, MarkerPosition(c, r));
             if (v == V::neutralBase)
-                Marker(holder, "Textures/Buildings/Base/Base_BUG_TOP", 0.65f, BaseMarkerPosition(c, r));
+                Marker(holder, "Textures/Buildings/Base/Base_BUG_TOP", 0.65f, MarkerPosition(c, r));
         }
     for (int c = 0; c < bugSpawnArray.Columns(); ++c)
         for (int r = 0; r < bugSpawnArray.Rows(); ++r)
             if (bugSpawnArray(c, r) < V::noSpawn)
-                Marker(holder, "Textures/UI/BugIcon2", 1.3f, SpawnMarkerPosition(c, r));
+                Marker(holder, "Textures/UI/BugIcon2", 1.3f, MarkerPosition(c, r));
 }

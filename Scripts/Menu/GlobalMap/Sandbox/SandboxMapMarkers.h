@@ -17,8 +17,7 @@ public:
     // column by column.
     static void Redraw(engine::GameObject* holder, const engine::Grid2D<int>& buildingFactionArray,
                        const engine::Grid2D<int>& bugSpawnArray);
-    // A marker's place on the 14 x 14 picture centred on the holder: a base on the middle of its 2 x 2
-    // block, a spawn point on the middle of its cell.
-    static engine::Vec3 BaseMarkerPosition(int column, int row);
-    static engine::Vec3 SpawnMarkerPosition(int column, int row);
+    // A marker's place on the 14 x 14 picture centred on the holder: the lower left corner of its cell,
+    // where the battle puts the middle of a base anchored there.
+    static engine::Vec3 MarkerPosition(int column, int row);
 };
