@@ -441,6 +441,8 @@ GameObject* BonusButton(GameObject* parent, const std::string& name, Vec3 local,
 GameObject* ModalPanel(GameObject* parent, const char* name, Vec3 local, Vec2 size,
                        engine::SpriteRenderer** background) {
     GameObject* p = Make(name, parent, local);
+    // Built switched off, so that its labels read their texts when it is first shown.
+    p->SetActive(false);
     // Taps meant for the field behind stop here.
     Rectangle(p, "Dimmer", {0, 0, 1}, {300, 300}, {0, 0, 0, 0.45f})->AddComponent<BoxCollider2D>()->size = {
         1, 1};
