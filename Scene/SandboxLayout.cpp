@@ -550,9 +550,7 @@ void BuildUnitsPanel(GameObject* panels, SandboxBattlePanel* main) {
         if (catalogue)
             picture->sprite = catalogue->GetSpriteForThisUnitFactionTypeAndSpriteType(
                 Faction::BUG, kind, 0, 0, UnitSpriteType::WITHOUT_SHADOW);
-        // The large bug and the spider are drawn larger on their sheets.
-        if (kind == UnitType::BUG_LARGE || kind == UnitType::SPIDER)
-            picture->transform().SetLocalScale({0.9f, 0.9f, 1});
+        SandboxUnitsPanel::FitPicture(picture);
     }
 
     TranslatedLabel(Make("PerTap", p, {0, -3.5f, -0.1f}), "unitsPerTap", 0.6f, Color::White(),
@@ -572,7 +570,7 @@ void BuildUnitsPanel(GameObject* panels, SandboxBattlePanel* main) {
             Make("Count" + std::to_string(n), p, {(static_cast<float>(i) - 1) * 3.2f, -4.9f, -0.1f});
         panel->arrayOfNumberOfUnitButtonSprites[static_cast<std::size_t>(i)] =
             Sprite(b, Art("Button"), {1, 1, 1, 0.06f});
-        b->transform().SetLocalScale({0.5f, 0.62f, 1});
+        b->transform().SetLocalScale({0.36f, 0.62f, 1});
         b->AddComponent<BoxCollider2D>()->size = {8, 2.3f};
         b->AddComponent<MenuButton>()->onClick = counts[static_cast<std::size_t>(i)];
         GameObject* text = Make("Text", p, {(static_cast<float>(i) - 1) * 3.2f, -4.85f, -0.2f});

@@ -369,8 +369,11 @@ void BattleLevelCreator::StartTurretDefenceWaves() {
 }
 
 void BattleLevelCreator::ShowOrHideSandboxBattlePanelButtons() {
-    if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::SandboxBattlePanel))
+    if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::SandboxBattlePanel)) {
+        // Off first, so that a row shown in the last battle sets itself up for this one.
+        panel->SetActive(false);
         panel->SetActive(BattleData::currentLevelID == MapDataArraysLoaderFromMapTexture::sandboxLevelID);
+    }
 }
 
 void BattleLevelCreator::DesideIfShouldShowTutorialMessageAboutTappingOnABaseToSendUnits() {

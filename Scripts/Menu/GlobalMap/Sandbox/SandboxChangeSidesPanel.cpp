@@ -81,7 +81,7 @@ void SandboxChangeSidesPanel::SetAllNewItemsAsVisible() {
 void SandboxChangeSidesPanel::MakeMembersOfThisListVisibleIfTheyAreOfANewPlayerFaction(
     const std::vector<engine::Ref<engine::GameObject>>& listOfItems) {
     // A copy: clearing the fog may discover things that change the lists.
-    const std::vector<engine::Ref<engine::GameObject>> items = listOfItems;
+    const std::vector<engine::Ref<engine::GameObject>> items(listOfItems.begin(), listOfItems.end());
     for (const auto& ref : items) {
         engine::GameObject* g = ref.get();
         Item* item = g ? g->GetComponent<Item>() : nullptr;

@@ -31,6 +31,7 @@ void ShowPictures(const std::array<engine::SpriteRenderer*, 5>& pictures, Factio
         if (!catalogue || i >= kinds.size()) continue;
         picture->sprite = catalogue->GetSpriteForThisUnitFactionTypeAndSpriteType(
             faction, kinds[i], 0, PlayersMutationOf(kinds[i]), UnitSpriteType::WITHOUT_SHADOW);
+        SandboxUnitsPanel::FitPicture(picture);
     }
 }
 
@@ -40,6 +41,16 @@ UnitType KindAt(Faction faction, int index) {
                                                                 : UnitType::NULL_;
 }
 }  // namespace
+
+void SandboxUnitsPanel::FitPicture(engine::SpriteRenderer* picture) {
+    if (!picture || !picture->sprite) return;
+    const engine::Vec2 size = picture->sprite->SizeInUnits();
+    const float side = std::max(size.x, size.y);
+    if (side <= 0) return;
+    // The button may be scaled itself: the fit is in the button's space.
+    const float k = pictureSize / side;
+    picture->transform().SetLocalScale({k, k, 1});
+}
 
 void SandboxUnitsPanel::ResetChoiceForTests() {
     chosenFaction = Faction::BUG;

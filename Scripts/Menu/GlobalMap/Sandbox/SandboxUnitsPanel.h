@@ -14,6 +14,8 @@ class SpriteRenderer;
 class SandboxUnitsPanel : public BattlePanel {
 public:
     static constexpr std::array<int, 3> unitsPerTapChoices{1, 3, 10};
+    // The larger side of a unit's picture on its button, in world units.
+    static constexpr float pictureSize = 1.5f;
 
     std::array<engine::SpriteRenderer*, 5> robotSpriteArray{};
     std::array<engine::SpriteRenderer*, 5> antSpriteArray{};
@@ -57,6 +59,8 @@ public:
     void RedrawPanel() override;
 
     static void ResetChoiceForTests();
+    // Scales a picture's object so that its sprite's larger side is pictureSize.
+    static void FitPicture(engine::SpriteRenderer* picture);
 
 private:
     void ChooseUnit(Faction faction, UnitType unitType);

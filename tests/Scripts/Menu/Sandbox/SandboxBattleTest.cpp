@@ -230,11 +230,16 @@ TEST_F(SandboxBattleTest, TheChangeSidesButtonIsThereOnlyAgainstTheComputer) {
         {{{{{40, 40}, 0}}, {{100, 20}}, {}}, BattleType::TURRET_DEFENCE},
         {{{{{40, 40}, 0}, {{60, 60}, 2}}, {}, {}}, BattleType::NO_ENEMIES},
     };
+    // One scene, one battle after another, as the player replays the sandbox after editing it.
     for (const Case& c : cases) {
         SCOPED_TRACE(ToString(c.type));
-        ResetProcessStateForTests();
-        SetUp();
-        Start(c.map);
+        if (c.type == cases[0].type) {
+            Start(c.map);
+        } else {
+            Paint(c.map);
+            BattleLevelCreator::Instance()->CreateLevel(99, Faction::ANT, Difficulty::MEDIUM);
+            Frames(2);
+        }
         EXPECT_EQ(BattleData::battleType, c.type);
         EXPECT_EQ(Row()->arrayOfButtons[0]->activeSelf(), c.type == BattleType::PLAYER_VS_AI);
         for (int i = 1; i < 4; ++i)
