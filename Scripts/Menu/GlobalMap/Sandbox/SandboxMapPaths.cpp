@@ -43,16 +43,14 @@ void SandboxMapPaths::LoadMapOrCreateNewOne(engine::Image& texture, const std::f
         WriteBlank(texture, filePath);
         return;
     }
-    auto decoded = MapDataArraysLoaderFromMapTexture::DecodeMapLayerPng(*bytes, &reason);
-    if (decoded && (decoded->width() != N || decoded->height() != N)) {
-        reason = "the picture is " + std::to_string(decoded->width()) + " x " +
-                 std::to_string(decoded->height()) + ", not " + std::to_string(N) + " x " + std::to_string(N);
-        decoded.reset();
-    }
-    if (decoded) {
-        texture = std::move(*decoded);
+    const auto decoded = MapDataArraysLoaderFromMapTexture::DecodeMapLayerPng(*bytes, &reason);
+    if (decoded && decoded->width() == N && decoded->height() == N) {
+        texture = *decoded;
         return;
     }
+    if (decoded)
+        reason = "the picture is " + std::to_string(decoded->width()) + " x " + std::to_string(decoded->height()) +
+                 ", not " + std::to_string(N) + " x " + std::to_string(N);
     engine::Log::Write("Error reading sandbox file: " + filePath.string() + ": " + reason);
     std::string asideError;
     if (auto aside = engine::Files::MoveAsideAsDamaged(filePath, kDamagedCopiesKept, &asideError))
