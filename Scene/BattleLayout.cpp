@@ -16,6 +16,7 @@
 #include "NamesHolder.h"
 #include "PowersLayout.h"
 #include "PreferencesLayout.h"
+#include "SandboxLayout.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "UnitControlPanelLayout.h"
 #include "UpgradePanelsLayout.h"
@@ -88,6 +89,7 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
     BuildUpgradePanels(names, NamesHolder::Get(&NamesHolder::battleUIPanelsHolder));
     BuildPowersPanels(names, NamesHolder::Get(&NamesHolder::battleUIPanelsHolder));
     BuildBattleHud(names, screen);
+    BuildSandboxBattlePanel(names);
     return screen;
 }
 

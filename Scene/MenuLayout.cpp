@@ -23,6 +23,7 @@
 #include "MenuWidgets.h"
 #include "NamesHolder.h"
 #include "PreferencesLayout.h"
+#include "SandboxLayout.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "Text/TextController111.h"
 #include "engine/assets/Assets.h"
@@ -41,16 +42,6 @@ namespace scene {
 namespace {
 
 using namespace widgets;
-
-// A screen whose own layout comes later: its title, a line saying so, and the way back.
-GameObject* PlaceholderScreen(const std::string& name, const std::string& textCode,
-                              const std::string& fixedTitle) {
-    GameObject* s = ScreenRoot(name);
-    Background(s);
-    Title(s, textCode, fixedTitle);
-    BackButton(s, [] { GoTo(&NamesHolder::mainMenuScreen); });
-    return s;
-}
 
 // A dimmed modal panel with a title in its header band, a question and two answers.
 GameObject* QuestionPanel(const std::string& name, const std::string& titleCode,
@@ -245,7 +236,7 @@ void BuildMenuScene() {
     GameObject* battle = BuildBattleScreen(names, camera);
     battle->SetActive(false);
     if (GameObject* panels = names->battleUIPanelsHolder.get()) panels->SetActive(false);
-    names->SandboxMapEditor1Screen = PlaceholderScreen("SandboxMapEditor1Screen", "sandbox", "");
+    BuildSandboxEditorScreens(names);
     GameObject::Create("MenuManager")->AddComponent<MenuManager>();
 }
 

@@ -18,7 +18,6 @@
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "BattleLayout.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
 #include "Data/UnitStaticData.h"
@@ -61,7 +60,6 @@ void Reset() {
     engine::World::Clear();
     engine::Time::Reset();
     engine::World::SetRenderingEnabled(false);
-    BattleLinks::Clear();
 }
 
 // A battle with `units` roamers spread over the three factions and eight bases standing in the grid

@@ -9,7 +9,6 @@
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "BattleLayout.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
 #include "Menu/Messages/Messages.h"
@@ -71,7 +70,6 @@ void ClearEverything() {
     engine::Time::Reset();
     SingletonResets::ResetAllForTests();
     BattleData::state = {};
-    BattleLinks::Clear();
     engine::Templates::Clear();
 }
 

@@ -13,8 +13,9 @@
 #include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
+#include "Menu/GlobalMap/Sandbox/SandboxBattlePanel.h"
+#include "Menu/GlobalMap/Sandbox/SandboxUnitsPanel.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Singleton/SingletonMono.h"
 #include "SoundAndMusic/SoundAndMusic.h"
@@ -70,9 +71,10 @@ void ResetProcessStateForTests() {
 
     BattleData::state = {};
     EnemyAttackedBaseHelper::lastTimeTheUnitsWereSentToHelpSomeBase = 0;
-    BattleLinks::Clear();
     LevelCompleted::ForgetDecision();
     LevelCompleted::whenDecided = nullptr;
+    SandboxBattlePanel::sandboxBonusType = SandboxBonusType::CHANGE_SIDES;
+    SandboxUnitsPanel::ResetChoiceForTests();
     CloudCurveDataGenerator::numberOfCloudColumns = CloudCurveDataGenerator::numberOfCloudRows = 28;
     CloudCurveDataGenerator::centerPoint = {13.5f, 13.5f};
     ScreenParameters::dataIsInitialized = false;

@@ -8,7 +8,6 @@
 #include "Battle/UI/TopPanel/SpeedButtonsGroup.h"
 #include "Battle/UI/TopPanel/TopPanel.h"
 #include "Camera/ScreenParameters.h"
-#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Menu/LanguageScreen/LanguagePanel.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"

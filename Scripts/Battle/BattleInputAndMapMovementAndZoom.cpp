@@ -14,11 +14,12 @@
 #include "Battle/Powers/PowersHolder.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/FieldGeometry.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/SaveLoad/GameData.h"
 #include "HelperMethods.h"
+#include "Menu/GlobalMap/Sandbox/SandboxBattlePanel.h"
+#include "Menu/GlobalMap/Sandbox/SandboxUnitsPanel.h"
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "engine/core/Log.h"
@@ -342,26 +343,24 @@ void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenUsingPower(Vec3 input
 }
 
 void BattleInputAndMapMovementAndZoom::ProcessPointUpWhenInSandboxMode(Vec3 inputInLocalWorldPoints) {
-    const int32_t bonus = BattleLinks::sandboxBonusType ? BattleLinks::sandboxBonusType()
-                                                        : BattleLinks::sandboxBonusCHANGE_SIDES;
-    if (bonus == BattleLinks::sandboxBonusDETROY_ITEM)
+    const SandboxBonusType bonus = SandboxBattlePanel::sandboxBonusType;
+    if (bonus == SandboxBonusType::DETROY_ITEM)
         ProcessPointerUpInDestroyItemStateInSandboxMode(inputInLocalWorldPoints);
-    else if (bonus == BattleLinks::sandboxBonusCREATE_UNIT)
+    else if (bonus == SandboxBonusType::CREATE_UNIT)
         ProcessPointerUpWhenThePlayerIsCreatingUnitsInSandboxMode(inputInLocalWorldPoints);
 }
 
 void BattleInputAndMapMovementAndZoom::ProcessPointerUpWhenThePlayerIsCreatingUnitsInSandboxMode(
     Vec3 inputInLocalWorldPoints) {
-    if (!BattleLinks::sandboxUnitsChoice) return;
-    const BattleLinks::SandboxUnitsChoice choice = BattleLinks::sandboxUnitsChoice();
-    for (int i = 0; i < choice.numberOfUnitsCreatedOnTap; ++i) {
+    for (int i = 0; i < SandboxUnitsPanel::numberOfUnitsCreatedOnTap; ++i) {
         Vec2 direction{engine::Random::value() - 0.5f, engine::Random::value() - 0.5f};
         if (std::fabs(direction.x) < 0.00001f && std::fabs(direction.y) < 0.00001f)
             direction = {};
         else
             direction = direction / direction.Magnitude();
         const Vec3 at = inputInLocalWorldPoints + Vec3{direction.x * 0.7f, direction.y * 0.7f, 0};
-        UnitCreator::CreateUnitAtExactPosition(choice.chosenFaction, choice.chosenUnitType, at);
+        UnitCreator::CreateUnitAtExactPosition(SandboxUnitsPanel::chosenFaction,
+                                               SandboxUnitsPanel::chosenUnitType, at);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "Battle/Items/Item.h"
 #include "Battle/Powers/PowersHolder.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
+#include "Menu/GlobalMap/Sandbox/SandboxBattlePanel.h"
 #include "Menu/Messages/Messages.h"
 #include "NamesHolder.h"
 
@@ -60,7 +60,7 @@ void InputStatesChanger::SwitchStateToSandbox() {
 }
 
 void InputStatesChanger::DisactivateSandboxBonusButtons() {
-    if (BattleLinks::turnOffAllSandboxPanels) BattleLinks::turnOffAllSandboxPanels();
+    if (SandboxBattlePanel* panel = SandboxBattlePanel::OfTheScene()) panel->TurnOffAllSandboxPanels();
 }
 
 void InputStatesChanger::DisactivatePowersPanel() {

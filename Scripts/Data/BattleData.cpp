@@ -16,7 +16,6 @@
 #include "Battle/UI/TopPanel/SpeedButtonsGroup.h"
 #include "Battle/UI/TopPanel/TopPanel.h"
 #include "BattlePanel.h"
-#include "Data/BattleLinks.h"
 #include "Data/FieldGeometry.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/SaveLoad/GameData.h"

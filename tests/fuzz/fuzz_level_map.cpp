@@ -1,6 +1,7 @@
-// The sandbox map is read from PNG files in the player's folder: any bytes there must load or be
-// refused with a reason. One file, one decode and at most one layer pass an input: a refused file
-// becomes a blank layer, which the loader's tests cover, so only what decoded goes on.
+// The sandbox map is read from PNG files in the player's folder, by the level loader and by the
+// editor's pages: any bytes there must load or be refused with a reason. One file, one decode and at
+// most one layer pass an input: a refused file becomes a blank layer, which the tests cover, so only
+// what decoded goes on.
 #include <unistd.h>
 
 #include <cstddef>
@@ -13,6 +14,10 @@
 
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
 #include "Data/BattleData.h"
+#include "Data/ColorStaticData.h"
+#include "Menu/GlobalMap/Sandbox/SandboxMapEditor1.h"
+#include "Menu/GlobalMap/Sandbox/SandboxMapEditor2.h"
+#include "Menu/GlobalMap/Sandbox/SandboxMapPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
@@ -72,6 +77,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Loader::LoadResourcesFromImage,
         Loader::LoadBugCreatorsFromImage,
         Loader::LoadSpecialItemsFromImage,
+        // The sandbox editor opens the same files into its own grids.
+        [](const engine::Image& i) {
+            static engine::Grid2D<int> grid;
+            SandboxMapEditor1::FillLayerArraysForTheMap(grid, i);
+            SandboxMapPaths::FillGridFromImage(grid, i, ColorStaticData::GetLevelMapColorFromFaction, 3, 99);
+        },
+        [](const engine::Image& i) {
+            static engine::Grid2D<int> grid;
+            SandboxMapEditor2::ReadSpawnGrid(grid, i);
+            SandboxMapPaths::FillGridFromImage(grid, i, ColorStaticData::GetLevelMapColorFromResource, 4, 4);
+        },
     };
     kPasses[size % std::size(kPasses)](*img);
     return 0;

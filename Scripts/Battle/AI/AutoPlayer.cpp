@@ -15,7 +15,6 @@
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Data/BaseStaticData.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/FieldGeometry.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/UnitStaticData.h"

@@ -10,7 +10,6 @@
 #include "Battle/Items/Units/Generic/UnitCreator.h"
 #include "Battle/UI/TopPanel/TopPanel.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/PrefabsAndTextures.h"
 #include "HelperMethods.h"
 #include "Menu/LanguageScreen/TranslationData.h"

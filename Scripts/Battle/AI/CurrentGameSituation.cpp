@@ -5,7 +5,6 @@
 #include "Battle/Items/Buildings/Base/BaseData.h"
 #include "Battle/Items/Buildings/Building.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/UnitStaticData.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -7,7 +7,6 @@
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
 #include "engine/core/Log.h"

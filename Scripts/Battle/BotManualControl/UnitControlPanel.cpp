@@ -8,7 +8,6 @@
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/Items/Units/Generic/UnitPromotionWithResources.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/ColorStaticData.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/SaveLoad/GameData.h"

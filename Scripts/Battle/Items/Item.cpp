@@ -10,7 +10,6 @@
 #include "Battle/UI/ItemNameAndHealthPanel.h"
 #include "Battle/UI/SelectionBrackets.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/FieldGeometry.h"
 #include "Data/ObjectPools.h"
 #include "Data/PrefabsAndTextures.h"

@@ -25,7 +25,6 @@
 #include "Battle/UI/TopPanel/TopPanel.h"
 #include "Camera/ScreenParameters.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
 #include "Menu/LanguageScreen/TranslationData.h"
@@ -53,7 +52,6 @@ void BattleLevelCreator::CreateLevel(int levelID, Faction playerFaction, Difficu
     DestroyLevel();
     BattleData::InitiateAndNullifyData();
     LevelCompleted::ForgetDecision();
-    BattleLinks::LogUnsetEntries();
     FillBattleDataWithNewValues(levelID, playerFaction, difficulty);
     BattleData::levelLandType = LevelStaticData::GetLandTypeForThisLevel(levelID);
     StartBattlePowersPanel();
@@ -405,8 +403,11 @@ void BattleLevelCreator::StartTurretDefenceWaves() {
 }
 
 void BattleLevelCreator::ShowOrHideSandboxBattlePanelButtons() {
-    if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::SandboxBattlePanel))
+    if (engine::GameObject* panel = NamesHolder::Get(&NamesHolder::SandboxBattlePanel)) {
+        // Off first, so that a row shown in the last battle sets itself up for this one.
+        panel->SetActive(false);
         panel->SetActive(BattleData::currentLevelID == MapDataArraysLoaderFromMapTexture::sandboxLevelID);
+    }
 }
 
 void BattleLevelCreator::DesideIfShouldShowTutorialMessageAboutTappingOnABaseToSendUnits() {

@@ -107,12 +107,18 @@ std::optional<engine::Image> MapDataArraysLoaderFromMapTexture::ReadSandboxLayer
     std::string reason;
     auto bytes = engine::Files::ReadAll(path, &reason);
     std::optional<engine::Image> img;
-    if (bytes && PngIsTooLargeForAMapLayer(*bytes))
-        reason = "image too large for a map layer";
-    else if (bytes)
-        img = engine::Image::DecodePng(*bytes, &reason);
+    if (bytes) img = DecodeMapLayerPng(*bytes, &reason);
     if (!img && error) *error = reason;
     return img;
+}
+
+std::optional<engine::Image> MapDataArraysLoaderFromMapTexture::DecodeMapLayerPng(
+    const std::vector<std::uint8_t>& bytes, std::string* error) {
+    if (PngIsTooLargeForAMapLayer(bytes)) {
+        if (error) *error = "image too large for a map layer";
+        return std::nullopt;
+    }
+    return engine::Image::DecodePng(bytes, error);
 }
 
 engine::Image MapDataArraysLoaderFromMapTexture::GetLayerImage(int levelID, const std::string& layerName) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Data/Enums.h"
 #include "Data/FieldGeometry.h"
@@ -42,6 +44,10 @@ public:
     // absent, too large for a map layer or not a readable PNG.
     static std::optional<engine::Image> ReadSandboxLayerFile(const std::string& layerName,
                                                              std::string* error);
+    // The bytes of a map layer file decoded; none, with the reason, when they are too large for a
+    // map layer or not a readable PNG. The sandbox editor opens its files through this too.
+    static std::optional<engine::Image> DecodeMapLayerPng(const std::vector<std::uint8_t>& bytes,
+                                                          std::string* error);
 
     static constexpr int sandboxLevelID = 99;
     static constexpr int mapSize = FieldGeometry::numberOfColumns;

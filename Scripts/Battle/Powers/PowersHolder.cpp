@@ -8,7 +8,6 @@
 #include "Battle/Powers/SelectPowerPanel.h"
 #include "Battle/UI/TopPanel/TopPanel.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/Messages/Messages.h"

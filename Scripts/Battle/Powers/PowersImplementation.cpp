@@ -14,7 +14,6 @@
 #include "Battle/Powers/PowerStaticData.h"
 #include "Battle/Powers/PowersHolder.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/ColorStaticData.h"
 #include "Data/FieldGeometry.h"
 #include "Data/PrefabsAndTextures.h"

@@ -4,9 +4,9 @@
 
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
-#include "Data/BattleLinks.h"
 #include "Data/ColorStaticData.h"
 #include "Data/SaveLoad/GameData.h"
+#include "Menu/GlobalMap/Sandbox/SandboxMapEditor3.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "NamesHolder.h"
@@ -171,7 +171,7 @@ void LevelSettingsScreen::ClickOnBackButton() {
     if (!menu) return;
     if (levelID == MapDataArraysLoaderFromMapTexture::sandboxLevelID) {
         menu->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::SandboxMapEditor3Screen), true);
-        if (BattleLinks::initiateSandboxMapEditor3) BattleLinks::initiateSandboxMapEditor3();
+        if (SandboxMapEditor3* last = SandboxMapEditor3::OfTheScene()) last->Initiate();
         return;
     }
     menu->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::globalMapScreen), true);

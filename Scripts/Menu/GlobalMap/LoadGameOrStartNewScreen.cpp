@@ -3,9 +3,9 @@
 #include <string>
 
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
-#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/BattleLevelLoader.h"
 #include "Menu/GlobalMap/LevelSettingsScreen.h"
+#include "Menu/GlobalMap/Sandbox/SandboxMapEditor1.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "NamesHolder.h"
@@ -59,7 +59,7 @@ void LoadGameOrStartNewScreen::NewButtonPressed() {
     if (!menu) return;
     if (levelID == MapDataArraysLoaderFromMapTexture::sandboxLevelID) {
         menu->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::SandboxMapEditor1Screen), true);
-        if (BattleLinks::initiateSandboxMapEditor1) BattleLinks::initiateSandboxMapEditor1();
+        if (SandboxMapEditor1* first = SandboxMapEditor1::OfTheScene()) first->Initiate();
         return;
     }
     menu->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::LevelSettingsScreen), true);

@@ -1,6 +1,7 @@
 #include "Menu/ManMenuAndButtons/MainMenu.h"
 
 #include "Data/SaveLoad/GameData.h"
+#include "Menu/GlobalMap/Sandbox/SandboxButton.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "Menu/MenuUI/PreferencesPanel.h"
 #include "NamesHolder.h"
@@ -69,8 +70,7 @@ void MainMenu::QuitGameButtonClicked() {
 }
 
 void MainMenu::SandboxButtonClicked() {
-    MenuManager::Instance()->SwitchScreenToThis(NamesHolder::Get(&NamesHolder::SandboxMapEditor1Screen),
-                                                true);
+    SandboxButton::EnterTheSandbox();
 }
 
 void MainMenu::RateGameButtonClicked() {

@@ -7,7 +7,6 @@
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "Camera/CameraAspectScript.h"
 #include "Camera/ScreenParameters.h"
-#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Menu/GlobalMap/GlobalMap.h"
 #include "Menu/GlobalMap/LevelSettingsScreen.h"

@@ -5,7 +5,6 @@
 
 #include "Battle/UI/TopPanel/TopPanel.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Menu/LanguageScreen/LanguagePanel.h"
 #include "Menu/LanguageScreen/TranslationData.h"

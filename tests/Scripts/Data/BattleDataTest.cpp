@@ -563,31 +563,3 @@ TEST_F(BattleDataTest, ACloudCellUncoversItsFourByFourTiles) {
     EXPECT_TRUE(BattleData::cellsVisibleToPlayerArray(111, 7));
     EXPECT_FALSE(BattleData::cellsVisibleToPlayerArray(107, 4));
 }
-
-namespace {
-// Entries of the test's own, so the test holds whatever the game's table still lists.
-PendingLink<void()> testEntryOne{"testEntryOne", "FirstTestOwner (tests)"};
-PendingLink<int()> testEntryTwo{"testEntryTwo", "FirstTestOwner (tests)"};
-PendingLink<void(int)> testEntryThree{"testEntryThree", "SecondTestOwner (tests)"};
-}  // namespace
-
-TEST_F(BattleDataTest, TheLinksStillUnsetAreNamedInOneLineByOwner) {
-    BattleLinks::Clear();
-    testEntryTwo = [] { return 2; };
-    engine::Log::Capture log;
-    BattleLinks::LogUnsetEntries();
-    ASSERT_EQ(log.Lines().size(), 1u);
-    const std::string& line = log.Lines()[0];
-    const std::vector<std::string> unset = BattleLinks::NamesOfUnsetEntries();
-    EXPECT_EQ(unset.size() + 1, PendingLinkEntry::All().size());
-    EXPECT_EQ(line.rfind("Battle links still unset (" + std::to_string(unset.size()) + "): ", 0), 0u) << line;
-    for (const std::string& name : unset) EXPECT_NE(line.find(name), std::string::npos) << name;
-    // Installed entries are not named; each owner is named once, before its entries.
-    EXPECT_EQ(line.find("testEntryTwo"), std::string::npos);
-    EXPECT_NE(line.find("FirstTestOwner (tests): testEntryOne"), std::string::npos) << line;
-    EXPECT_NE(line.find("SecondTestOwner (tests): testEntryThree"), std::string::npos) << line;
-    EXPECT_EQ(line.find("FirstTestOwner (tests)"), line.rfind("FirstTestOwner (tests)"));
-
-    BattleLinks::Clear();
-    for (const PendingLinkEntry* e : PendingLinkEntry::All()) EXPECT_FALSE(e->IsSet()) << e->name;
-}

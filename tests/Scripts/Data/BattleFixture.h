@@ -9,7 +9,6 @@
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/UI/ResourceRewardText.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/ObjectPools.h"
 #include "Data/PrefabsAndTextures.h"
 #include "NamesHolder.h"
@@ -25,7 +24,6 @@ protected:
         NamesHolder::ResetForTests();
         PrefabsAndTextures::ResetForTests();
         ObjectPools::ResetForTests();
-        BattleLinks::Clear();
         BattleData::InitiateAndNullifyData();
         BattleData::battleIsActive = true;
         BattleData::numberOfColumns = BattleData::numberOfRows = 112;
@@ -34,7 +32,6 @@ protected:
     }
     void TearDown() override {
         for (const auto& p : registered_) engine::Templates::Unregister(p);
-        BattleLinks::Clear();
         WorldFixture::TearDown();
     }
 

@@ -2,7 +2,6 @@
 // The whole menu scene, built as the program builds it, on a phone-sized screen.
 #include <string>
 
-#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Menu/ManMenuAndButtons/MenuManager.h"
 #include "MenuLayout.h"

@@ -10,6 +10,7 @@
 #include "Menu/GlobalMap/LevelButton.h"
 #include "Menu/GlobalMap/LevelSettingsScreen.h"
 #include "Menu/GlobalMap/LoadGameOrStartNewScreen.h"
+#include "Menu/GlobalMap/Sandbox/SandboxMapEditor3.h"
 #include "Scripts/Menu/CampaignMenuFixture.h"
 #include "engine/io/Files.h"
 #include "engine/io/NrbfBinder.h"
@@ -108,18 +109,21 @@ TEST_F(LevelSettingsTest, EachBattleTypeShowsItsOwnSideChoiceAndOnlyAnOpponentBr
 }
 
 TEST_F(LevelSettingsTest, BackLeadsToTheMapOrForTheSandboxToItsLastEditorPage) {
-    int editorPages = 0;
-    BattleLinks::initiateSandboxMapEditor3 = [&] { ++editorPages; };
     Show(&NamesHolder::LevelSettingsScreen);
     Settings()->ShowLevelSettingsScreen(0);
     Tap(Find("BackButton"));
     Fade();
     EXPECT_TRUE(Shown(&NamesHolder::globalMapScreen));
-    EXPECT_EQ(editorPages, 0);
+    EXPECT_FALSE(Shown(&NamesHolder::SandboxMapEditor3Screen));
     Show(&NamesHolder::LevelSettingsScreen);
     Settings()->ShowLevelSettingsScreen(99);
-    Settings()->ClickOnBackButton();
-    EXPECT_EQ(editorPages, 1);
+    Tap(Find("BackButton"));
+    Fade();
+    EXPECT_TRUE(Shown(&NamesHolder::SandboxMapEditor3Screen));
+    EXPECT_FALSE(Shown(&NamesHolder::LevelSettingsScreen));
+    // The page opened from its files: a blank land, sized for the field.
+    ASSERT_NE(SandboxMapEditor3::OfTheScene(), nullptr);
+    EXPECT_EQ(SandboxMapEditor3::OfTheScene()->landTypeArray.Columns(), 112);
 }
 
 // A battle left through the quit panel is saved; its level then offers to continue it, and the

@@ -8,7 +8,6 @@
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Camera/CameraAspectScript.h"
 #include "Camera/ScreenParameters.h"
-#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Menu/GlobalMap/GlobalMap.h"
 #include "Menu/LanguageScreen/TranslationData.h"
@@ -49,7 +48,6 @@ protected:
         SoundAndMusic::ResetForTests();
         CameraAspectScript::ResetForTests();
         AudioMixerGroup::ResetAll();
-        BattleLinks::Clear();
         Input::Reset();
         Input::Install();
         Platform::SetLinksEnabled(false);
@@ -58,7 +56,6 @@ protected:
         Screen::SetSafeInsets(0, 0);
     }
     void TearDown() override {
-        BattleLinks::Clear();
         Input::Reset();
         Platform::ClearQuitRequest();
         WorldFixture::TearDown();
@@ -248,8 +245,10 @@ TEST_F(NavigationTest, MainMenuButtonsReachTheirScreensThroughTaps) {
         const char* button;
         NamesHolder::ObjectRef NamesHolder::*screen;
         const char* backButton;
+        // The sandbox's first page leads back to the campaign map, whose back button is the way home.
+        const char* thenBackButton = nullptr;
     } cases[] = {{"PlayButton", &NamesHolder::globalMapScreen, "BackButton"},
-                 {"SandboxButton", &NamesHolder::SandboxMapEditor1Screen, "BackButton"},
+                 {"SandboxButton", &NamesHolder::SandboxMapEditor1Screen, "BackButton", "BackButton"},
                  {"CreditsButton", &NamesHolder::creditsScreen, "BackButton"},
                  {"PreferencesButton", &NamesHolder::preferencesPanel, "BackButton"},
                  {"RateButton", &NamesHolder::rateGamePanel, "NoButton"},
@@ -262,6 +261,11 @@ TEST_F(NavigationTest, MainMenuButtonsReachTheirScreensThroughTaps) {
         Tap(c.backButton);
         Fade();
         EXPECT_FALSE(Shown(c.screen));
+        if (c.thenBackButton) {
+            EXPECT_TRUE(Shown(&NamesHolder::globalMapScreen));
+            Tap(c.thenBackButton);
+            Fade();
+        }
         EXPECT_TRUE(Shown(&NamesHolder::mainMenuScreen));
     }
     // The no answer stops the question coming back.

@@ -4,7 +4,6 @@
 #include "Animations/BlackObjectForTransitions.h"
 #include "Camera/CameraAspectScript.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Menu/LanguageScreen/LanguagePanel.h"
 #include "Menu/LanguageScreen/TranslationData.h"
@@ -59,7 +58,6 @@ protected:
         SoundAndMusic::ResetForTests();
         CameraAspectScript::ResetForTests();
         AudioMixerGroup::ResetAll();
-        BattleLinks::Clear();
         Input::Reset();
     }
     static NamesHolder* Names() { return NamesHolder::Instance(); }

@@ -11,7 +11,6 @@
 #include "Battle/UI/SelectionBrackets.h"
 #include "Battle/UI/SignsToObjects/SignToItem.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/ColorStaticData.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Graphics/Graphics1.h"

@@ -6,7 +6,6 @@
 #include "Battle/Items/Buildings/Building.h"
 #include "Battle/Menu/Buildings/BuildingUIPanel.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "NamesHolder.h"
 #include "engine/core/Log.h"
 

@@ -2,7 +2,6 @@
 
 #include "Battle/UI/TopPanel/SpeedButtonsGroup.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 
 void SpeedTimeContainer::AddToListOfContainersAndRegister() {

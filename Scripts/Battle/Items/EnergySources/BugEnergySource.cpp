@@ -1,7 +1,6 @@
 #include "Battle/Items/EnergySources/BugEnergySource.h"
 
 #include "Battle/UI/SelectionBrackets.h"
-#include "Data/BattleLinks.h"
 #include "Data/PrefabsAndTextures.h"
 
 void BugEnergySource::CreateItemDataAndSetItToDefaultValues() {

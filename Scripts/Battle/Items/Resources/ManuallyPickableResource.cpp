@@ -7,7 +7,6 @@
 #include "Battle/UI/ResourceRewardText.h"
 #include "Battle/UI/SelectionBrackets.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/ObjectPools.h"
 #include "Data/PrefabsAndTextures.h"
 #include "NamesHolder.h"

@@ -17,7 +17,6 @@
 #include "Camera/ScreenParameters.h"
 #include "Data/BaseStaticData.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/ColorStaticData.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/UnitStaticData.h"

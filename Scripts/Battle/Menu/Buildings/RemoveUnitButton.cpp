@@ -8,7 +8,6 @@
 #include "Battle/Menu/Buildings/BuildingUIPanel.h"
 #include "Battle/Menu/PanelTexts.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/ColorStaticData.h"
 
 void RemoveUnitButton::ShowButton(Faction faction, BaseScript* base, int slot) {

@@ -8,7 +8,6 @@
 #include "Battle/Menu/Buildings/UnitOrArtifactButtonForSelection.h"
 #include "Battle/Menu/PanelTexts.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/ColorStaticData.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/UnitStaticData.h"

@@ -5,7 +5,6 @@
 #include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
 #include "engine/core/Log.h"

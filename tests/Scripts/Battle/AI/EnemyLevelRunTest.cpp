@@ -36,7 +36,6 @@
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "BattleLayout.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"

@@ -9,6 +9,8 @@
 #include "Battle/Items/Resources/ManuallyPickableResource.h"
 #include "FieldResourceTemplates.h"
 #include "InputFixture.h"
+#include "Menu/GlobalMap/Sandbox/SandboxBattlePanel.h"
+#include "Menu/GlobalMap/Sandbox/SandboxUnitsPanel.h"
 #include "Menu/Messages/Messages.h"
 #include "engine/core/Log.h"
 
@@ -116,11 +118,10 @@ TEST_F(TapRoutingTest, APowerGetsTheTapPointAndTheBuildingEvenUnderTheFog) {
 
 TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) {
     std::vector<std::pair<Faction, Vec3>> created;
-    int count = 3;
-    BattleLinks::sandboxBonusType = [] { return BattleLinks::sandboxBonusCREATE_UNIT; };
-    BattleLinks::sandboxUnitsChoice = [&] {
-        return BattleLinks::SandboxUnitsChoice{count, Faction::ROBOT, UnitType::ANT_LOADER};
-    };
+    SandboxBattlePanel::sandboxBonusType = SandboxBonusType::CREATE_UNIT;
+    SandboxUnitsPanel::chosenFaction = Faction::ROBOT;
+    SandboxUnitsPanel::chosenUnitType = UnitType::ANT_LOADER;
+    SandboxUnitsPanel::numberOfUnitsCreatedOnTap = 3;
     for (int m = 0; m < 3; ++m)
         RegisterBuilder(PrefabsAndTextures::Paths::UnitPrefab(Faction::ROBOT, UnitType::ANT_LOADER, m),
                         [](engine::GameObject* parent) {
@@ -145,24 +146,23 @@ TEST_F(TapRoutingTest, SandboxUnitsAreCreatedAroundTheTapEachInItsOwnDirection) 
     }
     EXPECT_NE(created[0].second, created[1].second);
     for (int n : {0, -2}) {
-        count = n;
+        SandboxUnitsPanel::numberOfUnitsCreatedOnTap = n;
         TapAt(0, 0);
         collect();
         EXPECT_EQ(created.size(), 3u) << n;
     }
     // Change sides and extra resources work by buttons: taps on the field do nothing.
-    count = 3;
-    for (int32_t bonus :
-         {BattleLinks::sandboxBonusCHANGE_SIDES, BattleLinks::sandboxBonusINCREASE_RESOURCE}) {
-        BattleLinks::sandboxBonusType = [bonus] { return bonus; };
+    SandboxUnitsPanel::numberOfUnitsCreatedOnTap = 3;
+    for (SandboxBonusType bonus : {SandboxBonusType::CHANGE_SIDES, SandboxBonusType::INCREASE_RESOURCE}) {
+        SandboxBattlePanel::sandboxBonusType = bonus;
         TapAt(0, 0);
         collect();
-        EXPECT_EQ(created.size(), 3u) << bonus;
+        EXPECT_EQ(created.size(), 3u) << static_cast<int>(bonus);
     }
 }
 
 TEST_F(TapRoutingTest, SandboxDestroyKillsTheUnitFirstAndBlamesTheRightSide) {
-    BattleLinks::sandboxBonusType = [] { return BattleLinks::sandboxBonusDETROY_ITEM; };
+    SandboxBattlePanel::sandboxBonusType = SandboxBonusType::DETROY_ITEM;
     TapTarget* building = Target(BattleData::listOfBuildings, {0, 0, 0}, Faction::ANT);
     TapTarget* unit = Target(BattleData::listOfRobots, {1.5f, 0, 0}, Faction::ROBOT);
     TapTarget* own = Target(BattleData::listOfAnts, {10, 0, 0}, Faction::ANT);
@@ -182,7 +182,7 @@ TEST_F(TapRoutingTest, SandboxDestroyKillsTheUnitFirstAndBlamesTheRightSide) {
 }
 
 TEST_F(TapRoutingTest, SandboxDestroyOnAnEmptySpotTakesTheFieldResourceAndRedrawsTheCell) {
-    BattleLinks::sandboxBonusType = [] { return BattleLinks::sandboxBonusDETROY_ITEM; };
+    SandboxBattlePanel::sandboxBonusType = SandboxBonusType::DETROY_ITEM;
     // The field-resource manager with one energy cell; the land functions show what was redrawn.
     auto* field = GameObject::Create("FieldResources")->AddComponent<FieldResources>();
     field->fieldResourcesData = std::make_shared<FieldResourcesData>();
@@ -241,22 +241,26 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
     GameObject* unitPanel = Holder(&NamesHolder::battleScreenUnitContolPanel, "UnitPanel");
     std::string calls;
     RecordingPowersHolder::Install()->onDeselect = [&] { calls += "power "; };
-    BattleLinks::turnOffAllSandboxPanels = [&] { calls += "sandbox "; };
+    // The sandbox row with its resources panel open: turning the sandbox panels off closes it.
+    GameObject* sandboxRow = Holder(&NamesHolder::SandboxBattlePanel, "SandboxRow");
+    auto* row = sandboxRow->AddComponent<SandboxBattlePanel>();
+    GameObject* resourcesPanel = GameObject::Create("SandboxResources", sandboxRow);
+    row->sandboxResourcesPanel = resourcesPanel;
     TapTarget* unit = Target(BattleData::listOfAnts, {0, 0, 0}, Faction::ANT);
 
     using S = PlayerInputState;
     struct Case {
         S from, to;
         std::string calls;
-        bool unitReleased, cancelShown, buildingPanelShown, messageHidden;
+        bool sandboxPanelsTurnedOff, unitReleased, cancelShown, buildingPanelShown, messageHidden;
     };
     for (const Case& c : {
-             Case{S::MANUALLY_CONTROLLING_UNIT, S::NORMAL, "power sandbox ", true, false, true, true},
-             Case{S::NORMAL, S::MANUALLY_CONTROLLING_UNIT, "sandbox power ", false, false, false, false},
-             Case{S::NORMAL, S::WAITING_TO_EXECUTE_SELECTED_POWER, "sandbox ", true, true, false, false},
-             Case{S::NORMAL, S::WAITING_TO_APPLY_SANDBOX_BONUS, "power ", true, true, false, false},
-             Case{S::WAITING_TO_APPLY_SANDBOX_BONUS, S::WAITING_TO_APPLY_SANDBOX_BONUS, "", false, true,
-                  false, false},
+             Case{S::MANUALLY_CONTROLLING_UNIT, S::NORMAL, "power ", true, true, false, true, true},
+             Case{S::NORMAL, S::MANUALLY_CONTROLLING_UNIT, "power ", true, false, false, false, false},
+             Case{S::NORMAL, S::WAITING_TO_EXECUTE_SELECTED_POWER, "", true, true, true, false, false},
+             Case{S::NORMAL, S::WAITING_TO_APPLY_SANDBOX_BONUS, "power ", false, true, true, false, false},
+             Case{S::WAITING_TO_APPLY_SANDBOX_BONUS, S::WAITING_TO_APPLY_SANDBOX_BONUS, "", false, false,
+                  true, false, false},
          }) {
         BattleData::playerInputState = c.from;  // the starting point, set up by hand
         BattleData::unitThatIsCurrentlyUnderManualControl = unit->gameObject();
@@ -266,11 +270,13 @@ TEST_F(TapRoutingTest, EachStateChangeTidiesUpWhatTheOtherStatesHadOpen) {
         buildingPanel->SetActive(false);
         // A message armed without a timer: only the way back to NORMAL takes it away.
         Messages::Instance()->currentMessageState = MessageState::MessageIsShowing;
+        resourcesPanel->SetActive(true);
         calls.clear();
         InputStatesChanger::ChageInputStateToThis(c.to);
         const std::string label = std::to_string(int(c.from)) + "->" + std::to_string(int(c.to));
         EXPECT_EQ(BattleData::playerInputState, c.to) << label;
         EXPECT_EQ(calls, c.calls) << label;
+        EXPECT_EQ(!resourcesPanel->activeSelf(), c.sandboxPanelsTurnedOff) << label;
         EXPECT_EQ(BattleData::unitThatIsCurrentlyUnderManualControl.get() == nullptr, c.unitReleased)
             << label;
         EXPECT_EQ(BattleData::itemOntheFieldThatIsCurrentlySelectedByTap.get() == nullptr, c.unitReleased)

@@ -92,7 +92,6 @@ TEST_F(BattleLevelCreatorTest, EveryLevelOnEveryDifficultyIsCreatedAndTornDownCl
             // The accounts as creation leaves them: the opponent spends from its first second on. Frames(2);
             for (const std::string& line : log.Lines())
                 EXPECT_EQ(line.rfind("ERROR", 0), std::string::npos) << line;
-            EXPECT_TRUE(log.ContainsSubstring("Battle links still unset"));
 
             const Faction enemy = BattleData::enemyAIFaction;
             const int second = level <= 1 ? 50 : d == Difficulty::HARD ? 0 : 10;

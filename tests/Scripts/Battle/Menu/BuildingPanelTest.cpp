@@ -10,7 +10,6 @@
 #include "Battle/Menu/InfoPanels/BuildingInfoPanel.h"
 #include "Battle/Menu/InfoPanels/UnitOrArtifactInfoPanel.h"
 #include "BuildingPanelFixture.h"
-#include "Data/BattleLinks.h"
 #include "Data/ColorStaticData.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Menu/LanguageScreen/TranslationData.h"

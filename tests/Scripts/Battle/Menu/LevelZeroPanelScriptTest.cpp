@@ -8,7 +8,6 @@
 #include "Battle/Menu/Buildings/AddNewUnitButton.h"
 #include "Battle/Menu/Buildings/RemoveUnitButton.h"
 #include "BuildingPanelFixture.h"
-#include "Data/BattleLinks.h"
 #include "Menu/Messages/MessagePanel.h"
 #include "Menu/Messages/Messages.h"
 #include "engine/render/TextLabel.h"

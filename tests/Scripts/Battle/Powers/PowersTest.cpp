@@ -15,7 +15,6 @@
 #include "Battle/Powers/PowersHolder.h"
 #include "Battle/Powers/PowersImplementation.h"
 #include "Battle/Powers/SelectPowerPanel.h"
-#include "Data/BattleLinks.h"
 #include "Data/FieldGeometry.h"
 #include "Data/ResourceStaticData.h"
 #include "Scripts/Battle/Menu/BattleSceneFixture.h"

@@ -17,7 +17,6 @@
 #include "Battle/UI/SignsToObjects/SignToBase.h"
 #include "Data/BaseStaticData.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/ObjectPools.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/SaveLoad/GameData.h"

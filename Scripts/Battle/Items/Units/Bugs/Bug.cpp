@@ -3,7 +3,6 @@
 #include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -9,7 +9,6 @@
 #include "Battle/Items/Units/MovementAndSprites/Sprites/UnitDeadSprite.h"
 #include "Battle/Items/Units/MovementAndSprites/Sprites/UnitSprites.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/ColorStaticData.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/UnitStaticData.h"

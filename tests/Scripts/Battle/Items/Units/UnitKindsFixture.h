@@ -8,7 +8,6 @@
 #include "Battle/Items/Units/Generic/ClosestResourcesFinder.h"
 #include "Battle/Items/Units/Generic/ClosestUnitsFinder.h"
 #include "Battle/Items/Units/MovementAndSprites/Movement/AntMovement.h"
-#include "Data/BattleLinks.h"
 #include "Data/UnitStaticData.h"
 #include "Scripts/Battle/Items/Buildings/BuildingsFixture.h"
 

@@ -6,7 +6,6 @@
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/Items/Units/MovementAndSprites/Sprites/UnitSprites.h"
 #include "Data/BattleData.h"
-#include "Data/BattleLinks.h"
 #include "Data/UnitStaticData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -1,0 +1,688 @@
+#include "SandboxLayout.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "Battle/ButtonThatCancelsPowerOrSandboxBonus.h"
+#include "Camera/ScreenParameters.h"
+#include "Data/PrefabsAndTextures.h"
+#include "Menu/GlobalMap/Sandbox/NoEnemiesWarningPanel.h"
+#include "Menu/GlobalMap/Sandbox/SandboxBattlePanel.h"
+#include "Menu/GlobalMap/Sandbox/SandboxCanvasZoom.h"
+#include "Menu/GlobalMap/Sandbox/SandboxChangeSidesPanel.h"
+#include "Menu/GlobalMap/Sandbox/SandboxMapEditor1.h"
+#include "Menu/GlobalMap/Sandbox/SandboxMapEditor2.h"
+#include "Menu/GlobalMap/Sandbox/SandboxMapEditor3.h"
+#include "Menu/GlobalMap/Sandbox/SandboxMapUV.h"
+#include "Menu/GlobalMap/Sandbox/SandboxResourcesPanel.h"
+#include "Menu/GlobalMap/Sandbox/SandboxUnitsPanel.h"
+#include "MenuWidgets.h"
+#include "Text/Wrapping.h"
+#include "engine/render/MeshRenderer.h"
+
+using namespace engine;
+
+namespace scene {
+namespace {
+
+using namespace widgets;
+
+// The editor's board: flat, so that the covers around the zoomed picture do not show.
+constexpr Color kBoard{0.09f, 0.20f, 0.28f, 1};
+constexpr Color kToolButton{0.80f, 0.86f, 0.90f, 1};
+constexpr Vec3 kPictureCentre{0, -2.83f, 2};
+constexpr float kToolRowY = 7.15f;
+constexpr float kBrushRowY = 5.2f;
+constexpr float kToolButtonScale = 0.72f;
+
+// Hands a pointer's press and release on a tap area to the page.
+class PointerHandle : public Behaviour {
+public:
+    std::function<void()> onDown;
+    std::function<void()> onUp;
+    void OnPointerDown(const PointerEventData&) override {
+        if (onDown) onDown();
+    }
+    void OnPointerUp(const PointerEventData&) override {
+        if (onUp) onUp();
+    }
+};
+
+// Keeps a battle column a fixed distance from the right edge of the view, whatever the screen's shape.
+class KeepAtTheRightEdge : public Behaviour {
+public:
+    float distanceFromTheEdge = 1.4f;
+    void OnEnable() override { Place(); }
+    void Update() override { Place(); }
+
+private:
+    void Place() {
+        const Vec3 p = transform().localPosition();
+        transform().SetLocalPosition(
+            {ScreenParameters::distanceFromTheCenterOfTheScreenToTheRightOrLeftBorder() - distanceFromTheEdge,
+             p.y, p.z});
+    }
+};
+
+std::shared_ptr<const engine::Sprite> SandboxArt(const std::string& name) {
+    auto s = Assets::LoadSprite("Textures/UI/Sandbox/" + name);
+    if (!s)
+        Log::Write("WARNING! sandbox art \"Textures/UI/Sandbox/" + name + "\" is missing; drawn without it");
+    return s;
+}
+
+std::shared_ptr<const engine::Sprite> BattleArt(const std::string& name) {
+    auto s = Assets::LoadSprite("Textures/UI/Battle/" + name);
+    if (!s)
+        Log::Write("WARNING! battle art \"Textures/UI/Battle/" + name + "\" is missing; drawn without it");
+    return s;
+}
+
+std::shared_ptr<const engine::Sprite> CatalogueSprite(const std::string& path) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    return catalogue ? catalogue->GetThisSprite(path) : nullptr;
+}
+
+GameObject* Rectangle(GameObject* parent, const char* name, Vec3 centre, Vec2 size, Color color) {
+    GameObject* g = Make(name, parent, centre);
+    Sprite(g, WhiteSquare(), color);
+    g->transform().SetLocalScale({size.x, size.y, 1});
+    return g;
+}
+
+// A round button with an icon; the icon is scaled to its art's size.
+GameObject* ToolButton(GameObject* parent, const std::string& name, Vec3 local,
+                       std::shared_ptr<const engine::Sprite> icon, Color iconColor, float iconScale,
+                       std::function<void()> onClick) {
+    GameObject* b = Make(name, parent, local);
+    Sprite(b, Art("RoundButton"), kToolButton);
+    b->transform().SetLocalScale({kToolButtonScale, kToolButtonScale, 1});
+    b->AddComponent<CircleCollider2D>()->radius = 1.25f;
+    b->AddComponent<MenuButton>()->onClick = std::move(onClick);
+    GameObject* i = Make("Icon", b, {0, 0.16f, -0.1f});
+    Sprite(i, std::move(icon), iconColor);
+    i->transform().SetLocalScale({iconScale, iconScale, 1});
+    return b;
+}
+
+GameObject* SelectionFrame(GameObject* parent) {
+    GameObject* f = Make("SelectionFrame", parent, {0, kToolRowY, 0.5f});
+    Sprite(f, Art("RoundButton"), kGold);
+    f->transform().SetLocalScale({kToolButtonScale * 1.18f, kToolButtonScale * 1.18f, 1});
+    return f;
+}
+
+float ToolX(int index, int count) {
+    return (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * 2.6f;
+}
+
+struct EditorPage {
+    GameObject* root = nullptr;
+    SandboxCanvasZoom* canvas = nullptr;
+    GameObject* drawingArea = nullptr;
+};
+
+// A page: the board, its title, the framed picture with its covers and tap area, and the two page
+// buttons at the bottom.
+EditorPage BuildPage(const std::string& name, const std::string& subtitleCode, std::function<void()> back,
+                     std::function<void()> forward) {
+    EditorPage page;
+    GameObject* s = ScreenRoot(name);
+    page.root = s;
+    Rectangle(s, "Board", {0, 0, 20}, {400, 400}, kBoard);
+
+    GameObject* title = Title(s, "sandbox");
+    title->GetComponent<MenuUITopElement>()->distanceInWorldPointsFromTop = 2.2f;
+    if (auto* t = title->GetComponent<TextLabel>()) t->characterSize *= 0.85f;
+    GameObject* subtitle = Make("Subtitle", title, {0, -1.2f, 0});
+    TranslatedLabel(subtitle, subtitleCode, 0.7f, Color::White(), TextController111::TextType::common);
+
+    // The picture, zoomed by the wheel inside its frame.
+    GameObject* canvasObject = Make("Canvas", s, kPictureCentre);
+    page.canvas = canvasObject->AddComponent<SandboxCanvasZoom>();
+    page.canvas->restLocalPosition = kPictureCentre;
+    // What lies outside the frame is covered, so a zoomed picture stays inside it.
+    const float h = SandboxCanvasZoom::pictureHalfSize, cx = kPictureCentre.x, cy = kPictureCentre.y;
+    constexpr float far = 200;
+    Rectangle(s, "CoverTop", {cx, cy + h + far / 2, 1.5f}, {2 * far, far}, kBoard);
+    Rectangle(s, "CoverBottom", {cx, cy - h - far / 2, 1.5f}, {2 * far, far}, kBoard);
+    Rectangle(s, "CoverLeft", {cx - h - far / 2, cy, 1.5f}, {far, 2 * h}, kBoard);
+    Rectangle(s, "CoverRight", {cx + h + far / 2, cy, 1.5f}, {far, 2 * h}, kBoard);
+    constexpr float edge = 0.16f;
+    Rectangle(s, "FrameTop", {cx, cy + h + edge / 2, 1.2f}, {2 * h + 2 * edge, edge}, kInk);
+    Rectangle(s, "FrameBottom", {cx, cy - h - edge / 2, 1.2f}, {2 * h + 2 * edge, edge}, kInk);
+    Rectangle(s, "FrameLeft", {cx - h - edge / 2, cy, 1.2f}, {edge, 2 * h}, kInk);
+    Rectangle(s, "FrameRight", {cx + h + edge / 2, cy, 1.2f}, {edge, 2 * h}, kInk);
+
+    page.drawingArea = Make("DrawingArea", s, {cx, cy, 1});
+    page.drawingArea->AddComponent<BoxCollider2D>()->size = {2 * h, 2 * h};
+
+    GameObject* bottom = Make("PageButtons", s, {0, 0, -0.1f});
+    bottom->AddComponent<MenuUIBottomElement>()->distanceInWorldPointsFromBottom = 2.2f;
+    WideButton(bottom, "BackButton", {-3.1f, 0, 0}, kBlue, "back", std::move(back), 0.72f);
+    WideButton(bottom, "ForwardButton", {3.1f, 0, 0}, kPlayGreen, "next", std::move(forward), 0.72f);
+    return page;
+}
+
+SandboxMapUV* Picture(GameObject* canvas, const char* name, float z) {
+    GameObject* holder = Make(name, canvas, {0, 0, z});
+    auto* uv = holder->AddComponent<SandboxMapUV>();
+    GameObject* mesh = Make("Mesh", holder, {0, 0, 0});
+    auto* renderer = mesh->AddComponent<MeshRenderer>();
+    renderer->texture = Assets::LoadTexture("Textures/UI/Sandbox/SandboxMapAtlas");
+    if (!renderer->texture)
+        Log::Write("WARNING! the sandbox map atlas is missing; the picture is drawn without it");
+    renderer->quadUvInsetTexels = 0.5f;
+    uv->meshObject = mesh;
+    uv->meshFilter = renderer;
+    return uv;
+}
+
+// The brush row of the painting pages: the size slider (track from world x -6.58 to -0.58), the
+// brush preview and the undo button.
+template <class Page>
+void BrushRow(GameObject* s, Page* page) {
+    Ref<Page> ref(page);
+    GameObject* row =
+        Make("BrushSizeSliderRow", s, {SandboxMapEditorBrush::sliderCentreX, kBrushRowY, -0.2f});
+    Rectangle(row, "Track", {0, 0, 0}, {2 * SandboxMapEditorBrush::sliderHalfLength, 0.2f}, {1, 1, 1, 0.35f});
+    GameObject* hit = Make("TrackArea", row, {0, 0, -0.05f});
+    hit->AddComponent<BoxCollider2D>()->size = {2 * SandboxMapEditorBrush::sliderHalfLength + 0.8f, 1.3f};
+    auto handle = [ref](PointerHandle* h) {
+        h->onDown = [ref] {
+            if (ref) ref->LandBrushSizeSliderClicked();
+        };
+        h->onUp = [ref] {
+            if (ref) ref->LandBrushSizeSliderUnClicked();
+        };
+    };
+    handle(hit->AddComponent<PointerHandle>());
+    GameObject* knob = Make("BrushSizeSlider", row, {0, 0, -0.2f});
+    Sprite(knob, Art("RoundButton"), kTeal);
+    knob->transform().SetLocalScale({0.42f, 0.42f, 1});
+    knob->AddComponent<CircleCollider2D>()->radius = 1.25f;
+    handle(knob->AddComponent<PointerHandle>());
+    page->brushSizeSlider = knob;
+
+    GameObject* brush = Make("Brush", s, {1.3f, kBrushRowY, -0.2f});
+    page->brushSprite = Sprite(brush, SandboxArt("BrushCircle"));
+    page->brushObject = brush;
+
+    page->undoButton = ToolButton(s, "UndoButton", {5.6f, kBrushRowY, -0.5f}, SandboxArt("UndoIcon"),
+                                  Color::White(), 1.1f, [ref] {
+                                      if (ref) ref->ClickOnUndo();
+                                  });
+    page->undoButton->transform().SetLocalScale({0.55f, 0.55f, 1});
+}
+
+void DrawingAreaHandlers(GameObject* area, std::function<void()> down, std::function<void()> up) {
+    auto* h = area->AddComponent<PointerHandle>();
+    h->onDown = std::move(down);
+    h->onUp = std::move(up);
+}
+
+void BuildPage1(NamesHolder* names) {
+    EditorPage page = BuildPage(
+        "SandboxMapEditor1Screen", "sandboxLandTitle",
+        [] {
+            if (auto* p = SandboxMapEditor1::OfTheScene()) p->ClickBack();
+        },
+        [] {
+            if (auto* p = SandboxMapEditor1::OfTheScene()) p->ClickForward();
+        });
+    auto* editor = page.root->AddComponent<SandboxMapEditor1>();
+    Ref<SandboxMapEditor1> ref(editor);
+    editor->canvas = page.canvas;
+    editor->sandboxMapUV = Picture(page.canvas->gameObject(), "LandPicture", 0);
+    DrawingAreaHandlers(
+        page.drawingArea,
+        [ref] {
+            if (ref) ref->DrawingAreaClicked();
+        },
+        [ref] {
+            if (ref) ref->DrawingAreaUnClicked();
+        });
+    const std::array<std::function<void()>, 4> clicks{[ref] {
+                                                          if (ref) ref->ClickOnLand0();
+                                                      },
+                                                      [ref] {
+                                                          if (ref) ref->ClickOnLand1();
+                                                      },
+                                                      [ref] {
+                                                          if (ref) ref->ClickOnLand2();
+                                                      },
+                                                      [ref] {
+                                                          if (ref) ref->ClickOnLand3();
+                                                      }};
+    for (int i = 0; i < 4; ++i)
+        editor->buttonsArray[static_cast<std::size_t>(i)] =
+            ToolButton(page.root, "LandButton" + std::to_string(i), {ToolX(i, 4), kToolRowY, -0.5f},
+                       SandboxArt("LandIcon" + std::to_string(i)), Color::White(), 1.6f,
+                       clicks[static_cast<std::size_t>(i)]);
+    editor->selectionFrame = SelectionFrame(page.root);
+    BrushRow(page.root, editor);
+    names->SandboxMapEditor1Screen = page.root;
+}
+
+void BuildPage2(NamesHolder* names) {
+    EditorPage page = BuildPage(
+        "SandboxMapEditor2Screen", "sandboxBasesTitle",
+        [] {
+            if (auto* p = SandboxMapEditor2::OfTheScene()) p->ClickBack();
+        },
+        [] {
+            if (auto* p = SandboxMapEditor2::OfTheScene()) p->ClickForward();
+        });
+    auto* editor = page.root->AddComponent<SandboxMapEditor2>();
+    Ref<SandboxMapEditor2> ref(editor);
+    editor->canvas = page.canvas;
+    editor->sandboxMapUV = Picture(page.canvas->gameObject(), "LandPicture", 0);
+    editor->buildingAndBugSpawnObjectsHolder = Make("Markers", page.canvas->gameObject(), {0, 0, -0.1f});
+    DrawingAreaHandlers(
+        page.drawingArea,
+        [ref] {
+            if (ref) ref->DrawingAreaClicked();
+        },
+        nullptr);
+    struct Tool {
+        const char* name;
+        std::shared_ptr<const engine::Sprite> icon;
+        float scale;
+        std::function<void()> click;
+    };
+    const std::array<Tool, 5> tools{{
+        {"AntBaseButton", CatalogueSprite("Textures/UI/AntsIcon"), 2.2f,
+         [ref] {
+             if (ref) ref->ClickOnAnts();
+         }},
+        {"RobotBaseButton", CatalogueSprite("Textures/UI/RobotsIcon"), 2.2f,
+         [ref] {
+             if (ref) ref->ClickOnRobots();
+         }},
+        {"NeutralBaseButton", CatalogueSprite("Textures/Buildings/Base/Base_BUG_TOP"), 1.1f,
+         [ref] {
+             if (ref) ref->ClickOnNeutralBase();
+         }},
+        {"BugSpawnButton", CatalogueSprite("Textures/UI/BugIcon2"), 2.2f,
+         [ref] {
+             if (ref) ref->ClickOnBugSpawn();
+         }},
+        {"DeleteButton", SandboxArt("EraserIcon"), 1.6f,
+         [ref] {
+             if (ref) ref->ClickOnDeleteButton();
+         }},
+    }};
+    for (int i = 0; i < 5; ++i) {
+        const Tool& t = tools[static_cast<std::size_t>(i)];
+        editor->buttonsArray[static_cast<std::size_t>(i)] = ToolButton(
+            page.root, t.name, {ToolX(i, 5), kToolRowY, -0.5f}, t.icon, Color::White(), t.scale, t.click);
+    }
+    editor->selectionFrame = SelectionFrame(page.root);
+    GameObject* type = Make("BattleType", page.root, {-1.0f, kBrushRowY, -0.2f});
+    editor->battleTypeTextMesh = Label(type, "", 0.8f, kGold);
+    editor->undoButton = ToolButton(page.root, "UndoButton", {5.6f, kBrushRowY, -0.5f},
+                                    SandboxArt("UndoIcon"), Color::White(), 1.1f, [ref] {
+                                        if (ref) ref->ClickOnUndo();
+                                    });
+    editor->undoButton->transform().SetLocalScale({0.55f, 0.55f, 1});
+    names->SandboxMapEditor2Screen = page.root;
+
+    // Over page 2: a dimmer that swallows taps, the question and the two answers.
+    GameObject* warning = ScreenRoot("SandboxMapEditorNoEnemiesWarningPanel", {0, 0, -20});
+    auto* panel = warning->AddComponent<NoEnemiesWarningPanel>();
+    Rectangle(warning, "Dimmer", {0, 0, 1}, {300, 300}, {0, 0, 0, 0.55f})
+        ->AddComponent<BoxCollider2D>()
+        ->size = {1, 1};
+    Sprite(Make("Panel", warning, {0, 0, 0.5f}), Art("Panel"));
+    GameObject* question = Make("Question", warning, {0, 1.3f, -0.1f});
+    TranslatedLabel(question, "noEnemiesWarning", 0.75f, Color::White(), TextController111::TextType::common);
+    question->AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = 26;
+    Ref<NoEnemiesWarningPanel> pr(panel);
+    WideButton(
+        warning, "YesButton", {-3.1f, -2.2f, -0.2f}, kPlayGreen, "yes",
+        [pr] {
+            if (pr) pr->ClickYesButton();
+        },
+        0.72f);
+    WideButton(
+        warning, "NoButton", {3.1f, -2.2f, -0.2f}, kBlue, "no",
+        [pr] {
+            if (pr) pr->ClickNoButton();
+        },
+        0.72f);
+    names->SandboxMapEditorNoEnemiesWarningPanel = warning;
+}
+
+void BuildPage3(NamesHolder* names) {
+    EditorPage page = BuildPage(
+        "SandboxMapEditor3Screen", "sandboxResourcesTitle",
+        [] {
+            if (auto* p = SandboxMapEditor3::OfTheScene()) p->ClickBack();
+        },
+        [] {
+            if (auto* p = SandboxMapEditor3::OfTheScene()) p->ClickForward();
+        });
+    auto* editor = page.root->AddComponent<SandboxMapEditor3>();
+    Ref<SandboxMapEditor3> ref(editor);
+    editor->canvas = page.canvas;
+    editor->sandboxMapUV = Picture(page.canvas->gameObject(), "LandPicture", 0);
+    editor->sandboxResourcesUV = Picture(page.canvas->gameObject(), "ResourcesPicture", -0.05f);
+    editor->buildingAndBugSpawnObjectsHolder = Make("Markers", page.canvas->gameObject(), {0, 0, -0.1f});
+    DrawingAreaHandlers(
+        page.drawingArea,
+        [ref] {
+            if (ref) ref->DrawingAreaClicked();
+        },
+        [ref] {
+            if (ref) ref->DrawingAreaUnClicked();
+        });
+    const auto energy = CatalogueSprite("Textures/UI/ResourceIcon/ENERGY_icon");
+    struct Tool {
+        const char* name;
+        std::shared_ptr<const engine::Sprite> icon;
+        Color tint;
+        std::function<void()> click;
+    };
+    const std::array<Tool, 5> tools{{
+        {"LightEnergyButton", energy, Color::White(),
+         [ref] {
+             if (ref) ref->ClickOnLightEnergy();
+         }},
+        // The dark plant is the energy icon in its own darker green.
+        {"DarkEnergyButton",
+         energy,
+         {0.35f, 0.62f, 0.35f, 1},
+         [ref] {
+             if (ref) ref->ClickOnDarkEnergy();
+         }},
+        {"WaterButton", CatalogueSprite("Textures/UI/ResourceIcon/WATER_icon"), Color::White(),
+         [ref] {
+             if (ref) ref->ClickOnWater();
+         }},
+        {"OreButton", CatalogueSprite("Textures/UI/ResourceIcon/ORE_icon"), Color::White(),
+         [ref] {
+             if (ref) ref->ClickOnOre();
+         }},
+        {"DeleteButton", SandboxArt("EraserIcon"), Color::White(),
+         [ref] {
+             if (ref) ref->ClickOnDeleteButton();
+         }},
+    }};
+    for (int i = 0; i < 5; ++i) {
+        const Tool& t = tools[static_cast<std::size_t>(i)];
+        editor->buttonsArray[static_cast<std::size_t>(i)] =
+            ToolButton(page.root, t.name, {ToolX(i, 5), kToolRowY, -0.5f}, t.icon, t.tint, 1.6f, t.click);
+    }
+    editor->selectionFrame = SelectionFrame(page.root);
+    BrushRow(page.root, editor);
+    names->SandboxMapEditor3Screen = page.root;
+}
+
+// --- the battle side -------------------------------------------------------------------------------
+
+// A square battle button: the frame (tinted in the player's colours by its panel) and an icon.
+GameObject* BonusButton(GameObject* parent, const std::string& name, Vec3 local,
+                        std::shared_ptr<const engine::Sprite> icon, float iconScale,
+                        std::function<void()> onClick, engine::SpriteRenderer** frame = nullptr) {
+    GameObject* b = Make(name, parent, local);
+    engine::SpriteRenderer* f = Sprite(b, BattleArt("SandboxButtonFrame"));
+    if (frame) *frame = f;
+    b->transform().SetLocalScale({0.8f, 0.8f, 1});
+    b->AddComponent<BoxCollider2D>()->size = {2.4f, 2.4f};
+    b->AddComponent<MenuButton>()->onClick = std::move(onClick);
+    GameObject* i = Make("Icon", b, {0, 0.1f, -0.1f});
+    Sprite(i, std::move(icon));
+    i->transform().SetLocalScale({iconScale, iconScale, 1});
+    return b;
+}
+
+GameObject* ModalPanel(GameObject* parent, const char* name, Vec3 local, Vec2 size,
+                       engine::SpriteRenderer** background) {
+    GameObject* p = Make(name, parent, local);
+    // Built switched off, so that its labels read their texts when it is first shown.
+    p->SetActive(false);
+    // Taps meant for the field behind stop here.
+    Rectangle(p, "Dimmer", {0, 0, 1}, {300, 300}, {0, 0, 0, 0.45f})->AddComponent<BoxCollider2D>()->size = {
+        1, 1};
+    GameObject* back = Make("Background", p, {0, 0, 0.5f});
+    *background = Sprite(back, BattleArt("SandboxPanel"));
+    back->transform().SetLocalScale({size.x / 10.f, size.y / 10.f, 1});
+    return p;
+}
+
+void BuildResourcesPanel(GameObject* row, SandboxBattlePanel* main, float y) {
+    // Left of the row, below the message strip that asks for a resource while it is open.
+    GameObject* p = Make("SandboxResourcesPanel", row, {-7.9f, y, -0.3f});
+    auto* panel = p->AddComponent<SandboxResourcesPanel>();
+    Ref<SandboxResourcesPanel> ref(panel);
+    GameObject* back = Make("Background", p, {0, 0, 0.5f});
+    Sprite(back, BattleArt("SandboxPanel"), {0.1f, 0.16f, 0.2f, 0.85f});
+    back->transform().SetLocalScale({1.0f, 0.26f, 1});
+    struct Entry {
+        const char* name;
+        ResourceType type;
+        std::function<void()> press;
+    };
+    const std::array<Entry, 4> entries{{
+        {"GemButton", ResourceType::GEM,
+         [ref] {
+             if (ref) ref->PressCrystal();
+         }},
+        {"WaterButton", ResourceType::WATER,
+         [ref] {
+             if (ref) ref->PressWater();
+         }},
+        {"OreButton", ResourceType::ORE,
+         [ref] {
+             if (ref) ref->PressOre();
+         }},
+        {"EnergyButton", ResourceType::ENERGY,
+         [ref] {
+             if (ref) ref->PressEnergy();
+         }},
+    }};
+    for (int i = 0; i < 4; ++i) {
+        const Entry& e = entries[static_cast<std::size_t>(i)];
+        GameObject* b =
+            BonusButton(p, e.name, {-3.45f + 2.3f * static_cast<float>(i), 0, -0.1f},
+                        CatalogueSprite(PrefabsAndTextures::Paths::ResourceIcon(e.type)), 1.3f, e.press);
+        b->transform().SetLocalScale({0.7f, 0.7f, 1});
+        panel->arrayOfButtons[static_cast<std::size_t>(i)] = b;
+    }
+    p->SetActive(false);
+    main->sandboxResourcesPanel = p;
+}
+
+void BuildUnitsPanel(GameObject* panels, SandboxBattlePanel* main) {
+    engine::SpriteRenderer* background = nullptr;
+    GameObject* p = ModalPanel(panels, "SandboxUnitsPanel", {0, 0.5f, -12}, {15, 17.5f}, &background);
+    auto* panel = p->AddComponent<SandboxUnitsPanel>();
+    panel->panelBackground = background;
+    panel->sandboxMainPanel = main->gameObject();
+    Ref<SandboxUnitsPanel> ref(panel);
+    TranslatedLabel(Make("Title", p, {0, 7.4f, -0.1f}), "chooseUnitsSandbox", 0.8f, Color::White(),
+                    TextController111::TextType::common);
+
+    auto unitButton = [&](const std::string& name, float x, float y, std::function<void()> click) {
+        GameObject* b = BonusButton(p, name, {x, y, -0.1f}, nullptr, 1, std::move(click));
+        b->transform().SetLocalScale({0.95f, 0.95f, 1});
+        GameObject* picture = b->transform().GetChild(0)->gameObject();
+        picture->transform().SetLocalScale({1.3f, 1.3f, 1});
+        return picture->GetComponent<engine::SpriteRenderer>();
+    };
+    constexpr float kColumn = 2.7f;
+    for (int i = 0; i < 5; ++i) {
+        const float x = (static_cast<float>(i) - 2) * kColumn;
+        panel->robotSpriteArray[static_cast<std::size_t>(i)] =
+            unitButton("Robot" + std::to_string(i), x, 4.6f, [ref, i] {
+                if (ref) ref->ClickThisRobot(i);
+            });
+        panel->antSpriteArray[static_cast<std::size_t>(i)] =
+            unitButton("Ant" + std::to_string(i), x, 1.7f, [ref, i] {
+                if (ref) ref->ClickThisAnt(i);
+            });
+    }
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    const std::array<std::pair<UnitType, std::function<void()>>, 4> bugs{{
+        {UnitType::BUG_SMALL,
+         [ref] {
+             if (ref) ref->ClickBug0();
+         }},
+        {UnitType::BUG_MEDIUM,
+         [ref] {
+             if (ref) ref->ClickBug1();
+         }},
+        {UnitType::BUG_LARGE,
+         [ref] {
+             if (ref) ref->ClickBug2();
+         }},
+        {UnitType::SPIDER,
+         [ref] {
+             if (ref) ref->ClickSpider();
+         }},
+    }};
+    for (int i = 0; i < 4; ++i) {
+        const auto& [kind, click] = bugs[static_cast<std::size_t>(i)];
+        engine::SpriteRenderer* picture =
+            unitButton(ToString(kind), (static_cast<float>(i) - 1.5f) * kColumn, -1.2f, click);
+        if (catalogue)
+            picture->sprite = catalogue->GetSpriteForThisUnitFactionTypeAndSpriteType(
+                Faction::BUG, kind, 0, 0, UnitSpriteType::WITHOUT_SHADOW);
+        SandboxUnitsPanel::FitPicture(picture);
+    }
+
+    TranslatedLabel(Make("PerTap", p, {0, -3.5f, -0.1f}), "unitsPerTap", 0.6f, Color::White(),
+                    TextController111::TextType::common);
+    const std::array<std::function<void()>, 3> counts{[ref] {
+                                                          if (ref) ref->Click1xUnits();
+                                                      },
+                                                      [ref] {
+                                                          if (ref) ref->Click3xUnits();
+                                                      },
+                                                      [ref] {
+                                                          if (ref) ref->Click10xUnits();
+                                                      }};
+    for (int i = 0; i < 3; ++i) {
+        const int n = SandboxUnitsPanel::unitsPerTapChoices[static_cast<std::size_t>(i)];
+        GameObject* b =
+            Make("Count" + std::to_string(n), p, {(static_cast<float>(i) - 1) * 3.2f, -4.9f, -0.1f});
+        panel->arrayOfNumberOfUnitButtonSprites[static_cast<std::size_t>(i)] =
+            Sprite(b, Art("Button"), {1, 1, 1, 0.06f});
+        b->transform().SetLocalScale({0.36f, 0.62f, 1});
+        b->AddComponent<BoxCollider2D>()->size = {8, 2.3f};
+        b->AddComponent<MenuButton>()->onClick = counts[static_cast<std::size_t>(i)];
+        GameObject* text = Make("Text", p, {(static_cast<float>(i) - 1) * 3.2f, -4.85f, -0.2f});
+        Label(text, "x" + std::to_string(n), 0.7f);
+    }
+    WideButton(
+        p, "OKButton", {0, -7.1f, -0.1f}, kPlayGreen, "ok",
+        [ref] {
+            if (ref) ref->ClickOK();
+        },
+        0.6f);
+    p->SetActive(false);
+    main->sandboxUnitsPanel = p;
+}
+
+void BuildChangeSidesPanel(GameObject* panels, SandboxBattlePanel* main) {
+    engine::SpriteRenderer* background = nullptr;
+    GameObject* p = ModalPanel(panels, "SandboxChangeSidesPanel", {0, 1, -12}, {14, 8}, &background);
+    auto* panel = p->AddComponent<SandboxChangeSidesPanel>();
+    panel->panelBackground = background;
+    panel->sandboxBattlePanel = main->gameObject();
+    Ref<SandboxChangeSidesPanel> ref(panel);
+    Sprite(Make("Icon", p, {0, 2.1f, -0.1f}), BattleArt("ChangeSidesIcon"))
+        ->gameObject()
+        ->transform()
+        .SetLocalScale({1.4f, 1.4f, 1});
+    GameObject* question = Make("Question", p, {0, 0.2f, -0.1f});
+    TranslatedLabel(question, "changeSidesQuestion", 0.7f, kInk, TextController111::TextType::common)
+        ->outlineColor = Color::Clear();
+    question->AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = 28;
+    WideButton(
+        p, "YesButton", {-3.0f, -2.2f, -0.1f}, kPlayGreen, "yes",
+        [ref] {
+            if (ref) ref->ClickYes();
+        },
+        0.65f);
+    WideButton(
+        p, "NoButton", {3.0f, -2.2f, -0.1f}, kBlue, "no",
+        [ref] {
+            if (ref) ref->ClickNo();
+        },
+        0.65f);
+    p->SetActive(false);
+    main->sandboxChangeSidesPanel = p;
+}
+
+void BuildCancelButtonIfTheSceneHasNone(NamesHolder* names, GameObject* panels) {
+    if (names->cancelPowerOrSandboxBonusButton) return;
+    GameObject* cancel = Make("CancelPowerOrSandboxBonusButton", panels, {0, 0, -9.5f});
+    Sprite(cancel, CatalogueSprite(PrefabsAndTextures::Paths::cancelPowerSprite));
+    cancel->transform().SetLocalScale({1.6f, 1.6f, 1});
+    cancel->AddComponent<CircleCollider2D>()->radius = 0.5f;
+    auto* button = cancel->AddComponent<ButtonThatCancelsPowerOrSandboxBonus>();
+    Ref<ButtonThatCancelsPowerOrSandboxBonus> ref(button);
+    cancel->AddComponent<MenuButton>()->onClick = [ref] {
+        if (ref) ref->ClickButton();
+    };
+    cancel->SetActive(false);
+    names->cancelPowerOrSandboxBonusButton = cancel;
+}
+
+}  // namespace
+
+void BuildSandboxEditorScreens(NamesHolder* names) {
+    BuildPage1(names);
+    BuildPage2(names);
+    BuildPage3(names);
+}
+
+void BuildSandboxBattlePanel(NamesHolder* names) {
+    GameObject* panels = names->battleUIPanelsHolder.get();
+    if (!panels) return;
+    GameObject* row = Make("SandboxBattlePanel", panels, {0, 0, -9.5f});
+    row->SetActive(false);
+    row->AddComponent<KeepAtTheRightEdge>();
+    auto* main = row->AddComponent<SandboxBattlePanel>();
+    Ref<SandboxBattlePanel> ref(main);
+    struct Entry {
+        const char* name;
+        const char* icon;
+        std::function<void()> click;
+    };
+    const std::array<Entry, 4> entries{{
+        {"ChangeSidesButton", "ChangeSidesIcon",
+         [ref] {
+             if (ref) ref->ClickOnChangePlayerFaction();
+         }},
+        {"ResourcesButton", "ResourcesBonusIcon",
+         [ref] {
+             if (ref) ref->ClickOnResourceButton();
+         }},
+        {"UnitsButton", "UnitsBonusIcon",
+         [ref] {
+             if (ref) ref->ClickOnUnitsButton();
+         }},
+        {"DestroyButton", "DestroyIcon",
+         [ref] {
+             if (ref) ref->ClickOnDeleteButton();
+         }},
+    }};
+    constexpr float kTopButtonY = 5.0f, kSpacing = 2.4f;
+    for (int i = 0; i < 4; ++i) {
+        const Entry& e = entries[static_cast<std::size_t>(i)];
+        main->arrayOfButtons[static_cast<std::size_t>(i)] = BonusButton(
+            row, e.name, {0, kTopButtonY - kSpacing * static_cast<float>(i), 0}, BattleArt(e.icon), 1.5f,
+            e.click, &main->arrayOfButtonFrames[static_cast<std::size_t>(i)]);
+    }
+    BuildResourcesPanel(row, main, kTopButtonY - 2 * kSpacing);
+    BuildUnitsPanel(panels, main);
+    BuildChangeSidesPanel(panels, main);
+    BuildCancelButtonIfTheSceneHasNone(names, panels);
+    names->SandboxBattlePanel = row;
+}
+
+}  // namespace scene
