@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "Battle/ButtonThatCancelsPowerOrSandboxBonus.h"
@@ -26,6 +27,14 @@ using namespace engine;
 
 namespace scene {
 namespace {
+
+// A button's action: the behaviour's method, while the behaviour lives.
+template <class T, class Owner>
+requires std::is_base_of_v<Owner, T> std::function<void()> Calls(Ref<T> ref, void (Owner::*method)()) {
+    return [ref, method] {
+        if (ref) (ref.get()->*method)();
+    };
+}
 
 using namespace widgets;
 
@@ -191,12 +200,8 @@ void BrushRow(GameObject* s, Page* page) {
     GameObject* hit = Make("TrackArea", row, {0, 0, -0.05f});
     hit->AddComponent<BoxCollider2D>()->size = {2 * SandboxMapEditorBrush::sliderHalfLength + 0.8f, 1.3f};
     auto handle = [ref](PointerHandle* h) {
-        h->onDown = [ref] {
-            if (ref) ref->LandBrushSizeSliderClicked();
-        };
-        h->onUp = [ref] {
-            if (ref) ref->LandBrushSizeSliderUnClicked();
-        };
+        h->onDown = Calls(ref, &Page::LandBrushSizeSliderClicked);
+        h->onUp = Calls(ref, &Page::LandBrushSizeSliderUnClicked);
     };
     handle(hit->AddComponent<PointerHandle>());
     GameObject* knob = Make("BrushSizeSlider", row, {0, 0, -0.2f});
@@ -211,9 +216,7 @@ void BrushRow(GameObject* s, Page* page) {
     page->brushObject = brush;
 
     page->undoButton = ToolButton(s, "UndoButton", {5.6f, kBrushRowY, -0.5f}, SandboxArt("UndoIcon"),
-                                  Color::White(), 1.1f, [ref] {
-                                      if (ref) ref->ClickOnUndo();
-                                  });
+                                  Color::White(), 1.1f, Calls(ref, &Page::ClickOnUndo));
     page->undoButton->transform().SetLocalScale({0.55f, 0.55f, 1});
 }
 
@@ -236,26 +239,11 @@ void BuildPage1(NamesHolder* names) {
     Ref<SandboxMapEditor1> ref(editor);
     editor->canvas = page.canvas;
     editor->sandboxMapUV = Picture(page.canvas->gameObject(), "LandPicture", 0);
-    DrawingAreaHandlers(
-        page.drawingArea,
-        [ref] {
-            if (ref) ref->DrawingAreaClicked();
-        },
-        [ref] {
-            if (ref) ref->DrawingAreaUnClicked();
-        });
-    const std::array<std::function<void()>, 4> clicks{[ref] {
-                                                          if (ref) ref->ClickOnLand0();
-                                                      },
-                                                      [ref] {
-                                                          if (ref) ref->ClickOnLand1();
-                                                      },
-                                                      [ref] {
-                                                          if (ref) ref->ClickOnLand2();
-                                                      },
-                                                      [ref] {
-                                                          if (ref) ref->ClickOnLand3();
-                                                      }};
+    DrawingAreaHandlers(page.drawingArea, Calls(ref, &SandboxMapEditor1::DrawingAreaClicked),
+                        Calls(ref, &SandboxMapEditor1::DrawingAreaUnClicked));
+    const std::array<std::function<void()>, 4> clicks{
+        Calls(ref, &SandboxMapEditor1::ClickOnLand0), Calls(ref, &SandboxMapEditor1::ClickOnLand1),
+        Calls(ref, &SandboxMapEditor1::ClickOnLand2), Calls(ref, &SandboxMapEditor1::ClickOnLand3)};
     for (int i = 0; i < 4; ++i)
         editor->buttonsArray[static_cast<std::size_t>(i)] =
             ToolButton(page.root, "LandButton" + std::to_string(i), {ToolX(i, 4), kToolRowY, -0.5f},
@@ -280,12 +268,7 @@ void BuildPage2(NamesHolder* names) {
     editor->canvas = page.canvas;
     editor->sandboxMapUV = Picture(page.canvas->gameObject(), "LandPicture", 0);
     editor->buildingAndBugSpawnObjectsHolder = Make("Markers", page.canvas->gameObject(), {0, 0, -0.1f});
-    DrawingAreaHandlers(
-        page.drawingArea,
-        [ref] {
-            if (ref) ref->DrawingAreaClicked();
-        },
-        nullptr);
+    DrawingAreaHandlers(page.drawingArea, Calls(ref, &SandboxMapEditor2::DrawingAreaClicked), nullptr);
     struct Tool {
         const char* name;
         std::shared_ptr<const engine::Sprite> icon;
@@ -294,25 +277,14 @@ void BuildPage2(NamesHolder* names) {
     };
     const std::array<Tool, 5> tools{{
         {"AntBaseButton", CatalogueSprite("Textures/UI/AntsIcon"), 2.2f,
-         [ref] {
-             if (ref) ref->ClickOnAnts();
-         }},
+         Calls(ref, &SandboxMapEditor2::ClickOnAnts)},
         {"RobotBaseButton", CatalogueSprite("Textures/UI/RobotsIcon"), 2.2f,
-         [ref] {
-             if (ref) ref->ClickOnRobots();
-         }},
+         Calls(ref, &SandboxMapEditor2::ClickOnRobots)},
         {"NeutralBaseButton", CatalogueSprite("Textures/Buildings/Base/Base_BUG_TOP"), 1.1f,
-         [ref] {
-             if (ref) ref->ClickOnNeutralBase();
-         }},
+         Calls(ref, &SandboxMapEditor2::ClickOnNeutralBase)},
         {"BugSpawnButton", CatalogueSprite("Textures/UI/BugIcon2"), 2.2f,
-         [ref] {
-             if (ref) ref->ClickOnBugSpawn();
-         }},
-        {"DeleteButton", SandboxArt("EraserIcon"), 1.6f,
-         [ref] {
-             if (ref) ref->ClickOnDeleteButton();
-         }},
+         Calls(ref, &SandboxMapEditor2::ClickOnBugSpawn)},
+        {"DeleteButton", SandboxArt("EraserIcon"), 1.6f, Calls(ref, &SandboxMapEditor2::ClickOnDeleteButton)},
     }};
     for (int i = 0; i < 5; ++i) {
         const Tool& t = tools[static_cast<std::size_t>(i)];
@@ -322,10 +294,9 @@ void BuildPage2(NamesHolder* names) {
     editor->selectionFrame = SelectionFrame(page.root);
     GameObject* type = Make("BattleType", page.root, {-1.0f, kBrushRowY, -0.2f});
     editor->battleTypeTextMesh = Label(type, "", 0.8f, kGold);
-    editor->undoButton = ToolButton(page.root, "UndoButton", {5.6f, kBrushRowY, -0.5f},
-                                    SandboxArt("UndoIcon"), Color::White(), 1.1f, [ref] {
-                                        if (ref) ref->ClickOnUndo();
-                                    });
+    editor->undoButton =
+        ToolButton(page.root, "UndoButton", {5.6f, kBrushRowY, -0.5f}, SandboxArt("UndoIcon"), Color::White(),
+                   1.1f, Calls(ref, &SandboxMapEditor2::ClickOnUndo));
     editor->undoButton->transform().SetLocalScale({0.55f, 0.55f, 1});
     names->SandboxMapEditor2Screen = page.root;
 
@@ -370,14 +341,8 @@ void BuildPage3(NamesHolder* names) {
     editor->sandboxMapUV = Picture(page.canvas->gameObject(), "LandPicture", 0);
     editor->sandboxResourcesUV = Picture(page.canvas->gameObject(), "ResourcesPicture", -0.05f);
     editor->buildingAndBugSpawnObjectsHolder = Make("Markers", page.canvas->gameObject(), {0, 0, -0.1f});
-    DrawingAreaHandlers(
-        page.drawingArea,
-        [ref] {
-            if (ref) ref->DrawingAreaClicked();
-        },
-        [ref] {
-            if (ref) ref->DrawingAreaUnClicked();
-        });
+    DrawingAreaHandlers(page.drawingArea, Calls(ref, &SandboxMapEditor3::DrawingAreaClicked),
+                        Calls(ref, &SandboxMapEditor3::DrawingAreaUnClicked));
     const auto energy = CatalogueSprite("Textures/UI/ResourceIcon/ENERGY_icon");
     struct Tool {
         const char* name;
@@ -386,29 +351,18 @@ void BuildPage3(NamesHolder* names) {
         std::function<void()> click;
     };
     const std::array<Tool, 5> tools{{
-        {"LightEnergyButton", energy, Color::White(),
-         [ref] {
-             if (ref) ref->ClickOnLightEnergy();
-         }},
+        {"LightEnergyButton", energy, Color::White(), Calls(ref, &SandboxMapEditor3::ClickOnLightEnergy)},
         // The dark plant is the energy icon in its own darker green.
         {"DarkEnergyButton",
          energy,
          {0.35f, 0.62f, 0.35f, 1},
-         [ref] {
-             if (ref) ref->ClickOnDarkEnergy();
-         }},
+         Calls(ref, &SandboxMapEditor3::ClickOnDarkEnergy)},
         {"WaterButton", CatalogueSprite("Textures/UI/ResourceIcon/WATER_icon"), Color::White(),
-         [ref] {
-             if (ref) ref->ClickOnWater();
-         }},
+         Calls(ref, &SandboxMapEditor3::ClickOnWater)},
         {"OreButton", CatalogueSprite("Textures/UI/ResourceIcon/ORE_icon"), Color::White(),
-         [ref] {
-             if (ref) ref->ClickOnOre();
-         }},
+         Calls(ref, &SandboxMapEditor3::ClickOnOre)},
         {"DeleteButton", SandboxArt("EraserIcon"), Color::White(),
-         [ref] {
-             if (ref) ref->ClickOnDeleteButton();
-         }},
+         Calls(ref, &SandboxMapEditor3::ClickOnDeleteButton)},
     }};
     for (int i = 0; i < 5; ++i) {
         const Tool& t = tools[static_cast<std::size_t>(i)];
@@ -466,22 +420,10 @@ void BuildResourcesPanel(GameObject* row, SandboxBattlePanel* main, float y) {
         std::function<void()> press;
     };
     const std::array<Entry, 4> entries{{
-        {"GemButton", ResourceType::GEM,
-         [ref] {
-             if (ref) ref->PressCrystal();
-         }},
-        {"WaterButton", ResourceType::WATER,
-         [ref] {
-             if (ref) ref->PressWater();
-         }},
-        {"OreButton", ResourceType::ORE,
-         [ref] {
-             if (ref) ref->PressOre();
-         }},
-        {"EnergyButton", ResourceType::ENERGY,
-         [ref] {
-             if (ref) ref->PressEnergy();
-         }},
+        {"GemButton", ResourceType::GEM, Calls(ref, &SandboxResourcesPanel::PressCrystal)},
+        {"WaterButton", ResourceType::WATER, Calls(ref, &SandboxResourcesPanel::PressWater)},
+        {"OreButton", ResourceType::ORE, Calls(ref, &SandboxResourcesPanel::PressOre)},
+        {"EnergyButton", ResourceType::ENERGY, Calls(ref, &SandboxResourcesPanel::PressEnergy)},
     }};
     for (int i = 0; i < 4; ++i) {
         const Entry& e = entries[static_cast<std::size_t>(i)];
@@ -526,22 +468,10 @@ void BuildUnitsPanel(GameObject* panels, SandboxBattlePanel* main) {
     }
     PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
     const std::array<std::pair<UnitType, std::function<void()>>, 4> bugs{{
-        {UnitType::BUG_SMALL,
-         [ref] {
-             if (ref) ref->ClickBug0();
-         }},
-        {UnitType::BUG_MEDIUM,
-         [ref] {
-             if (ref) ref->ClickBug1();
-         }},
-        {UnitType::BUG_LARGE,
-         [ref] {
-             if (ref) ref->ClickBug2();
-         }},
-        {UnitType::SPIDER,
-         [ref] {
-             if (ref) ref->ClickSpider();
-         }},
+        {UnitType::BUG_SMALL, Calls(ref, &SandboxUnitsPanel::ClickBug0)},
+        {UnitType::BUG_MEDIUM, Calls(ref, &SandboxUnitsPanel::ClickBug1)},
+        {UnitType::BUG_LARGE, Calls(ref, &SandboxUnitsPanel::ClickBug2)},
+        {UnitType::SPIDER, Calls(ref, &SandboxUnitsPanel::ClickSpider)},
     }};
     for (int i = 0; i < 4; ++i) {
         const auto& [kind, click] = bugs[static_cast<std::size_t>(i)];
@@ -555,15 +485,9 @@ void BuildUnitsPanel(GameObject* panels, SandboxBattlePanel* main) {
 
     TranslatedLabel(Make("PerTap", p, {0, -3.5f, -0.1f}), "unitsPerTap", 0.6f, Color::White(),
                     TextController111::TextType::common);
-    const std::array<std::function<void()>, 3> counts{[ref] {
-                                                          if (ref) ref->Click1xUnits();
-                                                      },
-                                                      [ref] {
-                                                          if (ref) ref->Click3xUnits();
-                                                      },
-                                                      [ref] {
-                                                          if (ref) ref->Click10xUnits();
-                                                      }};
+    const std::array<std::function<void()>, 3> counts{Calls(ref, &SandboxUnitsPanel::Click1xUnits),
+                                                      Calls(ref, &SandboxUnitsPanel::Click3xUnits),
+                                                      Calls(ref, &SandboxUnitsPanel::Click10xUnits)};
     for (int i = 0; i < 3; ++i) {
         const int n = SandboxUnitsPanel::unitsPerTapChoices[static_cast<std::size_t>(i)];
         GameObject* b =
@@ -576,12 +500,8 @@ void BuildUnitsPanel(GameObject* panels, SandboxBattlePanel* main) {
         GameObject* text = Make("Text", p, {(static_cast<float>(i) - 1) * 3.2f, -4.85f, -0.2f});
         Label(text, "x" + std::to_string(n), 0.7f);
     }
-    WideButton(
-        p, "OKButton", {0, -7.1f, -0.1f}, kPlayGreen, "ok",
-        [ref] {
-            if (ref) ref->ClickOK();
-        },
-        0.6f);
+    WideButton(p, "OKButton", {0, -7.1f, -0.1f}, kPlayGreen, "ok", Calls(ref, &SandboxUnitsPanel::ClickOK),
+               0.6f);
     p->SetActive(false);
     main->sandboxUnitsPanel = p;
 }
@@ -601,18 +521,10 @@ void BuildChangeSidesPanel(GameObject* panels, SandboxBattlePanel* main) {
     TranslatedLabel(question, "changeSidesQuestion", 0.7f, kInk, TextController111::TextType::common)
         ->outlineColor = Color::Clear();
     question->AddComponent<Wrapping>()->maxNumberOfSymbolsInALine = 28;
-    WideButton(
-        p, "YesButton", {-3.0f, -2.2f, -0.1f}, kPlayGreen, "yes",
-        [ref] {
-            if (ref) ref->ClickYes();
-        },
-        0.65f);
-    WideButton(
-        p, "NoButton", {3.0f, -2.2f, -0.1f}, kBlue, "no",
-        [ref] {
-            if (ref) ref->ClickNo();
-        },
-        0.65f);
+    WideButton(p, "YesButton", {-3.0f, -2.2f, -0.1f}, kPlayGreen, "yes",
+               Calls(ref, &SandboxChangeSidesPanel::ClickYes), 0.65f);
+    WideButton(p, "NoButton", {3.0f, -2.2f, -0.1f}, kBlue, "no",
+               Calls(ref, &SandboxChangeSidesPanel::ClickNo), 0.65f);
     p->SetActive(false);
     main->sandboxChangeSidesPanel = p;
 }
@@ -625,9 +537,8 @@ void BuildCancelButtonIfTheSceneHasNone(NamesHolder* names, GameObject* panels) 
     cancel->AddComponent<CircleCollider2D>()->radius = 0.5f;
     auto* button = cancel->AddComponent<ButtonThatCancelsPowerOrSandboxBonus>();
     Ref<ButtonThatCancelsPowerOrSandboxBonus> ref(button);
-    cancel->AddComponent<MenuButton>()->onClick = [ref] {
-        if (ref) ref->ClickButton();
-    };
+    cancel->AddComponent<MenuButton>()->onClick =
+        Calls(ref, &ButtonThatCancelsPowerOrSandboxBonus::ClickButton);
     cancel->SetActive(false);
     names->cancelPowerOrSandboxBonusButton = cancel;
 }
@@ -654,22 +565,10 @@ void BuildSandboxBattlePanel(NamesHolder* names) {
         std::function<void()> click;
     };
     const std::array<Entry, 4> entries{{
-        {"ChangeSidesButton", "ChangeSidesIcon",
-         [ref] {
-             if (ref) ref->ClickOnChangePlayerFaction();
-         }},
-        {"ResourcesButton", "ResourcesBonusIcon",
-         [ref] {
-             if (ref) ref->ClickOnResourceButton();
-         }},
-        {"UnitsButton", "UnitsBonusIcon",
-         [ref] {
-             if (ref) ref->ClickOnUnitsButton();
-         }},
-        {"DestroyButton", "DestroyIcon",
-         [ref] {
-             if (ref) ref->ClickOnDeleteButton();
-         }},
+        {"ChangeSidesButton", "ChangeSidesIcon", Calls(ref, &SandboxBattlePanel::ClickOnChangePlayerFaction)},
+        {"ResourcesButton", "ResourcesBonusIcon", Calls(ref, &SandboxBattlePanel::ClickOnResourceButton)},
+        {"UnitsButton", "UnitsBonusIcon", Calls(ref, &SandboxBattlePanel::ClickOnUnitsButton)},
+        {"DestroyButton", "DestroyIcon", Calls(ref, &SandboxBattlePanel::ClickOnDeleteButton)},
     }};
     constexpr float kTopButtonY = 5.0f, kSpacing = 2.4f;
     for (int i = 0; i < 4; ++i) {
