@@ -9,6 +9,18 @@
 #include "Data/BattleData.h"
 #include "Data/UnitStaticData.h"
 
+EnemyPlayerAI* EnemyPlayerAI::SwitchOnForThisBattleType() {
+    EnemyPlayerAI* ai = Instance();
+    if (!ai) return nullptr;
+    if (BattleData::battleType == BattleType::TURRET_DEFENCE) {
+        ai->enemyAIIsInitiated = false;
+        ai->SetEnabled(false);
+        return nullptr;
+    }
+    ai->SetEnabled(true);
+    return ai;
+}
+
 void EnemyPlayerAI::SetNewDataAtNewLevelCreationAfterFillingBattleDataAndPlacingBases() {
     enemyAIData = std::make_shared<EnemyAIData>();
     enemyAIData->timer_1_seconds = 0;

@@ -12,6 +12,8 @@ public:
     std::shared_ptr<EnemyAIData> enemyAIData = std::make_shared<EnemyAIData>();
     bool enemyAIIsInitiated = false;
 
+    // The opponent of this battle, switched on; none in turret defence, where it stays off.
+    static EnemyPlayerAI* SwitchOnForThisBattleType();
     // A new battle (any type but turret defence), once the battle state is filled and the bases placed.
     void SetNewDataAtNewLevelCreationAfterFillingBattleDataAndPlacingBases();
     // Right after the call above, or after the battle loader put the saved record in place.

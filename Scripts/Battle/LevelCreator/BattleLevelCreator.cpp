@@ -376,14 +376,8 @@ void BattleLevelCreator::ModifySpiderParametersDependingOnDifficulty(engine::Gam
 }
 
 void BattleLevelCreator::StartPlayerAI() {
-    EnemyPlayerAI* ai = EnemyPlayerAI::Instance();
+    EnemyPlayerAI* ai = EnemyPlayerAI::SwitchOnForThisBattleType();
     if (!ai) return;
-    if (BattleData::battleType == BattleType::TURRET_DEFENCE) {
-        ai->enemyAIIsInitiated = false;
-        ai->SetEnabled(false);
-        return;
-    }
-    ai->SetEnabled(true);
     ai->SetNewDataAtNewLevelCreationAfterFillingBattleDataAndPlacingBases();
     ai->InitiateEnemyAIWhenDataIsFilled();
 }

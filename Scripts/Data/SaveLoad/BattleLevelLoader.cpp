@@ -210,14 +210,8 @@ void BattleLevelLoader::LoadTappableResources(const SerializedLevelData& levelDa
 }
 
 void BattleLevelLoader::LoadPlayerAI(const SerializedLevelData& levelData) {
-    EnemyPlayerAI* ai = EnemyPlayerAI::Instance();
+    EnemyPlayerAI* ai = EnemyPlayerAI::SwitchOnForThisBattleType();
     if (!ai) return;
-    if (BattleData::battleType == BattleType::TURRET_DEFENCE) {
-        ai->enemyAIIsInitiated = false;
-        ai->SetEnabled(false);
-        return;
-    }
-    ai->SetEnabled(true);
     ai->enemyAIData = levelData.enemyAIData ? levelData.enemyAIData : std::make_shared<EnemyAIData>();
     ai->InitiateEnemyAIWhenDataIsFilled();
 }

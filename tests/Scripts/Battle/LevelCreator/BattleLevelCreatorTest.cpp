@@ -15,6 +15,7 @@
 #include "Data/UnitStaticData.h"
 #include "NamesHolder.h"
 #include "SceneLayout.h"
+#include "Scripts/Data/SaveLoad/BattleSaveSupport.h"
 #include "TestSupport.h"
 #include "engine/assets/Assets.h"
 #include "engine/io/Files.h"
@@ -63,23 +64,11 @@ protected:
         GameData::LoadedValues()->tutorialWasNotShownBefore = false;
         creator = BattleLevelCreator::Instance();
     }
-    // The sandbox level plays the files the editor writes; a campaign map stands in for them.
-    static void PaintSandboxFromLevel(int levelID) {
-        for (const char* layer : {"LandType", "Buildings", "Resources", "TurretDefenceBugSpawn"}) {
-            auto tex =
-                engine::Assets::LoadTexture("Textures/Levels/Level_" + std::to_string(levelID) + "/" + layer);
-            ASSERT_TRUE(tex) << layer;
-            std::string error;
-            ASSERT_TRUE(tex->image.SavePng(
-                (engine::Files::PersistentDataPath() / (std::string(layer) + ".png")).string(), &error))
-                << error;
-        }
-    }
     BattleLevelCreator* creator = nullptr;
 };
 
 TEST_F(BattleLevelCreatorTest, EveryLevelOnEveryDifficultyIsCreatedAndTornDownCleanly) {
-    PaintSandboxFromLevel(2);
+    battlesave::PaintSandboxFromLevel(2);
     std::vector<int> levels;
     for (int l = 0; l < LevelStaticData::numberOfLevels; ++l) levels.push_back(l);
     levels.push_back(99);
