@@ -13,12 +13,18 @@
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/LandAndCloudGeneration/CloudManager.h"
 #include "Battle/LevelCreator/LevelStaticData.h"
+#include "Battle/Menu/Buildings/BuildingUIPanel.h"
+#include "Battle/Powers/SelectPowerPanel.h"
 #include "Data/BaseStaticData.h"
 #include "Data/BattleData.h"
 #include "Data/FieldGeometry.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/UnitStaticData.h"
+#include "NamesHolder.h"
+#include "Tutorial/InfoMessage.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 using engine::Vec3;
 
@@ -144,9 +150,34 @@ std::vector<BaseScript*> AutoPlayer::HumanBases() {
 }
 
 void AutoPlayer::Update() {
+    // The battle clock stands still until a pausing panel is answered: answer it as a player would.
+    if (BattleData::battleIsActive && engine::Time::GetTimeScale() == 0) AnswerWhatStopsTheGame();
     if (!BattleData::battleIsActive || BattleData::timeSinceRoundStart < timeToThink) return;
     timeToThink = BattleData::timeSinceRoundStart + 1.f;
     Think();
+}
+
+bool AutoPlayer::AnswerWhatStopsTheGame() {
+    // The power choice: the first offer.
+    if (engine::GameObject* g = NamesHolder::Get(&NamesHolder::selectPowerPanel); g && g->activeInHierarchy())
+        if (auto* choice = g->GetComponent<SelectPowerPanel>()) {
+            choice->ClickThisPowerButton(!choice->choiceHasOffer.empty() && choice->choiceHasOffer[0] ? 0 : 1);
+            return true;
+        }
+    // The base-upgrade hint.
+    if (BuildingUIPanel* panel = BuildingUIPanel::OfScene())
+        if (engine::GameObject* hint = panel->upgradeBaseInfoPanel.get(); hint && hint->activeInHierarchy()) {
+            panel->CloseUpgradeBaseInfoPanel();
+            return true;
+        }
+    // A hint, once its OK shows.
+    InfoMessage* shown = nullptr;
+    engine::World::ForEachObject([&shown](engine::GameObject& g) {
+        if (auto* m = g.GetComponent<InfoMessage>(); m && m->okButton && m->okButton->activeInHierarchy())
+            shown = m;
+    });
+    if (shown) shown->ClickOK();
+    return shown != nullptr;
 }
 
 bool AutoPlayer::TurretDefence() const {

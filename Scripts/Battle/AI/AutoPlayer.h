@@ -45,6 +45,8 @@ public:
     static int OpenVisibleContainers();
 
     static std::vector<BaseScript*> HumanBases();
+    // The power choice, the base-upgrade hint or a hint whose OK shows: answered; false when none is up.
+    static bool AnswerWhatStopsTheGame();
 
 private:
     bool mutationsChosen = false;

@@ -6,12 +6,16 @@
 
 #include "Battle/AI/AutoPlayer.h"
 #include "Battle/Items/Buildings/Building.h"
+#include "Battle/Menu/Buildings/BuildingUIPanel.h"
 #include "Battle/Menu/GameOver/LevelCompleted.h"
+#include "Battle/Powers/PowersHolder.h"
 #include "BattleRun.h"
 #include "Data/BaseStaticData.h"
+#include "NamesHolder.h"
 #include "SceneLayout.h"
 #include "Scripts/Battle/Items/Buildings/BuildingsFixture.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 namespace {
 
@@ -225,6 +229,34 @@ TEST_F(AutoplayedBattleTest, TheHumansAccountsNeverGoBelowZero) {
     EXPECT_GT(speed, 0);
     EXPECT_GT(BattleData::GetUnitPurposeLevel(UnitPurpose::ATTACK_AND_DEFENCE, Faction::ANT), 0);
     EXPECT_FALSE(log.ContainsSubstring("ERROR"));
+}
+
+// What stops the game until the player answers is answered, so that an autoplayed battle runs on:
+// the power choice that gems bring and the base-upgrade hint.
+TEST_F(AutoplayedBattleTest, WhatPausesTheGameIsAnsweredAndTheClockRunsOn) {
+    Start(1);
+    Play(2);
+    PowersHolder* powers = PowersHolder::OnPowersPanel();
+    ASSERT_NE(powers, nullptr);
+    ASSERT_FALSE(powers->SlotIsFilled(0));
+    BattleData::ChangeResourceByThisAmount(10, ResourceType::GEM, BattleData::humanPlayerFaction);
+    ASSERT_TRUE(NamesHolder::Get(&NamesHolder::selectPowerPanel)->activeInHierarchy());
+    // The choice stops the game after half a second; the answer comes at once.
+    Play(0.6f);
+    EXPECT_FALSE(NamesHolder::Get(&NamesHolder::selectPowerPanel)->activeInHierarchy());
+    EXPECT_FLOAT_EQ(engine::Time::GetTimeScale(), 1);
+    EXPECT_TRUE(powers->SlotIsFilled(0));
+
+    BuildingUIPanel* panel = BuildingUIPanel::OfScene();
+    ASSERT_NE(panel, nullptr);
+    panel->ShowUpgradeBaseInfoPanel();
+    engine::Time::SetTimeScale(0);
+    Play(0.1f);
+    EXPECT_FALSE(panel->upgradeBaseInfoPanel->activeSelf());
+    const float clock = BattleData::timeSinceRoundStart;
+    Play(5);
+    EXPECT_GT(BattleData::timeSinceRoundStart, clock + 4.9f);
+    EXPECT_FALSE(AutoPlayer::AnswerWhatStopsTheGame()) << "nothing is left to answer";
 }
 
 }  // namespace
