@@ -12,6 +12,7 @@
 #include "TestScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/CommandLine.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
         if (!battle.save) {
             std::fprintf(stderr, "--continue: no battle to resume on level %d: %s\n", opt.battle,
                          error.c_str());
+            engine::World::Clear();  // the progress store read for the flag
             return 2;
         }
     }

@@ -49,6 +49,9 @@ TEST_P(BattleSaveRoundTrip, TheRebuiltBattleIsTheSavedOneAndPlaysOn) {
     ArtifactStaticData::AddOrRemoveArtifactScriptsAndSpritesAccordingToBaseAftifactArray(home);
     // Past the first wave of the wave battles.
     PlayFor(270);
+    // The base may have changed hands meanwhile: the human's first base as it is now.
+    ASSERT_FALSE(BasesOf(BattleData::humanPlayerFaction).empty());
+    home = BasesOf(BattleData::humanPlayerFaction).at(0);
     ManuallyPickableResource::CreatePickableResourceFromItsTemplate(ResourceType::GEM, 7, {3, 4, 0}, false);
     // An attacker sent at a base of another side.
     const Faction human = BattleData::humanPlayerFaction;
