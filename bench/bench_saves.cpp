@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -118,7 +119,6 @@ BENCHMARK(BM_ReadFullSizeSample);
 // bases kept producing as a player would, as the pause button saves it and the continue button loads it.
 #include <filesystem>
 
-#include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "BattleRun.h"
 #include "Data/BattleData.h"
 #include "Data/SaveLoad/BattleLevelLoader.h"
@@ -143,19 +143,21 @@ void LateGameBattle() {
     engine::Files::SetPersistentDataPath(folder);
     engine::Random::InitState(1);
     scene::RegisterTemplates();
-    scene::BuildBattleAndCreateLevel({21, Faction::ANT, Difficulty::MEDIUM});
-    float nextTap = 0;
-    while (BattleData::timeSinceRoundStart < 30 * 60) {
-        if (BattleData::timeSinceRoundStart >= nextTap) {
-            nextTap += 4;
-            for (const auto& b :
-                 BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, Faction::ANT))
-                if (auto* base = b.get() ? b.get()->GetComponent<BaseScript>() : nullptr)
-                    for (int slot = 0; slot < 3; ++slot)
-                        base->TryToAddUnitFromThisButtonNumberToProductionQueue(slot);
-        }
+    // The autoplayer plays the human's side, as `--autoplay` runs do, with the progress of a player who
+    // reached the level.
+    scene::BattleRunRequest request;
+    request.levelID = 21;
+    request.autoplay = true;
+    request.campaignProgress = true;
+    scene::BuildBattleAndCreateLevel(request);
+    // Thirty minutes of battle clock, or less when the battle is decided sooner.
+    for (long frame = 0;
+         BattleData::battleIsActive && BattleData::timeSinceRoundStart < 30 * 60 && frame < 60L * 60 * 60;
+         ++frame)
         engine::World::Step(1.f / 60.f);
-    }
+    std::fprintf(stderr, "late-game battle: level 21 at %.0f s of battle clock%s\n",
+                 static_cast<double>(BattleData::timeSinceRoundStart),
+                 BattleData::battleIsActive ? "" : " (decided)");
 }
 
 void Describe(benchmark::State& state, const SerializedLevelData& s, std::size_t bytes) {
