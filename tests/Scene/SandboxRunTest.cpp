@@ -10,11 +10,10 @@
 #include "Battle/Items/Resources/FieldResources.h"
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/LevelCreator/MapDataArraysLoaderFromMapTexture.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
 #include "BattleRun.h"
 #include "Data/BattleData.h"
 #include "Data/ColorStaticData.h"
-#include "Data/SaveLoad/GameData.h"
-#include "Data/SaveLoad/GameDataValues.h"
 #include "Menu/GlobalMap/LevelSettingsScreen.h"
 #include "Menu/GlobalMap/Sandbox/SandboxMapEditor2.h"
 #include "Menu/GlobalMap/Sandbox/SandboxMapMarkers.h"
@@ -190,13 +189,11 @@ TEST_F(SandboxRunTest, APaintedMapIsWrittenReadBackAndPlayedAsLevel99) {
     BattleData::state = {};
     engine::Input::Reset();
     scene::RegisterTemplates();
-    // A player who has had the battle hints, which would each stop the game until their OK.
-    if (GameDataValues* v = GameData::LoadedValues()) {
-        v->generalBoolArray[2] = true;
-        v->shouldTeachPlayerThatHeCanControlUnitsManually = false;
-        v->shouldTeachPlayerThatHeCanTapBaseToSendUnits = false;
-    }
-    scene::BuildBattleAndCreateLevel({99, Faction::ANT, Difficulty::MEDIUM});
+    // Played by the autoplayer, as `--autoplay` plays it.
+    scene::BattleRunRequest request;
+    request.levelID = 99;
+    request.autoplay = true;
+    scene::BuildBattleAndCreateLevel(request);
     EXPECT_EQ(BattleData::currentLevelID, 99);
     EXPECT_EQ(BattleData::battleType, BattleType::TURRET_DEFENCE_AND_FIGHT_VS_AI);
     // Every painted base at its cells with its side.
@@ -225,5 +222,9 @@ TEST_F(SandboxRunTest, APaintedMapIsWrittenReadBackAndPlayedAsLevel99) {
     EXPECT_GE(BattleData::timeSinceRoundStart, 179.f);
     EXPECT_GT(BattleData::listOfAnts.size(), 0u);
     EXPECT_GT(BattleData::listOfRobots.size(), 0u);
+    // On to its end: a decision within ninety minutes of battle clock.
+    for (long frame = 0; BattleData::battleIsActive && frame < 60L * 60 * 90; ++frame)
+        engine::World::Step(1.f / 60.f);
+    ASSERT_TRUE(LevelCompleted::Decision().has_value()) << scene::BattleSummaryText();
     std::printf("%s", scene::BattleSummaryText().c_str());
 }
