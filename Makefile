@@ -49,7 +49,8 @@ fuzz: deps
 	@for f in build/fuzz/tests/fuzz/fuzz_*; do \
 	  if [ -x "$$f" ]; then \
 	    n=$$(basename $$f); mkdir -p build/fuzz/corpus/$$n; \
-	    "$$f" -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 build/fuzz/corpus/$$n tests/fuzz/corpus/$$n || exit 1; \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tests/fuzz/lsan.supp \
+	      "$$f" -max_total_time=$${FUZZ_SECONDS:-60} -print_final_stats=1 build/fuzz/corpus/$$n tests/fuzz/corpus/$$n || exit 1; \
 	  fi; \
 	done
 

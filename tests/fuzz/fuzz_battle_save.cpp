@@ -21,6 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Files.h"
 #include "engine/io/NrbfBinder.h"
+#include "engine/render/TextRaster.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ void SetUpOnce() {
     ::unsetenv("QUORVEX_DATA_DIR");  // it would win over the folder set here
     engine::Files::SetPersistentDataPath(folder);
     engine::Log::SetEcho(false);
+    // Fonts before the first input: fontconfig keeps a little of its start-up for good, which would
+    // read as a leak of whichever input started it.
+    engine::TextRaster::FontsAvailable();
     // The battle scene once, as a run that resumes a save has it.
     scene::RegisterTemplates();
     scene::BuildBattleScene();
@@ -57,6 +61,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     args.push_back(nullptr);
     *argc = static_cast<int>(args.size()) - 1;
     *argv = args.data();
+    SetUpOnce();
     return 0;
 }
 
