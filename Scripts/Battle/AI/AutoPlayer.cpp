@@ -161,7 +161,8 @@ bool AutoPlayer::AnswerWhatStopsTheGame() {
     // The power choice: the first offer.
     if (engine::GameObject* g = NamesHolder::Get(&NamesHolder::selectPowerPanel); g && g->activeInHierarchy())
         if (auto* choice = g->GetComponent<SelectPowerPanel>()) {
-            choice->ClickThisPowerButton(!choice->choiceHasOffer.empty() && choice->choiceHasOffer[0] ? 0 : 1);
+            choice->ClickThisPowerButton(!choice->choiceHasOffer.empty() && choice->choiceHasOffer[0] ? 0
+                                                                                                      : 1);
             return true;
         }
     // The base-upgrade hint.
