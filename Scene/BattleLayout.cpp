@@ -13,6 +13,7 @@
 #include "Camera/CameraAspectScript.h"
 #include "Data/BattleData.h"
 #include "Data/SaveLoad/GameData.h"
+#include "EndOfBattleLayout.h"
 #include "NamesHolder.h"
 #include "PowersLayout.h"
 #include "PreferencesLayout.h"
@@ -88,6 +89,7 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
     BuildUpgradePanels(names, NamesHolder::Get(&NamesHolder::battleUIPanelsHolder));
     BuildPowersPanels(names, NamesHolder::Get(&NamesHolder::battleUIPanelsHolder));
     BuildBattleHud(names, screen);
+    BuildEndOfBattlePanels(names, NamesHolder::Get(&NamesHolder::battleUIPanelsHolder));
     return screen;
 }
 
