@@ -19,9 +19,9 @@ namespace {
 
 // In front of every other battle panel: the battle is over behind it.
 constexpr float kZ = ZPositions::upgradePanelZ - 20;
-constexpr Vec2 kDesign{16.2f, 18.2f};
-constexpr float kTitleY = 7.0f;
-constexpr float kOkY = -6.6f;
+constexpr Vec2 kBox{15.8f, 15.8f};
+constexpr float kTitleY = 6.1f;
+constexpr float kOkY = -5.6f;
 constexpr float kTextRoom = 13.2f;
 constexpr Color kTextLight{0.93f, 0.93f, 0.9f, 1};
 
@@ -69,24 +69,24 @@ SpriteRenderer* Picture(GameObject* parent, const char* name, Vec3 at) {
 void BuildLevelCompletedPanel(NamesHolder* names, GameObject* holder) {
     GameObject* content = nullptr;
     panel_texts::FactionTints tints;
-    GameObject* root = Panel("LevelCompletedPanel", holder, kZ, {15.8f, 17.8f}, tints, content);
+    GameObject* root = Panel("LevelCompletedPanel", holder, kZ, kBox, tints, content);
     auto* panel = root->AddComponent<LevelCompleted>();
     panel->tints = tints;
     Title(content, "levelCompleted", kTitleY);
-    panel->levelText = Line(content, "LevelText", 5.4f, 0.85f);
-    panel->levelDifficultyText = Line(content, "DifficultyText", 4.3f, 0.55f, kTextLight);
-    GameObject* reward = w::Make("RewardText", content, {0, 2.7f, -0.1f});
+    panel->levelText = Line(content, "LevelText", 4.6f, 0.85f);
+    panel->levelDifficultyText = Line(content, "DifficultyText", 3.6f, 0.55f, kTextLight);
+    GameObject* reward = w::Make("RewardText", content, {0, 2.2f, -0.1f});
     w::TranslatedLabel(reward, "reward", 0.65f, w::kGold)->maxWidth = kTextRoom;
     panel->rewardTextObject = reward;
     // The holder moves inside the room; the room's scale sets the sprites' size and spacing.
-    GameObject* room = w::Make("RewardRoom", content, {0, -0.6f, -0.1f});
+    GameObject* room = w::Make("RewardRoom", content, {0, -0.9f, -0.1f});
     room->transform().SetLocalScale({1.9f, 1.9f, 1});
     GameObject* sprites = w::Make("RewardSpritesHolder", room, {0, 0, 0});
     panel->rewardSpritesHolder = sprites;
     panel->artifactRewardSprite = Picture(sprites, "ArtifactRewardSprite", {-1, 0, 0});
     panel->mutationRewardSprite = Picture(sprites, "MutationRewardSprite", {1, 0, 0});
     panel->rewardSpriteSize = 1.6f;
-    panel->lastLevelText = Line(content, "LastLevelText", -0.3f, 0.7f);
+    panel->lastLevelText = Line(content, "LastLevelText", -0.6f, 0.7f);
     panel->lastLevelTextRoom = kTextRoom;
     panel->lastLevelText->gameObject()->SetActive(false);
     Ref<LevelCompleted> ref(panel);
@@ -102,14 +102,14 @@ void BuildLevelCompletedPanel(NamesHolder* names, GameObject* holder) {
 void BuildArtifactRewardPanel(NamesHolder* names, GameObject* holder) {
     GameObject* content = nullptr;
     panel_texts::FactionTints tints;
-    GameObject* root = Panel("LevelCompletedArtifactReward", holder, kZ - 1, {15.8f, 17.8f}, tints, content);
+    GameObject* root = Panel("LevelCompletedArtifactReward", holder, kZ - 1, kBox, tints, content);
     auto* panel = root->AddComponent<LevelCompletedArtifactReward>();
     panel->tints = tints;
     Title(content, "newArtifact", kTitleY);
-    panel->rewardTitleText = Line(content, "RewardTitle", 5.5f, 0.7f);
-    panel->artifactSprite = Picture(content, "ArtifactSprite", {0, 2.4f, -0.1f});
+    panel->rewardTitleText = Line(content, "RewardTitle", 4.7f, 0.7f);
+    panel->artifactSprite = Picture(content, "ArtifactSprite", {0, 1.9f, -0.1f});
     panel->artifactSpriteSize = 3.4f;
-    panel->rewardDescriptionText = Description(content, 0.0f);
+    panel->rewardDescriptionText = Description(content, -0.4f);
     panel->descriptionSymbolsInALine = 34;
     Ref<LevelCompletedArtifactReward> ref(panel);
     w::WideButton(
@@ -124,18 +124,18 @@ void BuildArtifactRewardPanel(NamesHolder* names, GameObject* holder) {
 void BuildMutationRewardPanel(NamesHolder* names, GameObject* holder) {
     GameObject* content = nullptr;
     panel_texts::FactionTints tints;
-    GameObject* root = Panel("LevelCompletedMutationReward", holder, kZ - 2, {15.8f, 17.8f}, tints, content);
+    GameObject* root = Panel("LevelCompletedMutationReward", holder, kZ - 2, kBox, tints, content);
     auto* panel = root->AddComponent<LevelCompletedMutationReward>();
     panel->tints = tints;
     Title(content, "newMutation", kTitleY);
-    panel->rewardTitleText = Line(content, "RewardTitle", 5.5f, 0.7f);
-    panel->initialUnitSprite = Picture(content, "InitialUnitSprite", {-3.3f, 2.4f, -0.1f});
-    panel->mutationUnitSprite = Picture(content, "MutationUnitSprite", {3.3f, 2.4f, -0.1f});
+    panel->rewardTitleText = Line(content, "RewardTitle", 4.7f, 0.7f);
+    panel->initialUnitSprite = Picture(content, "InitialUnitSprite", {-3.3f, 1.9f, -0.1f});
+    panel->mutationUnitSprite = Picture(content, "MutationUnitSprite", {3.3f, 1.9f, -0.1f});
     panel->unitSpriteSize = 3.4f;
-    GameObject* arrow = w::Make("Arrow", content, {0, 2.4f, -0.1f});
+    GameObject* arrow = w::Make("Arrow", content, {0, 1.9f, -0.1f});
     arrow->transform().SetLocalScale({1.2f, 1.2f, 1});
     w::Sprite(arrow, BattleArt("PlayIcon"), w::kGold);
-    panel->rewardDescriptionText = Description(content, 0.0f);
+    panel->rewardDescriptionText = Description(content, -0.4f);
     panel->descriptionSymbolsInALine = 34;
     Ref<LevelCompletedMutationReward> ref(panel);
     w::WideButton(
@@ -161,18 +161,18 @@ std::shared_ptr<const AnimationClip> PulseClip() {
 void BuildGameOverPanel(NamesHolder* names, GameObject* holder) {
     GameObject* content = nullptr;
     panel_texts::FactionTints tints;
-    GameObject* root = Panel("GameOverScreen", holder, kZ, {15.8f, 13.2f}, tints, content);
+    GameObject* root = Panel("GameOverScreen", holder, kZ, {15.8f, 10.8f}, tints, content);
     auto* panel = root->AddComponent<GameOverScript>();
     panel->tints = tints;
-    Title(content, "gameOver", 4.6f, w::kAmber);
-    panel->difficultyText = Line(content, "DifficultyText", 3.2f, 0.55f, kTextLight);
-    GameObject* question = w::Make("Question", content, {0, 1.3f, -0.1f});
+    Title(content, "gameOver", 3.8f, w::kAmber);
+    panel->difficultyText = Line(content, "DifficultyText", 2.5f, 0.55f, kTextLight);
+    GameObject* question = w::Make("Question", content, {0, 0.9f, -0.1f});
     w::TranslatedLabel(question, "tryAgainQuestion", 0.85f, Color::White(),
-                       TextController111::TextType::common)
+                       TextController111::TextType::allUpperCase)
         ->maxWidth = kTextRoom;
     Ref<GameOverScript> ref(panel);
     // The pulse scales its holder, so the button keeps its own size and tap area.
-    GameObject* pulse = w::Make("YesButtonPulse", content, {-3.5f, -2.9f, -0.2f});
+    GameObject* pulse = w::Make("YesButtonPulse", content, {-3.5f, -2.6f, -0.2f});
     auto* animation = pulse->AddComponent<Animation>();
     animation->useUnscaledTime = true;
     animation->AddClip(PulseClip());
@@ -184,7 +184,7 @@ void BuildGameOverPanel(NamesHolder* names, GameObject* holder) {
         },
         0.78f);
     w::WideButton(
-        content, "NoButton", {3.5f, -2.9f, -0.2f}, w::kBlue, "no",
+        content, "NoButton", {3.5f, -2.6f, -0.2f}, w::kBlue, "no",
         [ref] {
             if (ref) ref->NoButtonClicked();
         },
