@@ -107,6 +107,19 @@ TEST_F(EndOfBattlePanelsTest, TakingTheLastBaseTearsTheFieldDownAndLeadsThroughB
     EXPECT_EQ(Text(Completed()->levelDifficultyText), "DIFFICULTY: HARD");
     EXPECT_EQ(Completed()->levelType, LevelCompleted::LevelType::NORMAL_LEVEL);
 
+    // The desktop keys leave the battle that is over alone: no pause, no quit question, no speed.
+    for (Key key : {Key::Space, Key::Digit3}) {
+        Input::Queue({Input::Kind::KeyDown, 0, {}, {}, key});
+        Input::Queue({Input::Kind::KeyUp, 0, {}, {}, key});
+        Frames(1);
+    }
+    Input::Queue({Input::Kind::Back, 0, {}, {}});
+    Frames(1);
+    EXPECT_FALSE(Shown(&NamesHolder::battleScreenPausePanel));
+    EXPECT_FALSE(Shown(&NamesHolder::battleScreenQuitToMenuPanel));
+    EXPECT_EQ(Time::GetTimeScale(), 1);
+    EXPECT_EQ(ShownPanel(), "completed");
+
     // Completed on this difficulty, its save no longer offered, in the first file at once.
     const GameDataValues stored = FirstFile();
     EXPECT_TRUE(stored.thisLevelIsCompleted[0]);
