@@ -284,7 +284,8 @@ TEST_F(BattlePanelsPicture, EndOfBattlePanelsFitTheSafeAreaInEveryLanguage) {
 }
 
 // The docs' pictures of the end of a battle: level 0 won (both its rewards on the panel) and lost;
-// with QUORVEX_PICTURES_DIR also the two reward panels, and all of them at 540 x 960.
+// with QUORVEX_PICTURES_DIR also the two reward panels and the last level's panel, and all of them at
+// 540 x 960.
 TEST_F(BattlePanelsPicture, EndOfBattleDocsPictures) {
     const bool all = std::getenv("QUORVEX_PICTURES_DIR") != nullptr;
     if (!std::getenv("QUORVEX_VICTORY_PICTURE") && !std::getenv("QUORVEX_DEFEAT_PICTURE") && !all)
@@ -306,6 +307,11 @@ TEST_F(BattlePanelsPicture, EndOfBattleDocsPictures) {
             LevelCompletedArtifactReward::OnScene()->OKPressed();
             Frames(2);
             Keep("", ("battle-reward-mutation" + size).c_str());
+            LevelCompletedMutationReward::OnScene()->gameObject()->SetActive(false);
+            BattleData::currentLevelID = 21;
+            LevelCompleted::OnScene()->ShowScreenAndDoStuffIfLevelCompleted(21);
+            Frames(2);
+            Keep("", ("battle-victory-last-level" + size).c_str());
         }
         ResetProcessStateForTests();
 

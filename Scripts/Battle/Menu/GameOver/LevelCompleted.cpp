@@ -9,6 +9,7 @@
 #include "Battle/LevelCreator/LevelStaticData.h"
 #include "Battle/Menu/GameOver/LevelCompletedArtifactReward.h"
 #include "Battle/Menu/GameOver/LevelCompletedMutationReward.h"
+#include "Battle/Menu/PanelTexts.h"
 #include "Data/BattleData.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Data/SaveLoad/GameData.h"
@@ -248,20 +249,20 @@ void LevelCompleted::ShowRewardsForNormalLevel() {
     }
 }
 
+void LevelCompleted::ShowLastLevelText(const std::string& textID) {
+    engine::TextLabel* t = lastLevelText.get();
+    if (!t) return;
+    t->text = Upper(PanelTexts::WrappedForLanguage(Translated(textID), lastLevelTextSymbolsInALine));
+    t->maxWidth = lastLevelTextRoom;
+    t->gameObject()->SetActive(true);
+}
+
 void LevelCompleted::ShowRewardsForFinalLevel() {
-    if (engine::TextLabel* t = lastLevelText.get()) {
-        t->text = Translated("lastLevelText");
-        t->maxWidth = lastLevelTextRoom;
-        t->gameObject()->SetActive(true);
-    }
+    ShowLastLevelText("lastLevelText");
 }
 
 void LevelCompleted::ShowRewardsForSandboxLevel() {
-    if (engine::TextLabel* t = lastLevelText.get()) {
-        t->text = Translated("sandboxLevelCompleted");
-        t->maxWidth = lastLevelTextRoom;
-        t->gameObject()->SetActive(true);
-    }
+    ShowLastLevelText("sandboxLevelCompleted");
     if (engine::TextLabel* t = levelText.get()) t->text = Upper(Translated("sandbox"));
 }
 

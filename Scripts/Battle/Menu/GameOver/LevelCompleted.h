@@ -45,8 +45,9 @@ public:
     LevelType levelType = LevelType::NORMAL_LEVEL;
     // The longer side of a reward sprite, in the holder's units.
     float rewardSpriteSize = 1.7f;
-    // The width the last-level text may take before it is drawn smaller.
+    // The width the last-level text may take before it is drawn smaller, and its line length.
     float lastLevelTextRoom = 12;
+    int lastLevelTextSymbolsInALine = 24;
     panel_texts::FactionTints tints;
 
     // The panel's script, or null when the scene has none (headless runs of the battle alone).
@@ -92,6 +93,7 @@ public:
 
 private:
     static inline std::optional<BattleDecision> decision_;
+    void ShowLastLevelText(const std::string& textID);
     // The field is torn down once the frame that decided it is over: the blow that won may still be
     // placing what it leaves behind (the captured base's new owner, a dead bug's remains).
     static engine::Sequence EndTheBattleAfterThisFrame(int levelID);

@@ -6,6 +6,8 @@
 #include "Battle/Menu/PanelTexts.h"
 #include "Data/BattleData.h"
 #include "NamesHolder.h"
+#include "Text/TextController111.h"
+#include "Text/TextLanguage.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
@@ -30,7 +32,8 @@ void LevelCompletedArtifactReward::ShowPanel(int level) {
     }
     const std::string name = ToString(artifact);
     if (engine::TextLabel* t = rewardTitleText.get())
-        t->text = PanelTexts::Translated("reward") + ": " + PanelTexts::Translated(name);
+        t->text = TextController111::ToUpperForLanguage(
+            PanelTexts::Translated("reward") + ": " + PanelTexts::Translated(name), CurrentTextLanguageID());
     if (engine::TextLabel* t = rewardDescriptionText.get())
         t->text = PanelTexts::WrappedForLanguage(PanelTexts::Translated(name + "_description"),
                                                  descriptionSymbolsInALine);

@@ -5,6 +5,8 @@
 #include "Battle/Menu/PanelTexts.h"
 #include "Data/BattleData.h"
 #include "NamesHolder.h"
+#include "Text/TextController111.h"
+#include "Text/TextLanguage.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 
@@ -27,7 +29,8 @@ void LevelCompletedMutationReward::ShowPanel(int levelID) {
     const int mutation = LevelStaticData::GetUnitRewardMutationForThisLevel(levelID);
     const std::string name = ToString(unit) + "_" + std::to_string(mutation);
     if (engine::TextLabel* t = rewardTitleText.get())
-        t->text = PanelTexts::Translated("reward") + ": " + PanelTexts::Translated(name);
+        t->text = TextController111::ToUpperForLanguage(
+            PanelTexts::Translated("reward") + ": " + PanelTexts::Translated(name), CurrentTextLanguageID());
     if (engine::TextLabel* t = rewardDescriptionText.get())
         t->text = PanelTexts::WrappedForLanguage(PanelTexts::Translated(name + "_description"),
                                                  descriptionSymbolsInALine);

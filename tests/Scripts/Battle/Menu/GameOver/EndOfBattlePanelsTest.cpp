@@ -14,6 +14,7 @@
 #include "Data/SaveLoad/BattleLevelSaver.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Scripts/Menu/CampaignMenuFixture.h"
+#include "Text/TextController111.h"
 #include "engine/core/Time.h"
 #include "engine/io/Files.h"
 #include "engine/io/NrbfBinder.h"
@@ -69,6 +70,8 @@ protected:
         return v;
     }
     static std::string T(const std::string& id) { return TranslationData::GetTextBasedOnTextID(id); }
+    // As the panels' headlines show it.
+    static std::string Up(const std::string& text) { return TextController111::ToUpperForLanguage(text, 1); }
     static LevelCompleted* Completed() { return LevelCompleted::OnScene(); }
     static std::string Text(const Ref<TextLabel>& t) { return t ? t->text : std::string("<none>"); }
     static bool On(const Component* c) { return c && c->gameObject()->activeInHierarchy(); }
@@ -129,7 +132,7 @@ TEST_F(EndOfBattlePanelsTest, TakingTheLastBaseTearsTheFieldDownAndLeadsThroughB
     Tap(Find("OKButton"));
     ASSERT_EQ(ShownPanel(), "artifact");
     auto* artifact = LevelCompletedArtifactReward::OnScene();
-    EXPECT_EQ(Text(artifact->rewardTitleText), T("reward") + ": " + T("LIGHTNING_FIELD"));
+    EXPECT_EQ(Text(artifact->rewardTitleText), Up(T("reward") + ": " + T("LIGHTNING_FIELD")));
     EXPECT_NE(Text(artifact->rewardDescriptionText), "");
     EXPECT_EQ(Text(artifact->rewardDescriptionText).find('_'), std::string::npos);
     EXPECT_TRUE(artifact->artifactSprite->sprite);
@@ -137,7 +140,7 @@ TEST_F(EndOfBattlePanelsTest, TakingTheLastBaseTearsTheFieldDownAndLeadsThroughB
     Tap(Find("OKButton"));
     ASSERT_EQ(ShownPanel(), "mutation");
     auto* mutation = LevelCompletedMutationReward::OnScene();
-    EXPECT_EQ(Text(mutation->rewardTitleText), T("reward") + ": " + T("ANT_LOADER_1"));
+    EXPECT_EQ(Text(mutation->rewardTitleText), Up(T("reward") + ": " + T("ANT_LOADER_1")));
     EXPECT_EQ(Text(mutation->rewardDescriptionText).find('_'), std::string::npos);
     ASSERT_TRUE(mutation->initialUnitSprite->sprite && mutation->mutationUnitSprite->sprite);
     EXPECT_NE(mutation->initialUnitSprite->sprite, mutation->mutationUnitSprite->sprite);
@@ -197,14 +200,14 @@ TEST_F(EndOfBattlePanelsTest, TheLastLevelAndTheSandboxShowTheirOwnTextsAndNoRew
     Completed()->ShowScreenAndDoStuffIfLevelCompleted(21);
     EXPECT_EQ(Completed()->levelType, LevelCompleted::LevelType::LAST_LEVEL);
     EXPECT_TRUE(On(Completed()->lastLevelText.get()));
-    EXPECT_EQ(flat(Text(Completed()->lastLevelText)), T("lastLevelText"));
+    EXPECT_EQ(flat(Text(Completed()->lastLevelText)), Up(T("lastLevelText")));
     EXPECT_EQ(Text(Completed()->levelText), "LEVEL 22");
     EXPECT_FALSE(On(Completed()->rewardTextObject->GetComponent<TextLabel>()));
 
     BattleData::currentLevelID = 99;
     Completed()->ShowScreenAndDoStuffIfLevelCompleted(99);
     EXPECT_EQ(Completed()->levelType, LevelCompleted::LevelType::SANDBOX);
-    EXPECT_EQ(flat(Text(Completed()->lastLevelText)), T("sandboxLevelCompleted"));
+    EXPECT_EQ(flat(Text(Completed()->lastLevelText)), Up(T("sandboxLevelCompleted")));
     EXPECT_EQ(Text(Completed()->levelText), "SANDBOX");
     EXPECT_FALSE(On(Completed()->artifactRewardSprite.get()));
     EXPECT_FALSE(On(Completed()->mutationRewardSprite.get()));
