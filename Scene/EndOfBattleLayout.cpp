@@ -8,7 +8,6 @@
 #include "Battle/Menu/GameOver/LevelCompletedMutationReward.h"
 #include "ModalPanelPieces.h"
 #include "NamesHolder.h"
-#include "ZPositions.h"
 
 using namespace engine;
 using namespace scene::pieces;
@@ -17,8 +16,9 @@ namespace w = scene::widgets;
 namespace scene {
 namespace {
 
-// In front of every other battle panel: the battle is over behind it.
-constexpr float kZ = ZPositions::upgradePanelZ - 20;
+// In front of every other battle panel (the building panel's own panels reach -45): the battle is over
+// behind it.
+constexpr float kZ = -60;
 constexpr Vec2 kBox{15.8f, 15.8f};
 constexpr float kTitleY = 6.1f;
 constexpr float kOkY = -5.6f;
