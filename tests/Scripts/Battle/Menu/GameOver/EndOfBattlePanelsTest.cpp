@@ -12,6 +12,8 @@
 #include "Battle/Menu/GameOver/LevelCompletedMutationReward.h"
 #include "Data/BattleData.h"
 #include "Data/SaveLoad/BattleLevelSaver.h"
+#include "Menu/GlobalMap/GlobalMap.h"
+#include "Menu/GlobalMap/LevelButton.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Scripts/Menu/CampaignMenuFixture.h"
 #include "Text/TextController111.h"
@@ -151,6 +153,11 @@ TEST_F(EndOfBattlePanelsTest, TakingTheLastBaseTearsTheFieldDownAndLeadsThroughB
     EXPECT_FALSE(Shown(&NamesHolder::battleScreen));
     EXPECT_TRUE(Shown(&NamesHolder::rateGamePanel));
     EXPECT_FALSE(Progress().shouldShowRateGame);
+    // The level's button on the map shows it completed, without its save marker.
+    LevelButton* button = GlobalMap::Find()->GetButtonForThisLevel(0);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->ThisLevelIsCompleted());
+    EXPECT_FALSE(button->saveIcon && button->saveIcon->activeSelf());
     for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
 }
 
