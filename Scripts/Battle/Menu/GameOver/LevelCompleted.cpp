@@ -216,14 +216,7 @@ std::shared_ptr<const engine::Sprite> LevelCompleted::RewardUnitPicture(UnitType
 namespace {
 void ShowFitting(engine::SpriteRenderer* r, std::shared_ptr<const engine::Sprite> picture, float size) {
     if (!r) return;
-    float scale = 1;
-    if (picture) {
-        const engine::Vec2 s = picture->SizeInUnits();
-        const float longer = std::max(s.x, s.y);
-        if (longer > 0) scale = size / longer;
-    }
-    r->sprite = std::move(picture);
-    r->transform().SetLocalScale({scale, scale, 1});
+    PanelTexts::ShowPictureFitting(r, std::move(picture), size);
     r->gameObject()->SetActive(true);
 }
 }  // namespace
