@@ -13,6 +13,7 @@
 #include "Camera/CameraAspectScript.h"
 #include "Data/BattleData.h"
 #include "Data/SaveLoad/GameData.h"
+#include "EndOfBattleLayout.h"
 #include "NamesHolder.h"
 #include "PowersLayout.h"
 #include "PreferencesLayout.h"
@@ -90,6 +91,7 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
     BuildPowersPanels(names, NamesHolder::Get(&NamesHolder::battleUIPanelsHolder));
     BuildBattleHud(names, screen);
     BuildSandboxBattlePanel(names);
+    BuildEndOfBattlePanels(names, NamesHolder::Get(&NamesHolder::battleUIPanelsHolder));
     return screen;
 }
 

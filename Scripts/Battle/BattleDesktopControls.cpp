@@ -38,6 +38,12 @@ bool Paused() {
     return engine::Time::GetTimeScale() <= 0;
 }
 
+// The battle is over behind these: only their own buttons act.
+bool AnEndOfBattlePanelIsShown() {
+    return Shown(&NamesHolder::levelCompletedPanel) || Shown(&NamesHolder::levelCompletedArtifactReward) ||
+           Shown(&NamesHolder::levelCompletedMutationReward) || Shown(&NamesHolder::gameOverScreen);
+}
+
 bool TutorialIsPending() {
     const GameDataValues* values = GameData::LoadedValues();
     return values && values->tutorialWasNotShownBefore;
@@ -45,6 +51,7 @@ bool TutorialIsPending() {
 }  // namespace
 
 void BattleDesktopControls::BackOutOfTheOpenPanelOrTheBattle() {
+    if (AnEndOfBattlePanelIsShown()) return;
     if (GameObject* preferences = Shown(&NamesHolder::preferencesPanel)) {
         if (GameObject* languages = Shown(&NamesHolder::languagesPanel)) {
             if (auto* l = languages->GetComponent<LanguagePanel>()) l->BackButonClicked();
@@ -92,6 +99,10 @@ void BattleDesktopControls::BackOutOfTheOpenPanelOrTheBattle() {
 }
 
 void BattleDesktopControls::Update() {
+    if (AnEndOfBattlePanelIsShown()) {
+        dragging_ = false;
+        return;
+    }
     // With the menus in the scene their manager answers the back key, and sends the battle's here.
     if (Input::backKeyPressed() && !engine::World::FindObjectOfType<MenuManager>(false))
         BackOutOfTheOpenPanelOrTheBattle();

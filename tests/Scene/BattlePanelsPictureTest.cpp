@@ -1,6 +1,6 @@
-// The upgrade, mutation and power panels on the real battle screen, drawn off screen at phone sizes:
-// every part inside the safe area and every text translated. QUORVEX_UPGRADES_PICTURE and
-// QUORVEX_POWERS_PICTURE keep copies for the docs.
+// The upgrade, mutation, power and end-of-battle panels on the real battle screen, drawn off screen at
+// phone sizes: every part inside the safe area and every text translated. QUORVEX_UPGRADES_PICTURE,
+// QUORVEX_POWERS_PICTURE, QUORVEX_VICTORY_PICTURE and QUORVEX_DEFEAT_PICTURE keep copies for the docs.
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -8,6 +8,10 @@
 #include "Battle/Items/Buildings/Base/BaseScript.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
 #include "Battle/Menu/Buildings/UpgradeBasesPanel.h"
+#include "Battle/Menu/GameOver/GameOverScript.h"
+#include "Battle/Menu/GameOver/LevelCompleted.h"
+#include "Battle/Menu/GameOver/LevelCompletedArtifactReward.h"
+#include "Battle/Menu/GameOver/LevelCompletedMutationReward.h"
 #include "Battle/Menu/Units/UpgradeUnitMenuGroup.h"
 #include "Battle/Menu/Units/UpgradeUnitPurposeGroup.h"
 #include "Battle/Menu/Units/UpgradeUnitsPanel.h"
@@ -96,6 +100,15 @@ protected:
         };
         walk(root);
         EXPECT_GE(parts, minimumParts) << what;
+    }
+    // Every base of the loser taken by a unit of the taker, as a fight would.
+    static void TakeAllBasesOf(Faction loser, Faction taker) {
+        const auto units = BattleData::GetListOfUnitsOfThisFaction(taker);
+        ASSERT_FALSE(units.empty());
+        for (const auto& b : BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE, loser))
+            if (GameObject* g = b.get())
+                g->GetComponent<BaseScript>()->TryToTakeDamageAndReturnTrueIfDied(1000000, units.front(),
+                                                                                  {0, 0}, 0);
     }
     // To the path in the variable, or as name.png in QUORVEX_PICTURES_DIR.
     static void Keep(const char* variable, const char* name) {
@@ -211,6 +224,104 @@ TEST_F(BattlePanelsPicture, DocsPictures) {
     BattleData::SetResourceToThisValue(210, ResourceType::GEM, Faction::ANT);
     Frames(3);
     Keep("QUORVEX_POWERS_PICTURE", "battle-powers");
+}
+
+TEST_F(BattlePanelsPicture, EndOfBattlePanelsFitTheSafeAreaInEveryLanguage) {
+    for (Size s : {kSmallPhone, kPhone}) {
+        Start(s);
+        for (int language : {1, 3, 4, 13}) {  // English, Russian, French, Chinese
+            SCOPED_TRACE(std::to_string(s.w) + " language " + std::to_string(language));
+            GameData::LoadedValues()->languageID = language;
+            engine::Log::Capture log;
+            LevelCompleted* completed = LevelCompleted::OnScene();
+            for (int level : {0, 21, 99}) {
+                BattleData::currentLevelID = level;
+                completed->ShowScreenAndDoStuffIfLevelCompleted(level);
+                Frames(2);
+                ExpectInsideTheSafeAreaAndTranslated(completed->gameObject(), s,
+                                                     "completed " + std::to_string(level));
+            }
+            BattleData::currentLevelID = 0;
+            completed->ShowScreenAndDoStuffIfLevelCompleted(0);
+            completed->OkButtonClicked();
+            Frames(2);
+            ExpectInsideTheSafeAreaAndTranslated(LevelCompletedArtifactReward::OnScene()->gameObject(), s,
+                                                 "artifact");
+            // Every artifact a level gives, for the longest names and descriptions.
+            for (int level = 0; level < 21; ++level)
+                if (LevelCompleted::LevelHasArtifactAsReward(level)) {
+                    LevelCompletedArtifactReward::OnScene()->ShowPanel(level);
+                    Frames(1);
+                    ExpectInsideTheSafeAreaAndTranslated(
+                        LevelCompletedArtifactReward::OnScene()->gameObject(), s,
+                        "artifact " + std::to_string(level));
+                }
+            LevelCompletedArtifactReward::OnScene()->ShowPanel(0);
+            LevelCompletedArtifactReward::OnScene()->OKPressed();
+            Frames(2);
+            LevelCompletedMutationReward* mutation = LevelCompletedMutationReward::OnScene();
+            ExpectInsideTheSafeAreaAndTranslated(mutation->gameObject(), s, "mutation");
+            for (int level = 0; level < 21; ++level)
+                if (LevelCompleted::LevelHasMutationReward(level)) {
+                    mutation->ShowPanel(level);
+                    Frames(1);
+                    ExpectInsideTheSafeAreaAndTranslated(mutation->gameObject(), s,
+                                                         "mutation " + std::to_string(level));
+                }
+            mutation->gameObject()->SetActive(false);
+
+            GameOverScript* over = GameOverScript::OnScene();
+            over->gameObject()->SetActive(true);
+            over->ShowPanel();
+            Frames(2);
+            ExpectInsideTheSafeAreaAndTranslated(over->gameObject(), s, "game over");
+            over->gameObject()->SetActive(false);
+            for (const std::string& line : log.Lines())
+                EXPECT_EQ(line.find("ERROR"), std::string::npos) << line;
+        }
+        ResetProcessStateForTests();
+    }
+}
+
+// The docs' pictures of the end of a battle: level 0 won (both its rewards on the panel) and lost;
+// with QUORVEX_PICTURES_DIR also the two reward panels and the last level's panel, and all of them at
+// 540 x 960.
+TEST_F(BattlePanelsPicture, EndOfBattleDocsPictures) {
+    const bool all = std::getenv("QUORVEX_PICTURES_DIR") != nullptr;
+    if (!std::getenv("QUORVEX_VICTORY_PICTURE") && !std::getenv("QUORVEX_DEFEAT_PICTURE") && !all)
+        GTEST_SKIP()
+            << "set QUORVEX_VICTORY_PICTURE, QUORVEX_DEFEAT_PICTURE or QUORVEX_PICTURES_DIR to draw them";
+    for (Size s : {kPhone, kSmallPhone}) {
+        const bool phone = s.w == kPhone.w;
+        if (!phone && !all) break;
+        Start(s);
+        TakeAllBasesOf(Faction::ROBOT, Faction::ANT);
+        Frames(3);
+        ASSERT_TRUE(LevelCompleted::OnScene()->gameObject()->activeInHierarchy());
+        Keep(phone ? "QUORVEX_VICTORY_PICTURE" : "", phone ? "battle-victory" : "battle-victory-540");
+        if (all) {
+            const std::string size = phone ? "" : "-540";
+            LevelCompleted::OnScene()->OkButtonClicked();
+            Frames(2);
+            Keep("", ("battle-reward-artifact" + size).c_str());
+            LevelCompletedArtifactReward::OnScene()->OKPressed();
+            Frames(2);
+            Keep("", ("battle-reward-mutation" + size).c_str());
+            LevelCompletedMutationReward::OnScene()->gameObject()->SetActive(false);
+            BattleData::currentLevelID = 21;
+            LevelCompleted::OnScene()->ShowScreenAndDoStuffIfLevelCompleted(21);
+            Frames(2);
+            Keep("", ("battle-victory-last-level" + size).c_str());
+        }
+        ResetProcessStateForTests();
+
+        Start(s);
+        TakeAllBasesOf(Faction::ANT, Faction::ROBOT);
+        Frames(30);
+        ASSERT_TRUE(GameOverScript::OnScene()->gameObject()->activeInHierarchy());
+        Keep(phone ? "QUORVEX_DEFEAT_PICTURE" : "", phone ? "battle-defeat" : "battle-defeat-540");
+        ResetProcessStateForTests();
+    }
 }
 
 }  // namespace

@@ -1,11 +1,42 @@
 #pragma once
+#include "Battle/Menu/UpgradePanelTexts.h"
+#include "BattlePanel.h"
 #include "Data/Enums.h"
+#include "engine/core/GameObject.h"
 
-// The defeat side of the end of a battle. The bases find the defeat (the human's last base lost) and
-// count it; this stops the battle and keeps the progress. The game-over panel with its try-again and
-// back-to-map buttons comes with the campaign screens.
-class GameOverScript {
+namespace engine {
+class Animation;
+class TextLabel;
+}  // namespace engine
+
+// The defeat panel (NamesHolder::gameOverScreen): try the same level again, or back to the map. The
+// bases find the defeat (the human's last base lost) and count it; the level's battle save is kept.
+class GameOverScript : public BattlePanel {
 public:
-    // winner: the faction that took the human's last base.
+    static constexpr const char* buttonAnimationName = "YesButtonGetingBiggerAndSmaller";
+
+    // The pulsing of the try-again button.
+    engine::Ref<engine::Animation> buttonAnimation;
+    engine::Ref<engine::TextLabel> difficultyText;
+    panel_texts::FactionTints tints;
+
+    // The panel's script, or null when the scene has none (headless runs of the battle alone).
+    static GameOverScript* OnScene();
+
+    // The bases' call: the decision is recorded, the game-over screen shown and filled. winner: the
+    // faction that took the human's last base.
     static void ShowPanel(Faction winner);
+    // Stops the battle, keeps the progress and fills the shown panel.
+    void ShowPanel();
+    void YesButtonClicked();
+    void NoButtonClicked();
+    // The rate question when it is still due (the flag stays: the question itself clears it).
+    static void ShowRateGameIfConditions();
+
+    void RedrawPanel() override;
+
+private:
+    // What ShowPanel does with or without the panel: the battle and the game time stop, the
+    // progress is saved.
+    static void StopTheBattle();
 };

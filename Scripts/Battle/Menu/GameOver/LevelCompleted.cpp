@@ -1,16 +1,37 @@
 #include "Battle/Menu/GameOver/LevelCompleted.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Battle/AI/BugWaveGenerator.h"
 #include "Battle/Items/Units/Generic/Unit.h"
+#include "Battle/LevelCreator/BattleLevelCreator.h"
+#include "Battle/LevelCreator/LevelStaticData.h"
+#include "Battle/Menu/GameOver/LevelCompletedArtifactReward.h"
+#include "Battle/Menu/GameOver/LevelCompletedMutationReward.h"
+#include "Battle/Menu/PanelTexts.h"
 #include "Data/BattleData.h"
+#include "Data/PrefabsAndTextures.h"
 #include "Data/SaveLoad/GameData.h"
 #include "Data/SaveLoad/GameDataValues.h"
+#include "Data/UnitStaticData.h"
+#include "Menu/LanguageScreen/TranslationData.h"
+#include "Menu/ManMenuAndButtons/MenuManager.h"
+#include "NamesHolder.h"
+#include "Text/TextController111.h"
+#include "Text/TextLanguage.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel.h"
 
 namespace {
 constexpr int numberOfWaves = 8;
+constexpr int lastNormalLevel = 20;
+constexpr int lastLevel = 21;
+constexpr int sandboxLevel = 99;
 
 bool OpponentOwnsNoBase() {
     return BattleData::GetListOfBuildingsWithThisTypeAndFaction(BuildingType::BASE,
@@ -23,7 +44,33 @@ bool AllWavesOutAndTheBossDead() {
     const int waves = generator && generator->data ? generator->data->numberOfCreatedWaves : 0;
     return waves >= numberOfWaves && LevelCompleted::BossBugIsDead();
 }
+
+std::string Translated(const std::string& id) {
+    return TranslationData::GetTextBasedOnTextID(id);
+}
+
+std::string Upper(const std::string& text) {
+    return TextController111::ToUpperForLanguage(text, CurrentTextLanguageID());
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& g, bool shown) {
+    if (engine::GameObject* o = g.get()) o->SetActive(shown);
+}
+
+void SetShown(engine::Component* c, bool shown) {
+    if (c) c->gameObject()->SetActive(shown);
+}
 }  // namespace
+
+LevelCompleted* LevelCompleted::OnScene() {
+    engine::GameObject* g = NamesHolder::Get(&NamesHolder::levelCompletedPanel);
+    return g ? g->GetComponent<LevelCompleted>() : nullptr;
+}
+
+void LevelCompleted::RedrawPanel() {
+    BattlePanel::RedrawPanel();
+    tints.Apply(BattleData::humanPlayerFaction);
+}
 
 void LevelCompleted::CheckIfTheBattleIsWon(bool aBaseFalls) {
     if (!BattleData::battleIsActive || decision_) return;
@@ -44,7 +91,31 @@ void LevelCompleted::CheckIfTheBattleIsWon(bool aBaseFalls) {
     }
     if (!reason) return;
     RecordDecision(BattleData::humanPlayerFaction, true, reason, aBaseFalls);
-    ShowScreenAndDoStuffIfLevelCompleted(BattleData::currentLevelID);
+    const int level = BattleData::currentLevelID;
+    // Nothing more happens on the field from here on.
+    BattleData::battleIsActive = false;
+    BattleData::timeScale = 0;
+    engine::Time::SetTimeScale(0);
+    auto* creator = engine::World::FindObjectOfType<BattleLevelCreator>();
+    if (!creator || !creator->StartSequence(EndTheBattleAfterThisFrame(level))) EndTheWonBattle(level);
+}
+
+engine::Sequence LevelCompleted::EndTheBattleAfterThisFrame(int levelID) {
+    co_await engine::EndOfFrame{};
+    EndTheWonBattle(levelID);
+}
+
+void LevelCompleted::EndTheWonBattle(int levelID) {
+    if (auto* creator = engine::World::FindObjectOfType<BattleLevelCreator>()) creator->DestroyLevel();
+    engine::Time::SetTimeScale(1);
+    if (LevelCompleted* panel = OnScene()) {
+        panel->ShowScreenAndDoStuffIfLevelCompleted(levelID);
+        return;
+    }
+    // A battle without the panel (a headless run) still keeps the completion.
+    BattleData::battleIsActive = false;
+    BattleData::timeScale = 0;
+    WriteDataAboutTheCompletionOfTheLevel();
 }
 
 bool LevelCompleted::BossBugIsDead() {
@@ -57,11 +128,15 @@ bool LevelCompleted::BossBugIsDead() {
     return true;
 }
 
-void LevelCompleted::ShowScreenAndDoStuffIfLevelCompleted(int levelID) {
-    (void)levelID;
+void LevelCompleted::ShowScreenAndDoStuffIfLevelCompleted(int levelID_) {
+    SetShown(lastLevelText.get(), false);
+    levelID = levelID_;
     BattleData::battleIsActive = false;
     BattleData::timeScale = 0;
     WriteDataAboutTheCompletionOfTheLevel();
+    ShowLevelText();
+    ShowRewards();
+    gameObject()->SetActive(true);
 }
 
 void LevelCompleted::WriteDataAboutTheCompletionOfTheLevel() {
@@ -85,6 +160,145 @@ void LevelCompleted::WriteDataAboutTheCompletionOfTheLevel() {
     values->ifPlayerCompletedLevelThisWasTheDifficulty[i] = BattleData::difficulty;
     saved[i] = false;
     data->SaveGameData1();
+}
+
+std::string LevelCompleted::DifficultyText(Difficulty difficulty) {
+    return Translated("difficulty") + ": " + Translated(ToString(difficulty));
+}
+
+void LevelCompleted::ShowLevelText() {
+    if (engine::TextLabel* t = levelText.get())
+        t->text = Upper(Translated("level") + " " + std::to_string(levelID + 1));
+    if (engine::TextLabel* t = levelDifficultyText.get())
+        t->text = Upper(DifficultyText(BattleData::difficulty));
+}
+
+void LevelCompleted::DeterminLevelType() {
+    if (levelID >= 0 && levelID <= lastNormalLevel)
+        levelType = LevelType::NORMAL_LEVEL;
+    else if (levelID == lastLevel)
+        levelType = LevelType::LAST_LEVEL;
+    else if (levelID == sandboxLevel)
+        levelType = LevelType::SANDBOX;
+}
+
+void LevelCompleted::ShowRewards() {
+    SetShown(rewardTextObject, false);
+    SetShown(lastLevelText.get(), false);
+    SetShown(artifactRewardSprite.get(), false);
+    SetShown(mutationRewardSprite.get(), false);
+    DeterminLevelType();
+    switch (levelType) {
+        case LevelType::NORMAL_LEVEL:
+            ShowRewardsForNormalLevel();
+            break;
+        case LevelType::LAST_LEVEL:
+            ShowRewardsForFinalLevel();
+            break;
+        case LevelType::SANDBOX:
+            ShowRewardsForSandboxLevel();
+            break;
+    }
+}
+
+Faction LevelCompleted::FactionThatMakes(UnitType unitType) {
+    const auto robots = UnitStaticData::GetListOfUnitTypesThatThisFactionCanProduce(Faction::ROBOT);
+    return std::find(robots.begin(), robots.end(), unitType) != robots.end() ? Faction::ROBOT : Faction::ANT;
+}
+
+std::shared_ptr<const engine::Sprite> LevelCompleted::RewardUnitPicture(UnitType unitType, int mutation) {
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    if (!catalogue || unitType == UnitType::NULL_) return nullptr;
+    return catalogue->GetFrameOfThisSpriteArray(
+        PrefabsAndTextures::Paths::UnitSpriteSheet(FactionThatMakes(unitType), unitType, mutation), 0);
+}
+
+namespace {
+void ShowFitting(engine::SpriteRenderer* r, std::shared_ptr<const engine::Sprite> picture, float size) {
+    if (!r) return;
+    PanelTexts::ShowPictureFitting(r, std::move(picture), size);
+    r->gameObject()->SetActive(true);
+}
+}  // namespace
+
+void LevelCompleted::ShowRewardsForNormalLevel() {
+    SetShown(rewardTextObject, true);
+    const bool artifact = LevelHasArtifactAsReward(levelID);
+    const bool mutation = LevelHasMutationReward(levelID);
+    PrefabsAndTextures* catalogue = PrefabsAndTextures::Instance();
+    if (artifact && catalogue)
+        ShowFitting(artifactRewardSprite.get(),
+                    catalogue->GetArtifactSprite(LevelStaticData::GetArtifactRewardForThisLevel(levelID)),
+                    rewardSpriteSize);
+    if (mutation)
+        ShowFitting(mutationRewardSprite.get(),
+                    RewardUnitPicture(LevelStaticData::GetUnitRewardForThisLevel(levelID),
+                                      LevelStaticData::GetUnitRewardMutationForThisLevel(levelID)),
+                    rewardSpriteSize);
+    const float x = artifact == mutation ? 0.f : artifact ? 1.f : -1.f;
+    if (engine::GameObject* holder = rewardSpritesHolder.get()) {
+        const engine::Vec3 p = holder->transform().localPosition();
+        holder->transform().SetLocalPosition({x, p.y, p.z});
+    }
+}
+
+void LevelCompleted::ShowLastLevelText(const std::string& textID) {
+    engine::TextLabel* t = lastLevelText.get();
+    if (!t) return;
+    t->text = Upper(PanelTexts::WrappedForLanguage(Translated(textID), lastLevelTextSymbolsInALine));
+    t->maxWidth = lastLevelTextRoom;
+    t->gameObject()->SetActive(true);
+}
+
+void LevelCompleted::ShowRewardsForFinalLevel() {
+    ShowLastLevelText("lastLevelText");
+}
+
+void LevelCompleted::ShowRewardsForSandboxLevel() {
+    ShowLastLevelText("sandboxLevelCompleted");
+    if (engine::TextLabel* t = levelText.get()) t->text = Upper(Translated("sandbox"));
+}
+
+bool LevelCompleted::LevelHasArtifactAsReward(int level) {
+    return LevelStaticData::GetArtifactRewardForThisLevel(level) != ArtifactType::NULL_;
+}
+
+bool LevelCompleted::LevelHasMutationReward(int level) {
+    return LevelStaticData::GetUnitRewardForThisLevel(level) != UnitType::NULL_ &&
+           LevelStaticData::GetUnitRewardMutationForThisLevel(level) != 0;
+}
+
+void LevelCompleted::OkButtonClicked() {
+    gameObject()->SetActive(false);
+    if (LevelHasArtifactAsReward(levelID)) {
+        if (LevelCompletedArtifactReward* panel = LevelCompletedArtifactReward::OnScene()) {
+            panel->ShowPanel(levelID);
+            return;
+        }
+    } else if (LevelHasMutationReward(levelID)) {
+        if (LevelCompletedMutationReward* panel = LevelCompletedMutationReward::OnScene()) {
+            panel->ShowPanel(levelID);
+            return;
+        }
+    }
+    ShowRateGameOrShowAdsAndSwitchScreenWhenAllTheLevelCompletedPanelsAreSho();
+}
+
+void LevelCompleted::ShowRateGameOrShowAdsAndSwitchScreenWhenAllTheLevelCompletedPanelsAreSho() {
+    engine::GameObject* map = NamesHolder::Get(&NamesHolder::globalMapScreen);
+    MenuManager* menu = map ? engine::World::FindObjectOfType<MenuManager>(true) : nullptr;
+    if (!menu) {
+        // The battle alone (a --battle run) has no map to go back to.
+        engine::Platform::Quit();
+        return;
+    }
+    menu->SwitchScreenToThis(map, false);
+    GameDataValues* values = GameData::LoadedValues();
+    if (!values || !values->shouldShowRateGame) return;
+    if (engine::GameObject* rate = NamesHolder::Get(&NamesHolder::rateGamePanel)) {
+        rate->SetActive(true);
+        values->shouldShowRateGame = false;
+    }
 }
 
 void LevelCompleted::RecordDecision(Faction winner, bool humanWon, const std::string& reason,
