@@ -68,6 +68,7 @@ GameObject* QuestionPanel(const std::string& name, const std::string& titleCode,
         TranslatedLabel(q, questionCode, 0.8f, Color::White(), TextController111::TextType::common);
     t->fontStyle = 1;
     t->maxWidth = 12;
+    Turnable(p, {0, 0}, 1.3f);
     return p;
 }
 
@@ -124,6 +125,8 @@ void BuildMainMenu(NamesHolder* names) {
     Label(shadow, "Quorvex", 2.9f, {0, 0, 0, 0.45f})->outlineColor = Color::Clear();
     TextLabel* title = Label(Make("Title", logo, {0, -0.3f, -0.05f}), "Quorvex", 2.9f, kGold);
     title->outlineWidth = 0.06f;
+    // Landscape: the emblem and name on the left, the buttons on the right, each larger.
+    Turnable(logo, {-9.5f, 13.6f}, 1.3f);
 
     GameObject* buttons = Make("Buttons", s, {0, -1.4f, -0.1f});
     WideButton(
@@ -137,6 +140,7 @@ void BuildMainMenu(NamesHolder* names) {
                [] { MainMenu::Instance()->CreditsButtonClicked(); });
     WideButton(buttons, "QuitButton", {0, -3 * kMenuButtonSpacing, 0}, kRed, "quit",
                [] { MainMenu::Instance()->QuitGameButtonClicked(); });
+    Turnable(buttons, {9.5f, 2.8f}, 1.25f);
 
     GameObject* bottom = Make("BottomRow", s, {0, 0, -0.1f});
     bottom->AddComponent<MenuUIBottomElement>()->distanceInWorldPointsFromBottom = 2.2f;
@@ -150,6 +154,7 @@ void BuildMainMenu(NamesHolder* names) {
     TextLabel* version = Label(Make("Version", bottom, {0, -0.9f, 0}), "v.", 0.55f, {1, 1, 1, 0.8f}, false);
     version->outlineColor = Color::Clear();
     menu->gameVersionText = version;
+    Turnable(bottom, {-9.5f, 2.6f}, 1.2f);
 }
 
 void BuildCredits(NamesHolder* names) {
@@ -159,6 +164,7 @@ void BuildCredits(NamesHolder* names) {
     Background(s);
     Title(s, "credits");
     GameObject* body = Make("Body", s, {0, 3.2f, -0.1f});
+    Turnable(body, {0, 3.5f});
     Label(Make("Game", body, {0, 2.2f, 0}), "Quorvex", 1.2f, kGold);
     TextLabel* made = TranslatedLabel(Make("Team", body, {0, 0.8f, 0}), "madeBy", 0.6f, Color::White(),
                                       TextController111::TextType::common);
@@ -166,19 +172,26 @@ void BuildCredits(NamesHolder* names) {
     made->fontStyle = 0;
     made->maxWidth = 14;
     Ref<CreditsPanel> c(credits);
-    WideButton(body, "EmailButton", {0, -1.4f, 0}, kAmber, "email", [c] {
+    GameObject* email = WideButton(body, "EmailButton", {0, -1.4f, 0}, kAmber, "email", [c] {
         if (c) c->EmailClicked();
     });
-    WideButton(body, "SoundLibraryButton", {0, -1.4f - kMenuButtonSpacing, 0}, kTeal, "sound", [c] {
-        if (c) c->SoundLibraryClicked();
-    });
-    WideButton(body, "MusicLibraryButton", {0, -1.4f - 2 * kMenuButtonSpacing, 0}, kTeal, "music", [c] {
-        if (c) c->MusicLibraryClicked();
-    });
-    WideButton(body, "PrivacyPolicyButton", {0, -1.4f - 3 * kMenuButtonSpacing, 0}, kBlue, "privacyPolicy",
-               [c] {
-                   if (c) c->PrivacyPolicyClicked();
-               });
+    GameObject* sound =
+        WideButton(body, "SoundLibraryButton", {0, -1.4f - kMenuButtonSpacing, 0}, kTeal, "sound", [c] {
+            if (c) c->SoundLibraryClicked();
+        });
+    GameObject* music =
+        WideButton(body, "MusicLibraryButton", {0, -1.4f - 2 * kMenuButtonSpacing, 0}, kTeal, "music", [c] {
+            if (c) c->MusicLibraryClicked();
+        });
+    GameObject* privacy = WideButton(body, "PrivacyPolicyButton", {0, -1.4f - 3 * kMenuButtonSpacing, 0},
+                                     kBlue, "privacyPolicy", [c] {
+                                         if (c) c->PrivacyPolicyClicked();
+                                     });
+    // Landscape: the four links two by two.
+    Turnable(email, {-5.4f, -1.6f}, 1.15f);
+    Turnable(sound, {5.4f, -1.6f}, 1.15f);
+    Turnable(music, {-5.4f, -4.9f}, 1.15f);
+    Turnable(privacy, {5.4f, -4.9f}, 1.15f);
     BackButton(s, [c] {
         if (c) c->BackButtonClicked();
     });
@@ -186,6 +199,7 @@ void BuildCredits(NamesHolder* names) {
     GameObject* notice = Make("LinkNotOpened", s, {0, -8.6f, -0.3f});
     TextLabel* noticeText = Label(notice, "", 0.55f, kGold, false);
     noticeText->maxWidth = 14.5f;
+    Turnable(notice, {0, -5.6f});
     notice->SetActive(false);
     credits->linkNotOpenedText = noticeText;
 }

@@ -133,11 +133,19 @@ GameObject* BuildLanguagePanel() {
         // Each language's own name, as that language writes it, whatever the language in use.
         text->GetComponent<TextController111>()->languageIDOfText = e.id;
         panel->arrayOfTexts[e.id - 2] = text;
+        // Landscape: four columns of four, larger.
+        const float column = static_cast<float>(i % 4) - 1.5f;
+        const float row = static_cast<float>(i / 4);
+        Turnable(b, {column * 7.5f, 4.6f - row * 2.7f}, 1.15f);
     }
     GameObject* mark = Make("SelectionSprite", list, {0, 0, 0});
     Sprite(mark, Art("Button"), kGold)->gameObject()->transform().SetLocalScale({0.8f, 0.8f, 1});
     panel->selectionSprite = mark;
     Ref<LanguagePanel> lp(panel);
+    // The mark follows its language's button when the screen turns.
+    Turnable(mark, {0, 0}, 0.92f)->afterTurn = [lp] {
+        if (lp) lp->RefreshPanel();
+    };
     BackButton(p, [lp] {
         if (lp) lp->BackButonClicked();
     });
