@@ -203,8 +203,9 @@ void BuildGlobalMapScreen(NamesHolder* names) {
             if (self) self->ClickBackButton();
         },
         0.7f);
-    // A landscape view is shorter in pixels: the button keeps a finger's size.
-    Turnable(bottom, {0, 2.4f}, 1.45f);
+    // A landscape view is shorter in pixels: the button keeps a finger's size, and stands aside of
+    // the first level, which the map opens on.
+    Turnable(bottom, {-13.5f, 2.4f}, 1.45f);
 }
 
 }  // namespace scene

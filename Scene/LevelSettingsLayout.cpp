@@ -155,7 +155,7 @@ void BuildLevelSettings(NamesHolder* names) {
                    &settings->noEnemiesAntsOrRobotsBackground);
 
     GameObject* difficulty = Make("DifficultySelectionGroup", s, {0, -4.7f, -0.1f});
-    Turnable(difficulty, {kLandscapeColumnX, 2.4f}, 1.1f);
+    Turnable(difficulty, {kLandscapeColumnX, 3.2f}, 1.2f);
     settings->difficultySelectionGroup = difficulty;
     TranslatedLabel(Make("ChooseDifficulty", difficulty, {0, 1.9f, 0}), "chooseDifficulty", 0.8f)->maxWidth =
         14;
@@ -180,7 +180,7 @@ void BuildLevelSettings(NamesHolder* names) {
             if (self) self->ClickPlayButton();
         },
         1.1f);
-    Turnable(play, {kLandscapeColumnX, -3.6f}, 1.3f);
+    Turnable(play, {kLandscapeColumnX, -0.9f}, 1.3f);
     BackButton(s, [self] {
         if (self) self->ClickOnBackButton();
     });
@@ -199,7 +199,7 @@ void BuildContinueScreen(NamesHolder* names) {
 
     GameObject* panel = Make("BackgroundWithTexture", s, {0, 3.2f, -0.05f});
     // Landscape: the question on the left, the answers on the right.
-    Turnable(panel, {-8.2f, 0.2f}, 1.05f);
+    Turnable(panel, {-8.8f, 0.6f}, 1.3f);
     Sprite(panel, Art("Panel"));
     screen->backgroundWithTexture = panel;
     GameObject* save = Make("SaveIcon", panel, {0, 3.45f, -0.1f});
