@@ -1,6 +1,7 @@
 #include "MenuLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 
@@ -110,6 +112,57 @@ GameObject* BuildCameraAndTransition(NamesHolder* names) {
     anim->AddClip(clip);
     names->cameraBlackObjectForTransitions = black;
     return camObject;
+}
+
+// Dust drifting before the main menu's backdrop, over the whole view whatever its shape: the circle
+// it starts in reaches the view's corners, and its rate keeps the same density in it.
+class DustAcrossTheView : public Behaviour {
+public:
+    static constexpr float kPerUnitAndSecond = 0.007f;
+    void OnEnable() override {
+        Fit();
+        if (warmed_) return;
+        warmed_ = true;
+        // Already drifting when the menu first shows.
+        if (auto* dust = gameObject()->GetComponent<ParticleSystem>())
+            for (int i = 0; i < 90; ++i) dust->Simulate(0.1f);
+    }
+    void Update() override { Fit(); }
+
+private:
+    bool warmed_ = false;
+    void Fit() {
+        auto* dust = gameObject()->GetComponent<ParticleSystem>();
+        if (!dust) return;
+        const float halfH = ScreenParameters::CameraHalfHeight();
+        const float halfW = halfH * Screen::aspect();
+        dust->emitRadius = std::hypot(halfW, halfH);
+        dust->rateOverTime = kPerUnitAndSecond * 3.14159f * dust->emitRadius * dust->emitRadius;
+    }
+};
+
+void BuildMenuDust(NamesHolder* names) {
+    // Before the backdrops, behind every button and panel.
+    GameObject* g = Make("MenuDustParticles", nullptr, {0, 0, 10});
+    g->SetActive(false);
+    auto* dust = g->AddComponent<ParticleSystem>();
+    dust->loop = true;
+    dust->duration = 5;
+    dust->startLifetimeMin = 6;
+    dust->startLifetimeMax = 10;
+    dust->startSpeedMin = 0.15f;
+    dust->startSpeedMax = 0.5f;
+    dust->startSizeMin = 0.08f;
+    dust->startSizeMax = 0.22f;
+    // Born anywhere in the circle, each drifting away from its middle, and rising a little.
+    dust->arcDegrees = 360;
+    dust->gravity = -0.03f;
+    dust->startColor = {1, 0.95f, 0.8f, 0.35f};
+    dust->colorOverLifetimeEnabled = true;
+    dust->colorOverLifetime.alphaKeys = {{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}};
+    dust->maxParticles = 600;
+    g->AddComponent<DustAcrossTheView>();
+    names->menuDustParticles = g;
 }
 
 void BuildMainMenu(NamesHolder* names) {
@@ -251,6 +304,7 @@ void BuildMenuScene() {
     SoundAndMusic::Instance();
     GameObject* camera = BuildCameraAndTransition(names);
     BuildMainMenu(names);
+    BuildMenuDust(names);
     BuildCredits(names);
     BuildPanels(names);
     BuildGlobalMapScreen(names);

@@ -21,6 +21,7 @@
 #include "engine/input/Collider2D.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Backend.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 
@@ -288,6 +289,27 @@ TEST_F(MenuLayoutLandscape, TurningBackToPortraitPutsEveryElementWhereItWasBuilt
         EXPECT_NEAR(s.x, it->second.second.x, 1e-4) << g.name();
         EXPECT_NEAR(s.y, it->second.second.y, 1e-4) << g.name();
     });
+}
+
+TEST_F(MenuLayoutLandscape, DustDriftsOverTheWholeWidthOfTheMainMenuAndOnlyThere) {
+    Show(&NamesHolder::mainMenuScreen);
+    Frames(2);
+    GameObject* dust = NamesHolder::Get(&NamesHolder::menuDustParticles);
+    ASSERT_TRUE(dust && dust->activeInHierarchy());
+    auto* particles = dust->GetComponent<ParticleSystem>();
+    ASSERT_NE(particles, nullptr);
+    const float halfW = Camera::main()->orthographicSize * Screen::aspect();
+    // Counted in the quarters of the width: the outer ones are far from a portrait-sized cloud.
+    int quarters[4] = {0, 0, 0, 0};
+    for (const auto& p : particles->particles()) {
+        const Vec3 at = dust->transform().TransformPoint(p.position);
+        if (at.x < -halfW || at.x > halfW) continue;
+        ++quarters[std::min(3, static_cast<int>((at.x + halfW) / (2 * halfW) * 4))];
+    }
+    for (int i = 0; i < 4; ++i) EXPECT_GE(quarters[i], 8) << "quarter " << i << " of the width";
+    Show(&NamesHolder::creditsScreen);
+    Frames(1);
+    EXPECT_FALSE(dust->activeInHierarchy());
 }
 
 TEST_F(MenuLayoutLandscape, ASliderOnItsMovedTrackFollowsTheFingerAndTheMarkerItsButton) {
