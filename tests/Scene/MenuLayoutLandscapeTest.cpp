@@ -13,6 +13,7 @@
 
 #include "Menu/GlobalMap/LevelSettingsScreen.h"
 #include "Menu/GlobalMap/LoadGameOrStartNewScreen.h"
+#include "Menu/LanguageScreen/LanguagePanel.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
 #include "Menu/ManMenuAndButtons/MenuButton.h"
 #include "Menu/MenuUI/PreferencesPanel.h"
@@ -35,9 +36,9 @@ struct ScreenShape {
 };
 constexpr ScreenShape kPhoneTurned{1920, 1080, 60, 60};
 // Turned phones and tablets first, then the portrait phones the menus were drawn for.
-constexpr ScreenShape kShapes[] = {kPhoneTurned,        {960, 540, 0, 0}, {2048, 1536, 40, 40},
-                                   {2340, 1080, 0, 80}, {540, 960, 0, 0}, {1080, 1920, 120, 60},
-                                   {1920, 1080, 60, 60}};
+constexpr ScreenShape kShapes[] = {kPhoneTurned,         {960, 540, 0, 0},    {2048, 1536, 40, 40},
+                                   {2340, 1080, 0, 80},  {540, 960, 0, 0},    {1080, 1920, 120, 60},
+                                   {1536, 2048, 40, 40}, {1920, 1080, 60, 60}};
 
 struct Part {
     GameObject* object;
@@ -312,7 +313,7 @@ TEST_F(MenuLayoutLandscape, DustDriftsOverTheWholeWidthOfTheMainMenuAndOnlyThere
     EXPECT_FALSE(dust->activeInHierarchy());
 }
 
-TEST_F(MenuLayoutLandscape, ASliderOnItsMovedTrackFollowsTheFingerAndTheMarkerItsButton) {
+TEST_F(MenuLayoutLandscape, ASliderOnItsMovedTrackFollowsTheFingerAndTheMarksTheirChoices) {
     Show(&NamesHolder::mainMenuScreen);
     MainMenu::Instance()->PreferencesButtonClicked();
     Frames(2);
@@ -345,6 +346,20 @@ TEST_F(MenuLayoutLandscape, ASliderOnItsMovedTrackFollowsTheFingerAndTheMarkerIt
         const Vec3 button = prefs->landscapeOrientationLeft->transform().position();
         EXPECT_NEAR(marker.x, button.x, 1e-4) << Named(s);
         EXPECT_NEAR(marker.y, button.y, 1e-4) << Named(s);
+    }
+
+    // The language list's mark likewise, on the language in use (Russian here).
+    Progress().languageID = 3;
+    prefs->LanguageButtonPressed();
+    auto* languages = NamesHolder::Get(&NamesHolder::languagesPanel)->GetComponent<LanguagePanel>();
+    ASSERT_NE(languages, nullptr);
+    for (ScreenShape s : {kPhoneTurned, ScreenShape{1080, 1920, 120, 60}, kPhoneTurned}) {
+        Use(s);
+        Frames(2);
+        const Vec3 mark = languages->selectionSprite->transform().position();
+        const Vec3 text = languages->arrayOfTexts[1]->transform().position();
+        EXPECT_NEAR(mark.x, text.x, 1e-4) << Named(s);
+        EXPECT_NEAR(mark.y, text.y, 1e-4) << Named(s);
     }
 }
 
