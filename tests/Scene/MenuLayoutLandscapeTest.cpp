@@ -231,6 +231,13 @@ TEST_F(MenuLayoutLandscape, EveryScreenFitsTheSafeAreaWithRoomForEachButtonAsThe
          }),
          true},
         {"campaign map", &NamesHolder::globalMapScreen, [] { Show(&NamesHolder::globalMapScreen); }, false},
+        {"campaign map, its first tutorial", &NamesHolder::globalMapScreen,
+         [] {
+             Progress().generalBoolArray[1] = false;
+             Show(&NamesHolder::globalMapScreen);
+             Frames(90);  // until the panel's button shows
+         },
+         false},
         {"level settings, against the computer", &NamesHolder::LevelSettingsScreen, levelSettings(0), true},
         {"level settings, turret defence", &NamesHolder::LevelSettingsScreen, levelSettings(1), true},
         {"level settings, the computer and bugs", &NamesHolder::LevelSettingsScreen, levelSettings(21), true},
