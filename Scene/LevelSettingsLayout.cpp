@@ -19,7 +19,7 @@ using namespace widgets;
 constexpr Color kSandboxTint{1.0f, 0.82f, 0.55f, 1};
 constexpr float kCardsY = 1.3f;
 // Landscape: the side choice on the left, the difficulty and play on the right.
-constexpr float kLandscapeColumnX = 9.6f;
+constexpr float kLandscapeColumnX = 9.2f;
 constexpr float kLandscapeCardsY = 1.6f;
 constexpr float kLandscapeCardsScale = 1.1f;
 
@@ -155,7 +155,7 @@ void BuildLevelSettings(NamesHolder* names) {
                    &settings->noEnemiesAntsOrRobotsBackground);
 
     GameObject* difficulty = Make("DifficultySelectionGroup", s, {0, -4.7f, -0.1f});
-    Turnable(difficulty, {kLandscapeColumnX, 3.2f}, 1.2f);
+    Turnable(difficulty, {kLandscapeColumnX, 3.2f}, 1.15f);
     settings->difficultySelectionGroup = difficulty;
     TranslatedLabel(Make("ChooseDifficulty", difficulty, {0, 1.9f, 0}), "chooseDifficulty", 0.8f)->maxWidth =
         14;

@@ -36,9 +36,9 @@ struct ScreenShape {
 };
 constexpr ScreenShape kPhoneTurned{1920, 1080, 60, 60};
 // Turned phones and tablets first, then the portrait phones the menus were drawn for.
-constexpr ScreenShape kShapes[] = {kPhoneTurned,         {960, 540, 0, 0},    {2048, 1536, 40, 40},
-                                   {2340, 1080, 0, 80},  {540, 960, 0, 0},    {1080, 1920, 120, 60},
-                                   {1536, 2048, 40, 40}, {1920, 1080, 60, 60}};
+constexpr ScreenShape kShapes[] = {kPhoneTurned,         {960, 540, 0, 0},   {2048, 1536, 40, 40},
+                                   {2340, 1080, 0, 80},  {540, 960, 0, 0},   {1080, 1920, 120, 60},
+                                   {1536, 2048, 40, 40}, {1280, 1024, 0, 0}, {1920, 1080, 60, 60}};
 
 struct Part {
     GameObject* object;
@@ -230,6 +230,8 @@ TEST_F(MenuLayoutLandscape, EveryScreenFitsTheSafeAreaWithRoomForEachButtonAsThe
                  ->LanguageButtonPressed();
          }),
          true},
+        {"sandbox editor", &NamesHolder::SandboxMapEditor1Screen,
+         [] { Show(&NamesHolder::SandboxMapEditor1Screen); }, true},
         {"campaign map", &NamesHolder::globalMapScreen, [] { Show(&NamesHolder::globalMapScreen); }, false},
         {"campaign map, its first tutorial", &NamesHolder::globalMapScreen,
          [] {
