@@ -14,6 +14,7 @@
 #include "Menu/GlobalMap/LevelSettingsScreen.h"
 #include "Menu/GlobalMap/LoadGameOrStartNewScreen.h"
 #include "Menu/LanguageScreen/LanguagePanel.h"
+#include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
 #include "Menu/ManMenuAndButtons/MenuButton.h"
 #include "Menu/MenuUI/PreferencesPanel.h"
@@ -80,6 +81,13 @@ RectF ButtonBox(GameObject& g) {
     }
     return {};
 }
+
+struct View {
+    const char* name;
+    NamesHolder::ObjectRef NamesHolder::*root;
+    std::function<void()> show;
+    bool backdrop;
+};
 
 class MenuLayoutLandscape : public CampaignMenuFixture {
 protected:
@@ -182,6 +190,60 @@ protected:
         });
         EXPECT_GE(backdrops, 1) << what;
     }
+    // Every menu screen and panel, each with how to show it.
+    static std::vector<View> Views() {
+        auto levelSettings = [](int level) {
+            return [level] {
+                Show(&NamesHolder::LevelSettingsScreen);
+                LevelSettingsScreen::Find()->ShowLevelSettingsScreen(level);
+            };
+        };
+        auto overMainMenu = [](std::function<void()> open) {
+            return [open] {
+                Show(&NamesHolder::mainMenuScreen);
+                open();
+            };
+        };
+        return {
+            {"main menu", &NamesHolder::mainMenuScreen, [] { Show(&NamesHolder::mainMenuScreen); }, true},
+            {"credits", &NamesHolder::creditsScreen, [] { Show(&NamesHolder::creditsScreen); }, true},
+            {"quit dialog", &NamesHolder::battleScreenQuitGamePanel,
+             overMainMenu([] { MainMenu::Instance()->QuitGameButtonClicked(); }), false},
+            {"rate dialog", &NamesHolder::rateGamePanel,
+             overMainMenu([] { NamesHolder::Get(&NamesHolder::rateGamePanel)->SetActive(true); }), false},
+            {"preferences", &NamesHolder::preferencesPanel,
+             overMainMenu([] { MainMenu::Instance()->PreferencesButtonClicked(); }), true},
+            {"languages", &NamesHolder::languagesPanel, overMainMenu([] {
+                 MainMenu::Instance()->PreferencesButtonClicked();
+                 NamesHolder::Get(&NamesHolder::preferencesPanel)
+                     ->GetComponent<PreferencesPanel>()
+                     ->LanguageButtonPressed();
+             }),
+             true},
+            {"sandbox editor", &NamesHolder::SandboxMapEditor1Screen,
+             [] { Show(&NamesHolder::SandboxMapEditor1Screen); }, true},
+            {"campaign map", &NamesHolder::globalMapScreen, [] { Show(&NamesHolder::globalMapScreen); },
+             false},
+            {"campaign map, its first tutorial", &NamesHolder::globalMapScreen,
+             [] {
+                 Progress().generalBoolArray[1] = false;
+                 Show(&NamesHolder::globalMapScreen);
+                 Frames(90);  // until the panel's button shows
+             },
+             false},
+            {"level settings, against the computer", &NamesHolder::LevelSettingsScreen, levelSettings(0),
+             true},
+            {"level settings, turret defence", &NamesHolder::LevelSettingsScreen, levelSettings(1), true},
+            {"level settings, the computer and bugs", &NamesHolder::LevelSettingsScreen, levelSettings(21),
+             true},
+            {"new or continue", &NamesHolder::LoadGameOrStartNewGameScreen,
+             [] {
+                 Show(&NamesHolder::LoadGameOrStartNewGameScreen);
+                 LoadGameOrStartNewScreen::Find()->ShowLoadOrStartNewGameScreen(nullptr, 4);
+             },
+             true},
+        };
+    }
     static Image Picture(ScreenShape s, const std::string& name) {
         auto picture = Backend::RenderOffscreen(s.w, s.h);
         EXPECT_TRUE(picture);
@@ -194,62 +256,8 @@ protected:
     }
 };
 
-struct View {
-    const char* name;
-    NamesHolder::ObjectRef NamesHolder::*root;
-    std::function<void()> show;
-    bool backdrop;
-};
-
 TEST_F(MenuLayoutLandscape, EveryScreenFitsTheSafeAreaWithRoomForEachButtonAsTheScreenTurns) {
-    auto levelSettings = [](int level) {
-        return [level] {
-            Show(&NamesHolder::LevelSettingsScreen);
-            LevelSettingsScreen::Find()->ShowLevelSettingsScreen(level);
-        };
-    };
-    auto overMainMenu = [](std::function<void()> open) {
-        return [open] {
-            Show(&NamesHolder::mainMenuScreen);
-            open();
-        };
-    };
-    const View views[] = {
-        {"main menu", &NamesHolder::mainMenuScreen, [] { Show(&NamesHolder::mainMenuScreen); }, true},
-        {"credits", &NamesHolder::creditsScreen, [] { Show(&NamesHolder::creditsScreen); }, true},
-        {"quit dialog", &NamesHolder::battleScreenQuitGamePanel,
-         overMainMenu([] { MainMenu::Instance()->QuitGameButtonClicked(); }), false},
-        {"rate dialog", &NamesHolder::rateGamePanel,
-         overMainMenu([] { NamesHolder::Get(&NamesHolder::rateGamePanel)->SetActive(true); }), false},
-        {"preferences", &NamesHolder::preferencesPanel,
-         overMainMenu([] { MainMenu::Instance()->PreferencesButtonClicked(); }), true},
-        {"languages", &NamesHolder::languagesPanel, overMainMenu([] {
-             MainMenu::Instance()->PreferencesButtonClicked();
-             NamesHolder::Get(&NamesHolder::preferencesPanel)
-                 ->GetComponent<PreferencesPanel>()
-                 ->LanguageButtonPressed();
-         }),
-         true},
-        {"sandbox editor", &NamesHolder::SandboxMapEditor1Screen,
-         [] { Show(&NamesHolder::SandboxMapEditor1Screen); }, true},
-        {"campaign map", &NamesHolder::globalMapScreen, [] { Show(&NamesHolder::globalMapScreen); }, false},
-        {"campaign map, its first tutorial", &NamesHolder::globalMapScreen,
-         [] {
-             Progress().generalBoolArray[1] = false;
-             Show(&NamesHolder::globalMapScreen);
-             Frames(90);  // until the panel's button shows
-         },
-         false},
-        {"level settings, against the computer", &NamesHolder::LevelSettingsScreen, levelSettings(0), true},
-        {"level settings, turret defence", &NamesHolder::LevelSettingsScreen, levelSettings(1), true},
-        {"level settings, the computer and bugs", &NamesHolder::LevelSettingsScreen, levelSettings(21), true},
-        {"new or continue", &NamesHolder::LoadGameOrStartNewGameScreen,
-         [] {
-             Show(&NamesHolder::LoadGameOrStartNewGameScreen);
-             LoadGameOrStartNewScreen::Find()->ShowLoadOrStartNewGameScreen(nullptr, 4);
-         },
-         true},
-    };
+    const std::vector<View> views = Views();
     for (const View& v : views) {
         Use(kPhoneTurned);
         Frames(1);
@@ -264,6 +272,28 @@ TEST_F(MenuLayoutLandscape, EveryScreenFitsTheSafeAreaWithRoomForEachButtonAsThe
             ASSERT_TRUE(root && root->activeInHierarchy()) << what;
             ExpectFitsTheSafeArea(root, s, what);
             if (v.backdrop) ExpectBackdropAcrossTheView(root, what);
+        }
+    }
+}
+
+TEST_F(MenuLayoutLandscape, TheNarrowestLandscapesHoldEveryLanguage) {
+    for (int language = 1; language < TranslationData::numberOfLanguages; ++language) {
+        Progress().languageID = language;
+        for (const View& v : Views()) {
+            for (const ScreenShape& s : {ScreenShape{960, 540, 0, 0}, ScreenShape{1280, 1024, 0, 0}}) {
+                Use(s);
+                Frames(1);
+                v.show();
+                // Off and on, so every label reads the language.
+                GameObject* root = (Names()->*v.root).get();
+                ASSERT_TRUE(root);
+                root->SetActive(false);
+                root->SetActive(true);
+                Frames(2);
+                ExpectFitsTheSafeArea(
+                    root, s,
+                    std::string(v.name) + " in language " + std::to_string(language) + " at " + Named(s));
+            }
         }
     }
 }
