@@ -62,11 +62,11 @@ SDL_Window* g_window = nullptr;
 
 // Gives the window a drawing area of w x h, or the largest of that shape its display has room for,
 // centred there: a turned window must not grow off the screen from its top-left corner.
+// A fullscreen window keeps the fitted size for when it leaves fullscreen; a maximised one is
+// restored first, or the new shape would not show.
 void PlaceWindowOnItsDisplay(SDL_Window* window, int w, int h) {
-    if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) {
-        SDL_SetWindowSize(window, w, h);
-        return;
-    }
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window);
     int display = SDL_GetWindowDisplayIndex(window);
     SDL_Rect usable{};
     if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) {
@@ -79,7 +79,7 @@ void PlaceWindowOnItsDisplay(SDL_Window* window, int w, int h) {
         borders = {};
     const DesktopRect fit = FitWindowOnDisplay(w, h, {usable.x, usable.y, usable.w, usable.h}, borders);
     SDL_SetWindowSize(window, fit.w, fit.h);
-    SDL_SetWindowPosition(window, fit.x, fit.y);
+    if (!(flags & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowPosition(window, fit.x, fit.y);
 }
 
 // A desktop window turns by swapping its sides.
