@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -80,6 +81,10 @@ void PlaceWindowOnItsDisplay(SDL_Window* window, int w, int h) {
     const DesktopRect fit = FitWindowOnDisplay(w, h, {usable.x, usable.y, usable.w, usable.h}, borders);
     SDL_SetWindowSize(window, fit.w, fit.h);
     if (!(flags & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowPosition(window, fit.x, fit.y);
+    if (fit.w != w || fit.h != h)
+        Log::Write("window: " + std::to_string(w) + "x" + std::to_string(h) + " does not fit the display's " +
+                   std::to_string(usable.w) + "x" + std::to_string(usable.h) + "; drawn at " +
+                   std::to_string(fit.w) + "x" + std::to_string(fit.h));
 }
 
 // A desktop window turns by swapping its sides.
