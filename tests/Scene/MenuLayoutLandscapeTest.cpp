@@ -110,8 +110,9 @@ protected:
         return std::to_string(s.w) + "x" + std::to_string(s.h) + " insets " + std::to_string(int(s.top)) +
                "," + std::to_string(int(s.bottom));
     }
-    // The buttons and the texts of their own (not on a button or a card) under the root, leaving
-    // out the map itself, which is dragged under the fixed parts.
+    // The buttons and the texts under the root, leaving out the map itself, which is dragged under
+    // the fixed parts, and the shadows, which lie under their texts by design. Every text says
+    // something, and no text id (they hold underscores) is left showing.
     static std::vector<Part> Parts(GameObject* root) {
         std::vector<Part> parts;
         std::function<void(GameObject*)> walk = [&](GameObject* g) {
@@ -121,6 +122,7 @@ protected:
             } else if (auto* t = g->GetComponent<TextLabel>();
                        t && g->name().find("Shadow") == std::string::npos) {
                 EXPECT_FALSE(t->text.empty()) << g->name() << " says nothing";
+                EXPECT_EQ(t->text.find('_'), std::string::npos) << g->name() << ": " << t->text;
                 parts.push_back({g, t->WorldBounds(), false});
             }
             for (int i = 0; i < g->transform().childCount(); ++i)
