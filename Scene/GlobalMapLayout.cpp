@@ -190,7 +190,8 @@ void BuildGlobalMapScreen(NamesHolder* names) {
     top->AddComponent<MenuUITopElement>()->distanceInWorldPointsFromTop = 1.6f;
     GameObject* band = Make("Band", top, {0, 0, 0.1f});
     Sprite(band, WhiteSquare(), {0.06f, 0.12f, 0.17f, 0.55f});
-    band->transform().SetLocalScale({60, 2.6f, 1});
+    // Wide enough for any landscape screen.
+    band->transform().SetLocalScale({400, 2.6f, 1});
     TranslatedLabel(Make("Title", top, {0, 0.05f, 0}), "campaign", 1.2f, kGold);
 
     GameObject* bottom = Make("BackButtonHolder", s, {0, 0, -2});
@@ -202,6 +203,9 @@ void BuildGlobalMapScreen(NamesHolder* names) {
             if (self) self->ClickBackButton();
         },
         0.7f);
+    // A landscape view is shorter in pixels: the button keeps a finger's size, and stands aside of
+    // the first level, which the map opens on.
+    Turnable(bottom, {-13.5f, 2.4f}, 1.45f);
 }
 
 }  // namespace scene

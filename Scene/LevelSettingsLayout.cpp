@@ -18,6 +18,10 @@ using namespace widgets;
 
 constexpr Color kSandboxTint{1.0f, 0.82f, 0.55f, 1};
 constexpr float kCardsY = 1.3f;
+// Landscape: the side choice on the left, the difficulty and play on the right.
+constexpr float kLandscapeColumnX = 9.2f;
+constexpr float kLandscapeCardsY = 1.6f;
+constexpr float kLandscapeCardsScale = 1.1f;
 
 // A title in gold over its own shadow; both labels are the screen's to fill.
 std::pair<TextLabel*, TextLabel*> TitleWithShadow(GameObject* screen, const std::string& name, float fromTop,
@@ -72,6 +76,7 @@ GameObject* SideChoice(GameObject* screen, const std::string& name, LevelSetting
                        std::array<engine::Ref<GameObject>, 2>* groups,
                        std::array<engine::Ref<SpriteRenderer>, 2>* cards) {
     GameObject* holder = Make(name, screen, {0, kCardsY, -0.1f});
+    Turnable(holder, {-kLandscapeColumnX, kLandscapeCardsY}, kLandscapeCardsScale);
     Ref<LevelSettingsScreen> self(settings);
     const std::array<Faction, 2> sides{Faction::ANT, Faction::ROBOT};
     for (std::size_t i = 0; i < 2; ++i) {
@@ -112,6 +117,7 @@ void BuildLevelSettings(NamesHolder* names) {
 
     GameObject* sideCaption = Make("ChooseSide", s, {0, 5.4f, -0.1f});
     TranslatedLabel(sideCaption, "chooseSide", 0.8f)->maxWidth = 14;
+    Turnable(sideCaption, {-kLandscapeColumnX, 6.0f});
 
     // Player against the computer: a frame moves onto the chosen card (at +-3.91, 7.83 in the holder).
     GameObject* vsAi = SideChoice(s, "PlayerVsAiHolder", settings, nullptr, nullptr);
@@ -120,6 +126,10 @@ void BuildLevelSettings(NamesHolder* names) {
         GameObject* g = vsAi->transform().GetChild(i)->gameObject();
         Vec3 p = g->transform().localPosition();
         g->transform().SetLocalPosition({p.x, p.y + 7.83f, p.z});
+    }
+    if (auto* turn = vsAi->GetComponent<TurnablePlace>()) {
+        turn->Capture();
+        turn->landscapeAt.y = kLandscapeCardsY - 7.83f * kLandscapeCardsScale;
     }
     GameObject* frame = Make("PlayerVsAiSelectionFrame", vsAi, {-3.91f, 7.83f, -0.3f});
     Sprite(frame, Assets::LoadSprite("Textures/UI/GlobalMap/SelectionFrame"), kGold);
@@ -145,6 +155,7 @@ void BuildLevelSettings(NamesHolder* names) {
                    &settings->noEnemiesAntsOrRobotsBackground);
 
     GameObject* difficulty = Make("DifficultySelectionGroup", s, {0, -4.7f, -0.1f});
+    Turnable(difficulty, {kLandscapeColumnX, 3.2f}, 1.15f);
     settings->difficultySelectionGroup = difficulty;
     TranslatedLabel(Make("ChooseDifficulty", difficulty, {0, 1.9f, 0}), "chooseDifficulty", 0.8f)->maxWidth =
         14;
@@ -163,12 +174,13 @@ void BuildLevelSettings(NamesHolder* names) {
         settings->difficultyButtonsSpriteRendererArray[i] = b->GetComponent<SpriteRenderer>();
     }
 
-    WideButton(
+    GameObject* play = WideButton(
         s, "PlayButton", {0, -8.5f, -0.1f}, kPlayGreen, "play",
         [self] {
             if (self) self->ClickPlayButton();
         },
         1.1f);
+    Turnable(play, {kLandscapeColumnX, -0.9f}, 1.3f);
     BackButton(s, [self] {
         if (self) self->ClickOnBackButton();
     });
@@ -186,6 +198,8 @@ void BuildContinueScreen(NamesHolder* names) {
     screen->levelTitleShadowText = shadow;
 
     GameObject* panel = Make("BackgroundWithTexture", s, {0, 3.2f, -0.05f});
+    // Landscape: the question on the left, the answers on the right.
+    Turnable(panel, {-8.8f, 0.6f}, 1.3f);
     Sprite(panel, Art("Panel"));
     screen->backgroundWithTexture = panel;
     GameObject* save = Make("SaveIcon", panel, {0, 3.45f, -0.1f});
@@ -198,15 +212,18 @@ void BuildContinueScreen(NamesHolder* names) {
     question->maxWidth = 12;
 
     Ref<LoadGameOrStartNewScreen> self(screen);
-    WideButton(
+    GameObject* resume = WideButton(
         s, "ContinueButton", {0, -3.4f, -0.1f}, kPlayGreen, "continueGame",
         [self] {
             if (self) self->LoadButtonPressed();
         },
         1.05f);
-    WideButton(s, "NewButton", {0, -3.4f - kMenuButtonSpacing - 0.2f, -0.1f}, kAmber, "newGame", [self] {
-        if (self) self->NewButtonPressed();
-    });
+    GameObject* fresh =
+        WideButton(s, "NewButton", {0, -3.4f - kMenuButtonSpacing - 0.2f, -0.1f}, kAmber, "newGame", [self] {
+            if (self) self->NewButtonPressed();
+        });
+    Turnable(resume, {9.0f, 2.2f}, 1.3f);
+    Turnable(fresh, {9.0f, -1.6f}, 1.25f);
     BackButton(s, [self] {
         if (self) self->BackButtonPressed();
     });

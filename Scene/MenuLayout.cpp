@@ -1,6 +1,7 @@
 #include "MenuLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 
@@ -59,6 +61,7 @@ GameObject* QuestionPanel(const std::string& name, const std::string& titleCode,
         TranslatedLabel(q, questionCode, 0.8f, Color::White(), TextController111::TextType::common);
     t->fontStyle = 1;
     t->maxWidth = 12;
+    Turnable(p, {0, 0}, 1.3f);
     return p;
 }
 
@@ -102,6 +105,57 @@ GameObject* BuildCameraAndTransition(NamesHolder* names) {
     return camObject;
 }
 
+// Dust drifting before the main menu's backdrop, over the whole view whatever its shape: the circle
+// it starts in reaches the view's corners, and its rate keeps the same density in it.
+class DustAcrossTheView : public Behaviour {
+public:
+    static constexpr float kPerUnitAndSecond = 0.007f;
+    void OnEnable() override {
+        Fit();
+        if (warmed_) return;
+        warmed_ = true;
+        // Already drifting when the menu first shows.
+        if (auto* dust = gameObject()->GetComponent<ParticleSystem>())
+            for (int i = 0; i < 90; ++i) dust->Simulate(0.1f);
+    }
+    void Update() override { Fit(); }
+
+private:
+    bool warmed_ = false;
+    void Fit() {
+        auto* dust = gameObject()->GetComponent<ParticleSystem>();
+        if (!dust) return;
+        const float halfH = ScreenParameters::CameraHalfHeight();
+        const float halfW = halfH * Screen::aspect();
+        dust->emitRadius = std::hypot(halfW, halfH);
+        dust->rateOverTime = kPerUnitAndSecond * 3.14159f * dust->emitRadius * dust->emitRadius;
+    }
+};
+
+void BuildMenuDust(NamesHolder* names) {
+    // Before the backdrops, behind every button and panel.
+    GameObject* g = Make("MenuDustParticles", nullptr, {0, 0, 10});
+    g->SetActive(false);
+    auto* dust = g->AddComponent<ParticleSystem>();
+    dust->loop = true;
+    dust->duration = 5;
+    dust->startLifetimeMin = 6;
+    dust->startLifetimeMax = 10;
+    dust->startSpeedMin = 0.15f;
+    dust->startSpeedMax = 0.5f;
+    dust->startSizeMin = 0.08f;
+    dust->startSizeMax = 0.22f;
+    // Born anywhere in the circle, each drifting away from its middle, and rising a little.
+    dust->arcDegrees = 360;
+    dust->gravity = -0.03f;
+    dust->startColor = {1, 0.95f, 0.8f, 0.35f};
+    dust->colorOverLifetimeEnabled = true;
+    dust->colorOverLifetime.alphaKeys = {{0, 0}, {0.2f, 1}, {0.8f, 1}, {1, 0}};
+    dust->maxParticles = 600;
+    g->AddComponent<DustAcrossTheView>();
+    names->menuDustParticles = g;
+}
+
 void BuildMainMenu(NamesHolder* names) {
     GameObject* s = ScreenRoot("MainMenuScreen");
     names->mainMenuScreen = s;
@@ -115,6 +169,8 @@ void BuildMainMenu(NamesHolder* names) {
     Label(shadow, "Quorvex", 2.9f, {0, 0, 0, 0.45f})->outlineColor = Color::Clear();
     TextLabel* title = Label(Make("Title", logo, {0, -0.3f, -0.05f}), "Quorvex", 2.9f, kGold);
     title->outlineWidth = 0.06f;
+    // Landscape: the emblem and name on the left, the buttons on the right, each larger.
+    Turnable(logo, {-9.5f, 13.6f}, 1.3f);
 
     GameObject* buttons = Make("Buttons", s, {0, -1.4f, -0.1f});
     WideButton(
@@ -128,6 +184,7 @@ void BuildMainMenu(NamesHolder* names) {
                [] { MainMenu::Instance()->CreditsButtonClicked(); });
     WideButton(buttons, "QuitButton", {0, -3 * kMenuButtonSpacing, 0}, kRed, "quit",
                [] { MainMenu::Instance()->QuitGameButtonClicked(); });
+    Turnable(buttons, {9.5f, 2.8f}, 1.25f);
 
     GameObject* bottom = Make("BottomRow", s, {0, 0, -0.1f});
     bottom->AddComponent<MenuUIBottomElement>()->distanceInWorldPointsFromBottom = 2.2f;
@@ -141,6 +198,7 @@ void BuildMainMenu(NamesHolder* names) {
     TextLabel* version = Label(Make("Version", bottom, {0, -0.9f, 0}), "v.", 0.55f, {1, 1, 1, 0.8f}, false);
     version->outlineColor = Color::Clear();
     menu->gameVersionText = version;
+    Turnable(bottom, {-9.5f, 2.6f}, 1.2f);
 }
 
 void BuildCredits(NamesHolder* names) {
@@ -150,6 +208,7 @@ void BuildCredits(NamesHolder* names) {
     Background(s);
     Title(s, "credits");
     GameObject* body = Make("Body", s, {0, 3.2f, -0.1f});
+    Turnable(body, {0, 3.5f});
     Label(Make("Game", body, {0, 2.2f, 0}), "Quorvex", 1.2f, kGold);
     TextLabel* made = TranslatedLabel(Make("Team", body, {0, 0.8f, 0}), "madeBy", 0.6f, Color::White(),
                                       TextController111::TextType::common);
@@ -157,19 +216,26 @@ void BuildCredits(NamesHolder* names) {
     made->fontStyle = 0;
     made->maxWidth = 14;
     Ref<CreditsPanel> c(credits);
-    WideButton(body, "EmailButton", {0, -1.4f, 0}, kAmber, "email", [c] {
+    GameObject* email = WideButton(body, "EmailButton", {0, -1.4f, 0}, kAmber, "email", [c] {
         if (c) c->EmailClicked();
     });
-    WideButton(body, "SoundLibraryButton", {0, -1.4f - kMenuButtonSpacing, 0}, kTeal, "sound", [c] {
-        if (c) c->SoundLibraryClicked();
-    });
-    WideButton(body, "MusicLibraryButton", {0, -1.4f - 2 * kMenuButtonSpacing, 0}, kTeal, "music", [c] {
-        if (c) c->MusicLibraryClicked();
-    });
-    WideButton(body, "PrivacyPolicyButton", {0, -1.4f - 3 * kMenuButtonSpacing, 0}, kBlue, "privacyPolicy",
-               [c] {
-                   if (c) c->PrivacyPolicyClicked();
-               });
+    GameObject* sound =
+        WideButton(body, "SoundLibraryButton", {0, -1.4f - kMenuButtonSpacing, 0}, kTeal, "sound", [c] {
+            if (c) c->SoundLibraryClicked();
+        });
+    GameObject* music =
+        WideButton(body, "MusicLibraryButton", {0, -1.4f - 2 * kMenuButtonSpacing, 0}, kTeal, "music", [c] {
+            if (c) c->MusicLibraryClicked();
+        });
+    GameObject* privacy = WideButton(body, "PrivacyPolicyButton", {0, -1.4f - 3 * kMenuButtonSpacing, 0},
+                                     kBlue, "privacyPolicy", [c] {
+                                         if (c) c->PrivacyPolicyClicked();
+                                     });
+    // Landscape: the four links two by two.
+    Turnable(email, {-5.4f, -1.6f}, 1.15f);
+    Turnable(sound, {5.4f, -1.6f}, 1.15f);
+    Turnable(music, {-5.4f, -4.9f}, 1.15f);
+    Turnable(privacy, {5.4f, -4.9f}, 1.15f);
     BackButton(s, [c] {
         if (c) c->BackButtonClicked();
     });
@@ -177,6 +243,7 @@ void BuildCredits(NamesHolder* names) {
     GameObject* notice = Make("LinkNotOpened", s, {0, -8.6f, -0.3f});
     TextLabel* noticeText = Label(notice, "", 0.55f, kGold, false);
     noticeText->maxWidth = 14.5f;
+    Turnable(notice, {0, -5.6f});
     notice->SetActive(false);
     credits->linkNotOpenedText = noticeText;
 }
@@ -228,6 +295,7 @@ void BuildMenuScene() {
     SoundAndMusic::Instance();
     GameObject* camera = BuildCameraAndTransition(names);
     BuildMainMenu(names);
+    BuildMenuDust(names);
     BuildCredits(names);
     BuildPanels(names);
     BuildGlobalMapScreen(names);

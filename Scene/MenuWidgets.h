@@ -1,9 +1,11 @@
 #pragma once
 // Building blocks of the menu layouts: art, labels, buttons, titles and screen roots.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Camera/ScreenParameters.h"
 #include "Menu/ManMenuAndButtons/MenuButton.h"
@@ -91,29 +93,124 @@ inline TextLabel* TranslatedLabel(
     return t;
 }
 
-// Keeps a full-screen sprite covering the view whatever the screen's shape.
-class CoverTheView : public Behaviour {
+// A backdrop as tall as the view, repeated side by side until it covers the view's width; every
+// other copy is mirrored, so the hills run on across the joins on a wide screen. The copies take the
+// tint of the middle one.
+class BackdropRow : public Behaviour {
 public:
-    Vec2 spriteSize{16, 28.44f};
-    float margin = 1.0f;
     void Update() override { Fit(); }
     void OnEnable() override { Fit(); }
 
 private:
+    std::vector<Ref<SpriteRenderer>> copies_;  // right and left of the middle, nearest first
     void Fit() {
-        float halfH = ScreenParameters::CameraHalfHeight();
-        float halfW = halfH * engine::Screen::aspect();
-        float s = std::max(2 * halfW / spriteSize.x, 2 * halfH / spriteSize.y) * margin;
+        auto* middle = gameObject()->GetComponent<SpriteRenderer>();
+        if (!middle || !middle->sprite) return;
+        const Vec2 size = middle->sprite->SizeInUnits();
+        if (size.x <= 0 || size.y <= 0) return;
+        const float halfH = ScreenParameters::CameraHalfHeight();
+        const float halfW = halfH * engine::Screen::aspect();
+        float s = 2 * halfH / size.y;
+        // A hair wider than the art: grown to cover rather than joined by slivers of copies.
+        if (const float across = 2 * halfW / size.x; across > s && across < s * 1.01f) s = across;
         transform().SetLocalScale({s, s, 1});
+        // Copies each side of the middle one, in its own units.
+        const int perSide =
+            std::max(0, static_cast<int>(std::ceil((halfW / s - size.x / 2) / size.x - 1e-3f)));
+        while (static_cast<int>(copies_.size()) < 2 * perSide) {
+            const int i = static_cast<int>(copies_.size());
+            const int step = i / 2 + 1;
+            const float x = (i % 2 == 0 ? 1.f : -1.f) * static_cast<float>(step) * size.x;
+            GameObject* g = GameObject::Create("BackdropCopy", gameObject());
+            g->transform().SetLocalPosition({x, 0, 0});
+            auto* r = g->AddComponent<SpriteRenderer>();
+            r->sprite = middle->sprite;
+            r->flipX = step % 2 == 1;
+            copies_.emplace_back(r);
+        }
+        for (auto& c : copies_)
+            if (SpriteRenderer* r = c.get()) r->color = middle->color;
     }
 };
+
+// Landscape: the screen is wider than it is tall.
+inline bool Landscape() {
+    return engine::Screen::aspect() > 1.f;
+}
+
+// Moves and scales an element between its portrait place (where it was built) and its landscape
+// place whenever the screen turns. On a safe-area element y is its distance from that edge; in
+// landscape a bottom element's distance counts from the bottom of the safe area, since the gesture
+// bar of a turned phone takes a larger share of the view.
+class TurnablePlace : public Behaviour {
+public:
+    Vec2 portraitAt{}, landscapeAt{};
+    float portraitScale = 1, landscapeScale = 1;
+    std::function<void()> afterTurn;  // what must follow the element to its new place
+
+    void Capture() {
+        const Vec3 p = transform().localPosition();
+        portraitAt = {p.x, p.y};
+        if (auto* top = gameObject()->GetComponent<MenuUITopElement>())
+            portraitAt.y = top->distanceInWorldPointsFromTop;
+        if (auto* bottom = gameObject()->GetComponent<MenuUIBottomElement>())
+            portraitAt.y = bottom->distanceInWorldPointsFromBottom;
+        portraitScale = transform().localScale().x;
+    }
+    void OnEnable() override { Apply(); }
+    void Update() override {
+        if (engine::Screen::width() != seenW_ || engine::Screen::height() != seenH_ ||
+            engine::Screen::safeInsetBottom() != seenInset_)
+            Apply();
+    }
+
+private:
+    int seenW_ = 0, seenH_ = 0;
+    float seenInset_ = -1;
+    void Apply() {
+        seenW_ = engine::Screen::width();
+        seenH_ = engine::Screen::height();
+        seenInset_ = engine::Screen::safeInsetBottom();
+        const bool wide = Landscape();
+        const Vec2 at = wide ? landscapeAt : portraitAt;
+        const float s = wide ? landscapeScale : portraitScale;
+        Vec3 p = transform().localPosition();
+        p.x = at.x;
+        if (auto* top = gameObject()->GetComponent<MenuUITopElement>()) {
+            top->distanceInWorldPointsFromTop = at.y;
+            top->PlaceElement();
+            p.y = transform().localPosition().y;
+        } else if (auto* bottom = gameObject()->GetComponent<MenuUIBottomElement>()) {
+            bottom->distanceInWorldPointsFromBottom =
+                at.y +
+                (wide ? engine::Screen::safeInsetBottom() * ScreenParameters::numberOfWorldPointsInOnePixel()
+                      : 0.f);
+            bottom->PlaceElement();
+            p.y = transform().localPosition().y;
+        } else {
+            p.y = at.y;
+        }
+        transform().SetLocalPosition(p);
+        transform().SetLocalScale({s, s, transform().localScale().z});
+        if (afterTurn) afterTurn();
+    }
+};
+
+// Gives an element a landscape place; its portrait place is where it stands now.
+inline TurnablePlace* Turnable(GameObject* g, Vec2 landscapeAt, float landscapeScale = 1) {
+    auto* t = g->AddComponent<TurnablePlace>();
+    t->Capture();
+    t->landscapeAt = landscapeAt;
+    t->landscapeScale = landscapeScale;
+    return t;
+}
 
 // A full-screen background on a screen: the art, or the flat colour.
 inline void Background(GameObject* screen) {
     GameObject* g = Make("Background", screen, {0, 0, 20});
     if (auto s = Art("Background")) {
         Sprite(g, s);
-        g->AddComponent<CoverTheView>();
+        g->AddComponent<BackdropRow>();
     } else {
         Sprite(g, WhiteSquare(), kMenuBackground);
         g->transform().SetLocalScale({300, 300, 1});
@@ -172,6 +269,7 @@ inline GameObject* Title(GameObject* screen, const std::string& textCode, const 
 inline GameObject* BackButton(GameObject* screen, std::function<void()> onClick) {
     GameObject* holder = Make("BackButtonHolder", screen, {0, 0, 0});
     holder->AddComponent<MenuUIBottomElement>()->distanceInWorldPointsFromBottom = 2.4f;
+    Turnable(holder, {0, 2.6f}, 1.1f);
     return WideButton(holder, "BackButton", {0, 0, 0}, kBlue, "back", std::move(onClick));
 }
 

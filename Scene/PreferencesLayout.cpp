@@ -133,11 +133,19 @@ GameObject* BuildLanguagePanel() {
         // Each language's own name, as that language writes it, whatever the language in use.
         text->GetComponent<TextController111>()->languageIDOfText = e.id;
         panel->arrayOfTexts[e.id - 2] = text;
+        // Landscape: four columns of four, larger.
+        const float column = static_cast<float>(i % 4) - 1.5f;
+        const float row = static_cast<float>(i / 4);
+        Turnable(b, {column * 7.5f, 4.6f - row * 2.7f}, 1.15f);
     }
     GameObject* mark = Make("SelectionSprite", list, {0, 0, 0});
     Sprite(mark, Art("Button"), kGold)->gameObject()->transform().SetLocalScale({0.8f, 0.8f, 1});
     panel->selectionSprite = mark;
     Ref<LanguagePanel> lp(panel);
+    // The mark follows its language's button when the screen turns.
+    Turnable(mark, {0, 0}, 0.92f)->afterTurn = [lp] {
+        if (lp) lp->RefreshPanel();
+    };
     BackButton(p, [lp] {
         if (lp) lp->BackButonClicked();
     });
@@ -171,6 +179,12 @@ void BuildPreferencesAndLanguagePanels(NamesHolder* names) {
             if (pr) pr->PreferencesMusicSliderUnClicked();
         });
 
+    // Landscape: the sliders on the left, the screen and the language on the right.
+    Turnable(body, {0, 0.4f});
+    for (GameObject* knob : {prefs->soundSlider.get(), prefs->musicSlider.get()})
+        Turnable(knob->transform().parent()->gameObject(),
+                 {-10.f, knob == prefs->soundSlider.get() ? 3.6f : -1.6f}, 1.2f);
+
     GameObject* orient = Make("Orientation", body, {0, -2.6f, 0});
     TranslatedLabel(Make("Caption", orient, {0, 1.9f, -0.1f}), "orientation", 0.75f);
     prefs->portraitOrientation =
@@ -191,10 +205,15 @@ void BuildPreferencesAndLanguagePanels(NamesHolder* names) {
     GameObject* marker = Make("OrientationBackground", orient, {0, 0, 0});
     Sprite(marker, Art("RoundButton"), kGold)->gameObject()->transform().SetLocalScale({1.15f, 1.15f, 1});
     prefs->orientationBackground = marker;
+    // The marker is placed on its button in the world; it follows the row when the screen turns.
+    Turnable(orient, {10.f, 3.0f}, 1.2f)->afterTurn = [pr] {
+        if (pr) pr->ShowSelectedScreenOrienation();
+    };
 
-    WideButton(body, "LanguageButton", {0, -6.2f, 0}, kTeal, "language", [pr] {
+    GameObject* language = WideButton(body, "LanguageButton", {0, -6.2f, 0}, kTeal, "language", [pr] {
         if (pr) pr->LanguageButtonPressed();
     });
+    Turnable(language, {10.f, -1.8f}, 1.2f);
     BackButton(s, [pr] {
         if (pr) pr->LeavePreferences();
     });

@@ -116,6 +116,8 @@ GameObject* BuildMapTutorialPanel(GameObject* parent, int k) {
             if (self) self->ClickOKButton();
         },
         0.62f);
+    // Landscape: larger, as the menus' dialogs are (the card's own scale is its pop-up animation's).
+    Turnable(root, {0, 0}, 1.3f);
     return root;
 }
 

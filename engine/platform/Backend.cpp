@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/OffscreenTarget.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/WindowFit.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -59,13 +61,39 @@ void Finish() {
 
 SDL_Window* g_window = nullptr;
 
+// Gives the window a drawing area of w x h, or the largest of that shape its display has room for,
+// centred there: a turned window must not grow off the screen from its top-left corner.
+// A fullscreen window keeps the fitted size for when it leaves fullscreen; a maximised one is
+// restored first, or the new shape would not show.
+void PlaceWindowOnItsDisplay(SDL_Window* window, int w, int h) {
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if (flags & SDL_WINDOW_MAXIMIZED) SDL_RestoreWindow(window);
+    int display = SDL_GetWindowDisplayIndex(window);
+    SDL_Rect usable{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        SDL_SetWindowSize(window, w, h);
+        return;
+    }
+    WindowBorders borders;
+    // Unknown before the window manager has framed the window; then the frame is not counted.
+    if (SDL_GetWindowBordersSize(window, &borders.top, &borders.left, &borders.bottom, &borders.right) != 0)
+        borders = {};
+    const DesktopRect fit = FitWindowOnDisplay(w, h, {usable.x, usable.y, usable.w, usable.h}, borders);
+    SDL_SetWindowSize(window, fit.w, fit.h);
+    if (!(flags & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowPosition(window, fit.x, fit.y);
+    if (fit.w != w || fit.h != h)
+        Log::Write("window: " + std::to_string(w) + "x" + std::to_string(h) + " does not fit the display's " +
+                   std::to_string(usable.w) + "x" + std::to_string(usable.h) + "; drawn at " +
+                   std::to_string(fit.w) + "x" + std::to_string(fit.h));
+}
+
 // A desktop window turns by swapping its sides.
 void TurnWindow(Platform::Orientation o) {
     if (!g_window || o == Platform::Orientation::Auto) return;
     int w = 0, h = 0;
     SDL_GetWindowSize(g_window, &w, &h);
     bool wantPortrait = o == Platform::Orientation::Portrait;
-    if ((h >= w) != wantPortrait) SDL_SetWindowSize(g_window, h, w);
+    if ((h >= w) != wantPortrait) PlaceWindowOnItsDisplay(g_window, h, w);
 }
 
 }  // namespace
@@ -166,6 +194,8 @@ int Backend::RunWindow(const RunOptions& o, const SceneBuilder& buildScene) {
         return 1;
     }
     g_window = window;
+    // A size asked for on the command line may be larger than this display.
+    if (!o.fullscreen) PlaceWindowOnItsDisplay(window, o.width, o.height);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {

@@ -56,10 +56,13 @@ std::string PreferencesPanel::PercentText(float volume) {
     return std::to_string(static_cast<int>(volume * 100)) + "%";
 }
 
-float PreferencesPanel::PointerWorldX() {
+float PreferencesPanel::PointerXAlong(const engine::Ref<GameObject>& slider) {
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return 0;
-    return cam->ScreenToWorldPoint(engine::Input::mousePosition()).x;
+    const engine::Vec3 world = cam->ScreenToWorldPoint(engine::Input::mousePosition());
+    GameObject* s = slider.get();
+    engine::Transform* row = s ? s->transform().parent() : nullptr;
+    return row ? row->InverseTransformPoint(world).x : world.x;
 }
 
 void PreferencesPanel::Update() {
@@ -121,7 +124,7 @@ void PreferencesPanel::ShowSelectedScreenOrienation() {
 void PreferencesPanel::ConvertMousePositionToSoundVolumeDataAndMoveSlider() {
     GameDataValues* d = Data();
     if (!d) return;
-    d->soundLevelFromZeroToOne = VolumeForWorldX(PointerWorldX());
+    d->soundLevelFromZeroToOne = VolumeForWorldX(PointerXAlong(soundSlider));
     if (SoundAndMusic* s = SoundAndMusic::Instance()) s->ChangeSoundMixerAccordingToData();
     MoveSoundSliderAccordingToData();
     ShowSoundPercentsTextAccordingToData();
@@ -130,7 +133,7 @@ void PreferencesPanel::ConvertMousePositionToSoundVolumeDataAndMoveSlider() {
 void PreferencesPanel::ConvertMousePositionToMusicVolumeDataAndMoveSlider() {
     GameDataValues* d = Data();
     if (!d) return;
-    d->musicLevelFromZeroToOne = VolumeForWorldX(PointerWorldX());
+    d->musicLevelFromZeroToOne = VolumeForWorldX(PointerXAlong(musicSlider));
     if (SoundAndMusic* s = SoundAndMusic::Instance()) s->ChangeMusicMixerAccordingToData();
     MoveMusicSliderAccordingToData();
     ShowMusicPercentsTextAccordingToData();

@@ -61,5 +61,7 @@ protected:
     void Update() override;
 
 private:
-    static float PointerWorldX();
+    // The pointer's x along a slider's track: its world x while the track's row stands unscaled at
+    // the centre, as in portrait; a landscape layout may move and scale the row.
+    static float PointerXAlong(const engine::Ref<engine::GameObject>& slider);
 };
