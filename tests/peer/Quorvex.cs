@@ -670,9 +670,30 @@ public static class Peer {
         return 0;
     }
 
+    // A progress file as the runtime reads it: the completed levels with their difficulty, and the levels
+    // whose battle save is offered.
+    static int Progress(string path) {
+        GameDataValues v;
+        try {
+            using (var f = File.OpenRead(path)) v = (GameDataValues)new BinaryFormatter().Deserialize(f);
+        } catch (Exception e) {
+            Console.WriteLine("cannot read " + path + ": " + e);
+            return 2;
+        }
+        var completed = new List<string>();
+        for (int i = 0; i < v.thisLevelIsCompleted.Length; i++)
+            if (v.thisLevelIsCompleted[i]) completed.Add(i + ":" + v.ifPlayerCompletedLevelThisWasTheDifficulty[i]);
+        var saved = new List<string>();
+        for (int i = 0; i < v.hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel.Length; i++)
+            if (v.hasLevelSavedProgress_AND_ShouldShowSavedLevelProgressForThisLevel[i]) saved.Add(i.ToString());
+        Console.WriteLine("completed " + string.Join(" ", completed) + "; saved " + string.Join(" ", saved));
+        return 0;
+    }
+
     public static int Main(string[] args) {
         if (args.Length == 2 && args[0] == "check-battle") return Battle.Check(args[1]);
         if (args.Length == 3 && args[0] == "rewrite-battle") return Battle.Rewrite(args[1], args[2]);
+        if (args.Length == 2 && args[0] == "progress") return Progress(args[1]);
         if (args.Length != 2) { Console.WriteLine("usage: Quorvex.exe write-gamedata|check-gamedata|write-sample|check-sample|selftest PATH"); return 2; }
         switch (args[0]) {
             case "write-gamedata": Write(args[1], MakeGameData()); return 0;
