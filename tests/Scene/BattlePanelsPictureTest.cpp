@@ -1,6 +1,7 @@
 // The upgrade, mutation, power and end-of-battle panels on the real battle screen, drawn off screen at
 // phone sizes: every part inside the safe area and every text translated. QUORVEX_UPGRADES_PICTURE,
 // QUORVEX_POWERS_PICTURE, QUORVEX_VICTORY_PICTURE and QUORVEX_DEFEAT_PICTURE keep copies for the docs.
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -43,6 +44,7 @@ struct Size {
 };
 constexpr Size kPhone{1080, 1920, 120, 60};
 constexpr Size kSmallPhone{540, 960, 60, 30};
+constexpr Size kTurnedPhone{1920, 1080, 60, 60};
 
 class BattlePanelsPicture : public WorldFixture {
 protected:
@@ -227,7 +229,7 @@ TEST_F(BattlePanelsPicture, DocsPictures) {
 }
 
 TEST_F(BattlePanelsPicture, EndOfBattlePanelsFitTheSafeAreaInEveryLanguage) {
-    for (Size s : {kSmallPhone, kPhone}) {
+    for (Size s : {kSmallPhone, kPhone, kTurnedPhone}) {
         Start(s);
         for (int language : {1, 3, 4, 13}) {  // English, Russian, French, Chinese
             SCOPED_TRACE(std::to_string(s.w) + " language " + std::to_string(language));
@@ -288,19 +290,23 @@ TEST_F(BattlePanelsPicture, EndOfBattlePanelsFitTheSafeAreaInEveryLanguage) {
 // 540 x 960.
 TEST_F(BattlePanelsPicture, EndOfBattleDocsPictures) {
     const bool all = std::getenv("QUORVEX_PICTURES_DIR") != nullptr;
-    if (!std::getenv("QUORVEX_VICTORY_PICTURE") && !std::getenv("QUORVEX_DEFEAT_PICTURE") && !all)
-        GTEST_SKIP()
-            << "set QUORVEX_VICTORY_PICTURE, QUORVEX_DEFEAT_PICTURE or QUORVEX_PICTURES_DIR to draw them";
-    for (Size s : {kPhone, kSmallPhone}) {
-        const bool phone = s.w == kPhone.w;
-        if (!phone && !all) break;
+    const char* variables[] = {"QUORVEX_VICTORY_PICTURE", "QUORVEX_DEFEAT_PICTURE",
+                               "QUORVEX_VICTORY_LANDSCAPE_PICTURE", "QUORVEX_DEFEAT_LANDSCAPE_PICTURE"};
+    if (!all && std::none_of(std::begin(variables), std::end(variables),
+                             [](const char* v) { return std::getenv(v); }))
+        GTEST_SKIP() << "set QUORVEX_VICTORY_PICTURE, QUORVEX_DEFEAT_PICTURE (and _LANDSCAPE_PICTURE) or "
+                        "QUORVEX_PICTURES_DIR to draw them";
+    for (Size s : {kPhone, kSmallPhone, kTurnedPhone}) {
+        const bool phone = s.w == kPhone.w, turned = s.w > s.h;
+        if (!phone && !turned && !all) continue;
+        const std::string size = phone ? "" : turned ? "-landscape" : "-540";
+        const std::string victory = "battle-victory" + size, defeat = "battle-defeat" + size;
         Start(s);
         TakeAllBasesOf(Faction::ROBOT, Faction::ANT);
         Frames(3);
         ASSERT_TRUE(LevelCompleted::OnScene()->gameObject()->activeInHierarchy());
-        Keep(phone ? "QUORVEX_VICTORY_PICTURE" : "", phone ? "battle-victory" : "battle-victory-540");
+        Keep(phone ? variables[0] : turned ? variables[2] : "", victory.c_str());
         if (all) {
-            const std::string size = phone ? "" : "-540";
             LevelCompleted::OnScene()->OkButtonClicked();
             Frames(2);
             Keep("", ("battle-reward-artifact" + size).c_str());
@@ -319,7 +325,7 @@ TEST_F(BattlePanelsPicture, EndOfBattleDocsPictures) {
         TakeAllBasesOf(Faction::ANT, Faction::ROBOT);
         Frames(30);
         ASSERT_TRUE(GameOverScript::OnScene()->gameObject()->activeInHierarchy());
-        Keep(phone ? "QUORVEX_DEFEAT_PICTURE" : "", phone ? "battle-defeat" : "battle-defeat-540");
+        Keep(phone ? variables[1] : turned ? variables[3] : "", defeat.c_str());
         ResetProcessStateForTests();
     }
 }

@@ -430,6 +430,14 @@ TEST_F(MenuLayoutLandscape, PicturesShowTheHillsAcrossTheBottomAndTheScreensLegi
     MainMenu::Instance()->PreferencesButtonClicked();
     Frames(2);
     Picture(kPhoneTurned, "preferences");
+    Show(&NamesHolder::LoadGameOrStartNewGameScreen);
+    LoadGameOrStartNewScreen::Find()->ShowLoadOrStartNewGameScreen(nullptr, 6);
+    Frames(2);
+    Picture(kPhoneTurned, "campaign-continue");
+    Progress().generalBoolArray[1] = false;
+    Show(&NamesHolder::globalMapScreen);
+    Frames(90);  // until the first panel's button shows
+    Picture(kPhoneTurned, "campaign-tutorial");
 }
 
 }  // namespace
