@@ -69,8 +69,13 @@ void LevelSettingsScreen::RefreshDifficultyButtons() {
     const engine::Color dim = ColorStaticData::GetDarkOurlineColor(Faction::ANT);
     for (int i = 0; i < 3; ++i)
         if (engine::SpriteRenderer* r =
-                difficultyButtonsSpriteRendererArray[static_cast<std::size_t>(i)].get())
-            r->color = i == static_cast<int>(difficultySelected) ? engine::Color::White() : dim;
+                difficultyButtonsSpriteRendererArray[static_cast<std::size_t>(i)].get()) {
+            const bool selected = i == static_cast<int>(difficultySelected);
+            r->color = selected ? engine::Color::White() : dim;
+            // The label stays readable on the white of the chosen button.
+            if (auto* label = r->gameObject()->GetComponentInChildren<engine::TextLabel>(true))
+                label->color = selected ? dim : engine::Color::White();
+        }
 }
 
 void LevelSettingsScreen::RefreshFactionButtonsAndTitleText() {

@@ -59,6 +59,15 @@ TEST_F(LevelSettingsTest, AFreshRecordPreselectsMediumAndAntsAndAPickIsKeptForTh
     EXPECT_NEAR(Settings()->playerVsAiSelectionFrame->transform().localPosition().y, 7.83f, 1e-5);
     EXPECT_EQ(Settings()->difficultyButtonsSpriteRendererArray[2]->color, Color::White());
     EXPECT_EQ(Settings()->difficultyButtonsSpriteRendererArray[1]->color, dim);
+    // The chosen one's label in the dark, the others' in white, so that each reads on its button.
+    const auto label = [](int i) {
+        return Settings()
+            ->difficultyButtonsSpriteRendererArray[i]
+            ->gameObject()
+            ->GetComponentInChildren<TextLabel>(true);
+    };
+    EXPECT_EQ(label(2)->color, dim);
+    EXPECT_EQ(label(1)->color, Color::White());
     const GameDataValues stored = FirstFile();
     EXPECT_EQ(stored.lastFactionThatPlayerSelectedHimself, Faction::ROBOT);
     EXPECT_EQ(stored.lastDifficultyThatPlayerSelectedHimself, Difficulty::HARD);
