@@ -15,16 +15,6 @@
 #include "engine/render/Animation.h"
 #include "engine/render/TextLabel.h"
 
-GameOverScript* GameOverScript::OnScene() {
-    engine::GameObject* g = NamesHolder::Get(&NamesHolder::gameOverScreen);
-    return g ? g->GetComponent<GameOverScript>() : nullptr;
-}
-
-void GameOverScript::RedrawPanel() {
-    BattlePanel::RedrawPanel();
-    tints.Apply(BattleData::humanPlayerFaction);
-}
-
 void GameOverScript::StopTheBattle() {
     BattleData::battleIsActive = false;
     engine::Time::SetTimeScale(0);

@@ -1,6 +1,5 @@
 #pragma once
-#include "Battle/Menu/UpgradePanelTexts.h"
-#include "BattlePanel.h"
+#include "Battle/Menu/GameOver/EndOfBattlePanel.h"
 #include "Data/Enums.h"
 #include "engine/core/GameObject.h"
 
@@ -11,17 +10,15 @@ class TextLabel;
 
 // The defeat panel (NamesHolder::gameOverScreen): try the same level again, or back to the map. The
 // bases find the defeat (the human's last base lost) and count it; the level's battle save is kept.
-class GameOverScript : public BattlePanel {
+class GameOverScript : public EndOfBattlePanel<GameOverScript, &NamesHolder::gameOverScreen> {
 public:
     static constexpr const char* buttonAnimationName = "YesButtonGetingBiggerAndSmaller";
 
     // The pulsing of the try-again button.
     engine::Ref<engine::Animation> buttonAnimation;
     engine::Ref<engine::TextLabel> difficultyText;
-    panel_texts::FactionTints tints;
 
     // The panel's script, or null when the scene has none (headless runs of the battle alone).
-    static GameOverScript* OnScene();
 
     // The bases' call: the decision is recorded, the game-over screen shown and filled. winner: the
     // faction that took the human's last base.
@@ -32,8 +29,6 @@ public:
     void NoButtonClicked();
     // The rate question when it is still due (the flag stays: the question itself clears it).
     static void ShowRateGameIfConditions();
-
-    void RedrawPanel() override;
 
 private:
     // What ShowPanel does with or without the panel: the battle and the game time stop, the

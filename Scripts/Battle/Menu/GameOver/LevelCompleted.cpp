@@ -62,16 +62,6 @@ void SetShown(engine::Component* c, bool shown) {
 }
 }  // namespace
 
-LevelCompleted* LevelCompleted::OnScene() {
-    engine::GameObject* g = NamesHolder::Get(&NamesHolder::levelCompletedPanel);
-    return g ? g->GetComponent<LevelCompleted>() : nullptr;
-}
-
-void LevelCompleted::RedrawPanel() {
-    BattlePanel::RedrawPanel();
-    tints.Apply(BattleData::humanPlayerFaction);
-}
-
 void LevelCompleted::CheckIfTheBattleIsWon(bool aBaseFalls) {
     if (!BattleData::battleIsActive || decision_) return;
     const char* reason = nullptr;

@@ -4,8 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "Battle/Menu/UpgradePanelTexts.h"
-#include "BattlePanel.h"
+#include "Battle/Menu/GameOver/EndOfBattlePanel.h"
 #include "Data/Enums.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
@@ -29,7 +28,7 @@ struct BattleDecision {
 // The victory side of the end of a battle: the test, the completion written into the progress record,
 // and the level-completed panel (NamesHolder::levelCompletedPanel) whose OK button leads through the
 // reward panels back to the campaign map.
-class LevelCompleted : public BattlePanel {
+class LevelCompleted : public EndOfBattlePanel<LevelCompleted, &NamesHolder::levelCompletedPanel> {
 public:
     enum class LevelType { NORMAL_LEVEL = 0, SANDBOX = 1, LAST_LEVEL = 2 };
 
@@ -48,10 +47,8 @@ public:
     // The width the last-level text may take before it is drawn smaller, and its line length.
     float lastLevelTextRoom = 12;
     int lastLevelTextSymbolsInALine = 24;
-    panel_texts::FactionTints tints;
 
     // The panel's script, or null when the scene has none (headless runs of the battle alone).
-    static LevelCompleted* OnScene();
 
     // Called when a base falls and the human still has one (aBaseFalls), and when a bug dies.
     static void CheckIfTheBattleIsWon(bool aBaseFalls = false);
@@ -88,8 +85,6 @@ public:
     static inline std::function<void(const BattleDecision&)> whenDecided;
     // A new battle starts undecided.
     static void ForgetDecision() { decision_.reset(); }
-
-    void RedrawPanel() override;
 
 private:
     static inline std::optional<BattleDecision> decision_;

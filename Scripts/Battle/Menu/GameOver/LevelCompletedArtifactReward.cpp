@@ -12,16 +12,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 
-LevelCompletedArtifactReward* LevelCompletedArtifactReward::OnScene() {
-    engine::GameObject* g = NamesHolder::Get(&NamesHolder::levelCompletedArtifactReward);
-    return g ? g->GetComponent<LevelCompletedArtifactReward>() : nullptr;
-}
-
-void LevelCompletedArtifactReward::RedrawPanel() {
-    BattlePanel::RedrawPanel();
-    tints.Apply(BattleData::humanPlayerFaction);
-}
-
 void LevelCompletedArtifactReward::ShowPanel(int level) {
     levelID = level;
     const ArtifactType artifact = LevelStaticData::GetArtifactRewardForThisLevel(level);

@@ -1,6 +1,5 @@
 #pragma once
-#include "Battle/Menu/UpgradePanelTexts.h"
-#include "BattlePanel.h"
+#include "Battle/Menu/GameOver/EndOfBattlePanel.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -10,7 +9,8 @@ class TextLabel;
 
 // After the level-completed panel: the artifact the level unlocked
 // (NamesHolder::levelCompletedArtifactReward).
-class LevelCompletedArtifactReward : public BattlePanel {
+class LevelCompletedArtifactReward
+    : public EndOfBattlePanel<LevelCompletedArtifactReward, &NamesHolder::levelCompletedArtifactReward> {
 public:
     int levelID = 0;
     engine::Ref<engine::TextLabel> rewardTitleText;
@@ -19,14 +19,9 @@ public:
     float artifactSpriteSize = 3.2f;
     // Characters in a line of the description before it wraps (the language's own measure).
     int descriptionSymbolsInALine = 30;
-    panel_texts::FactionTints tints;
-
-    static LevelCompletedArtifactReward* OnScene();
 
     void ShowPanel(int levelID);
     // The mutation panel follows when the level also gives one; else the sequence ends.
     void OKPressed();
     bool LevelHasMutationReward() const;
-
-    void RedrawPanel() override;
 };

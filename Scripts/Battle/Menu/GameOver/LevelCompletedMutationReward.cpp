@@ -10,16 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
 
-LevelCompletedMutationReward* LevelCompletedMutationReward::OnScene() {
-    engine::GameObject* g = NamesHolder::Get(&NamesHolder::levelCompletedMutationReward);
-    return g ? g->GetComponent<LevelCompletedMutationReward>() : nullptr;
-}
-
-void LevelCompletedMutationReward::RedrawPanel() {
-    BattlePanel::RedrawPanel();
-    tints.Apply(BattleData::humanPlayerFaction);
-}
-
 void LevelCompletedMutationReward::ShowPanel(int levelID) {
     if (!LevelCompleted::LevelHasMutationReward(levelID)) {
         gameObject()->SetActive(false);

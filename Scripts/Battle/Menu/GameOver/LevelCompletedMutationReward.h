@@ -1,6 +1,5 @@
 #pragma once
-#include "Battle/Menu/UpgradePanelTexts.h"
-#include "BattlePanel.h"
+#include "Battle/Menu/GameOver/EndOfBattlePanel.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -10,7 +9,8 @@ class TextLabel;
 
 // The last reward panel: a unit kind's look before and after the mutation the level unlocked
 // (NamesHolder::levelCompletedMutationReward).
-class LevelCompletedMutationReward : public BattlePanel {
+class LevelCompletedMutationReward
+    : public EndOfBattlePanel<LevelCompletedMutationReward, &NamesHolder::levelCompletedMutationReward> {
 public:
     engine::Ref<engine::TextLabel> rewardTitleText;
     engine::Ref<engine::TextLabel> rewardDescriptionText;
@@ -18,13 +18,8 @@ public:
     engine::Ref<engine::SpriteRenderer> mutationUnitSprite;
     float unitSpriteSize = 3.2f;
     int descriptionSymbolsInALine = 30;
-    panel_texts::FactionTints tints;
-
-    static LevelCompletedMutationReward* OnScene();
 
     void ShowPanel(int levelID);
     // Ends the sequence.
     void OKPressed();
-
-    void RedrawPanel() override;
 };
