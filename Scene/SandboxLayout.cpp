@@ -58,8 +58,8 @@ constexpr float kLandscapeToolRowY = 3.6f;
 constexpr float kLandscapeToolScale = 1.05f;
 constexpr float kLandscapeBrushRowY = -0.9f;
 constexpr float kLandscapeUndoX = kLandscapeColumnX + 5.3f;
-constexpr float kLandscapePageButtonScale = 1.1f;
 constexpr float kLandscapeUndoScale = 0.75f;
+constexpr float kLandscapePageButtonScale = 1.1f;
 // What a text in the column may take of its width.
 constexpr float kLandscapeTextWidth = 12.4f;
 constexpr float kLandscapeBattleTypeWidth = 9.0f;
