@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "Battle/ButtonThatCancelsPowerOrSandboxBonus.h"
 #include "Camera/ScreenParameters.h"
@@ -21,6 +22,7 @@
 #include "Menu/GlobalMap/Sandbox/SandboxUnitsPanel.h"
 #include "MenuWidgets.h"
 #include "Text/Wrapping.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/MeshRenderer.h"
 
 using namespace engine;
@@ -38,13 +40,29 @@ requires std::is_base_of_v<Owner, T> std::function<void()> Calls(Ref<T> ref, voi
 
 using namespace widgets;
 
-// The editor's board: flat, so that the covers around the zoomed picture do not show.
+// The editor's board in portrait, flat behind the picture that takes the width.
 constexpr Color kBoard{0.09f, 0.20f, 0.28f, 1};
 constexpr Color kToolButton{0.80f, 0.86f, 0.90f, 1};
 constexpr Vec3 kPictureCentre{0, -2.83f, 2};
 constexpr float kToolRowY = 7.15f;
 constexpr float kBrushRowY = 5.2f;
 constexpr float kToolButtonScale = 0.72f;
+constexpr float kUndoScale = 0.55f;
+// Landscape: the picture large on the left, the title, tools and page buttons in a column on its
+// right; the two are centred as a pair and fit a 5:4 screen.
+constexpr Vec2 kLandscapePicture{-7.3f, 0};
+constexpr float kLandscapePictureScale = 1.4f;
+constexpr float kLandscapeColumnX = 10.6f;
+constexpr float kLandscapeTitleFromTop = 2.5f;
+constexpr float kLandscapeToolRowY = 3.6f;
+constexpr float kLandscapeToolScale = 1.05f;
+constexpr float kLandscapeBrushRowY = -0.9f;
+constexpr float kLandscapeUndoX = kLandscapeColumnX + 5.3f;
+constexpr float kLandscapeUndoScale = 0.75f;
+constexpr float kLandscapePageButtonScale = 1.1f;
+// What a text in the column may take of its width.
+constexpr float kLandscapeTextWidth = 12.4f;
+constexpr float kLandscapeBattleTypeWidth = 9.0f;
 
 // Hands a pointer's press and release on a tap area to the page.
 class PointerHandle : public Behaviour {
@@ -58,6 +76,31 @@ public:
         if (onUp) onUp();
     }
 };
+
+// The flat board in portrait, where the picture takes the width; the menus' backdrop in landscape.
+class BoardOrBackdrop : public Behaviour {
+public:
+    Ref<GameObject> board, backdrop;
+    void OnEnable() override { Apply(); }
+    void Update() override { Apply(); }
+
+private:
+    void Apply() {
+        const bool wide = Landscape();
+        if (GameObject* b = board.get(); b && b->activeSelf() == wide) b->SetActive(!wide);
+        if (GameObject* b = backdrop.get(); b && b->activeSelf() != wide) b->SetActive(wide);
+    }
+};
+
+// Texts held to a width in landscape, where they stand in a column, and left free in portrait as
+// they were drawn.
+void NarrowInLandscape(TurnablePlace* place, std::vector<TextLabel*> texts, float width) {
+    std::vector<Ref<TextLabel>> refs(texts.begin(), texts.end());
+    place->afterTurn = [refs, width] {
+        for (const Ref<TextLabel>& r : refs)
+            if (TextLabel* t = r.get()) t->maxWidth = Landscape() ? width : 0;
+    };
+}
 
 // Keeps a battle column a fixed distance from the right edge of the view, whatever the screen's shape.
 class KeepAtTheRightEdge : public Behaviour {
@@ -117,7 +160,7 @@ GameObject* ToolButton(GameObject* parent, const std::string& name, Vec3 local,
 }
 
 GameObject* SelectionFrame(GameObject* parent) {
-    GameObject* f = Make("SelectionFrame", parent, {0, kToolRowY, 0.5f});
+    GameObject* f = Make("SelectionFrame", parent, {0, 0, 0.5f});
     Sprite(f, Art("RoundButton"), kGold);
     f->transform().SetLocalScale({kToolButtonScale * 1.18f, kToolButtonScale * 1.18f, 1});
     return f;
@@ -131,48 +174,71 @@ struct EditorPage {
     GameObject* root = nullptr;
     SandboxCanvasZoom* canvas = nullptr;
     GameObject* drawingArea = nullptr;
+    GameObject* toolRow = nullptr;   // the tool buttons and their selection frame, moved as one
+    GameObject* brushRow = nullptr;  // the slider, preview and undo, or page 2's battle type and undo
 };
 
-// A page: the board, its title, the framed picture with its covers and tap area, and the two page
-// buttons at the bottom.
+// A page: the board (and the backdrop for landscape), its title, the framed picture with its tap
+// area, and the two page buttons at the bottom.
 EditorPage BuildPage(const std::string& name, const std::string& subtitleCode, std::function<void()> back,
                      std::function<void()> forward) {
     EditorPage page;
     GameObject* s = ScreenRoot(name);
     page.root = s;
-    Rectangle(s, "Board", {0, 0, 20}, {400, 400}, kBoard);
+    auto* ground = s->AddComponent<BoardOrBackdrop>();
+    ground->board = Rectangle(s, "Board", {0, 0, 20}, {400, 400}, kBoard);
+    Background(s);
+    ground->backdrop = s->transform().GetChild(s->transform().childCount() - 1)->gameObject();
 
     GameObject* title = Title(s, "sandbox");
     title->GetComponent<MenuUITopElement>()->distanceInWorldPointsFromTop = 2.2f;
-    if (auto* t = title->GetComponent<TextLabel>()) t->characterSize *= 0.85f;
+    auto* titleText = title->GetComponent<TextLabel>();
+    if (titleText) titleText->characterSize *= 0.85f;
     GameObject* subtitle = Make("Subtitle", title, {0, -1.2f, 0});
-    TranslatedLabel(subtitle, subtitleCode, 0.7f, Color::White(), TextController111::TextType::common);
+    TextLabel* subtitleText =
+        TranslatedLabel(subtitle, subtitleCode, 0.7f, Color::White(), TextController111::TextType::common);
+    NarrowInLandscape(Turnable(title, {kLandscapeColumnX, kLandscapeTitleFromTop}), {titleText, subtitleText},
+                      kLandscapeTextWidth);
 
-    // The picture, zoomed by the wheel inside its frame.
-    GameObject* canvasObject = Make("Canvas", s, kPictureCentre);
+    // The picture with its frame, moved and scaled as one; the zoomed picture is clipped to the frame.
+    const float h = SandboxCanvasZoom::pictureHalfSize;
+    GameObject* framed = Make("FramedPicture", s, {kPictureCentre.x, kPictureCentre.y, 0});
+    Turnable(framed, kLandscapePicture, kLandscapePictureScale);
+    GameObject* window = Make("PictureWindow", framed, {0, 0, 0});
+    window->AddComponent<ClipArea>()->size = {2 * h, 2 * h};
+    GameObject* canvasObject = Make("Canvas", window, {0, 0, kPictureCentre.z});
     page.canvas = canvasObject->AddComponent<SandboxCanvasZoom>();
-    page.canvas->restLocalPosition = kPictureCentre;
-    // What lies outside the frame is covered, so a zoomed picture stays inside it.
-    const float h = SandboxCanvasZoom::pictureHalfSize, cx = kPictureCentre.x, cy = kPictureCentre.y;
-    constexpr float far = 200;
-    Rectangle(s, "CoverTop", {cx, cy + h + far / 2, 1.5f}, {2 * far, far}, kBoard);
-    Rectangle(s, "CoverBottom", {cx, cy - h - far / 2, 1.5f}, {2 * far, far}, kBoard);
-    Rectangle(s, "CoverLeft", {cx - h - far / 2, cy, 1.5f}, {far, 2 * h}, kBoard);
-    Rectangle(s, "CoverRight", {cx + h + far / 2, cy, 1.5f}, {far, 2 * h}, kBoard);
+    page.canvas->restLocalPosition = {0, 0, kPictureCentre.z};
     constexpr float edge = 0.16f;
-    Rectangle(s, "FrameTop", {cx, cy + h + edge / 2, 1.2f}, {2 * h + 2 * edge, edge}, kInk);
-    Rectangle(s, "FrameBottom", {cx, cy - h - edge / 2, 1.2f}, {2 * h + 2 * edge, edge}, kInk);
-    Rectangle(s, "FrameLeft", {cx - h - edge / 2, cy, 1.2f}, {edge, 2 * h}, kInk);
-    Rectangle(s, "FrameRight", {cx + h + edge / 2, cy, 1.2f}, {edge, 2 * h}, kInk);
+    Rectangle(framed, "FrameTop", {0, h + edge / 2, 1.2f}, {2 * h + 2 * edge, edge}, kInk);
+    Rectangle(framed, "FrameBottom", {0, -h - edge / 2, 1.2f}, {2 * h + 2 * edge, edge}, kInk);
+    Rectangle(framed, "FrameLeft", {-h - edge / 2, 0, 1.2f}, {edge, 2 * h}, kInk);
+    Rectangle(framed, "FrameRight", {h + edge / 2, 0, 1.2f}, {edge, 2 * h}, kInk);
 
-    page.drawingArea = Make("DrawingArea", s, {cx, cy, 1});
+    page.drawingArea = Make("DrawingArea", framed, {0, 0, 1});
     page.drawingArea->AddComponent<BoxCollider2D>()->size = {2 * h, 2 * h};
+
+    page.toolRow = Make("ToolRow", s, {0, kToolRowY, 0});
+    Turnable(page.toolRow, {kLandscapeColumnX, kLandscapeToolRowY}, kLandscapeToolScale);
+    page.brushRow = Make("BrushRow", s, {0, kBrushRowY, 0});
+    Turnable(page.brushRow, {0, kLandscapeBrushRowY});
 
     GameObject* bottom = Make("PageButtons", s, {0, 0, -0.1f});
     bottom->AddComponent<MenuUIBottomElement>()->distanceInWorldPointsFromBottom = 2.2f;
+    Turnable(bottom, {kLandscapeColumnX, 2.3f}, kLandscapePageButtonScale);
     WideButton(bottom, "BackButton", {-3.1f, 0, 0}, kBlue, "back", std::move(back), 0.72f);
     WideButton(bottom, "ForwardButton", {3.1f, 0, 0}, kPlayGreen, "next", std::move(forward), 0.72f);
     return page;
+}
+
+// The undo button at the right of the row under the tools; larger in landscape, where the view is
+// taller in world units.
+GameObject* UndoButton(GameObject* row, std::function<void()> onClick) {
+    GameObject* b = ToolButton(row, "UndoButton", {5.6f, 0, -0.5f}, SandboxArt("UndoIcon"), Color::White(),
+                               1.1f, std::move(onClick));
+    b->transform().SetLocalScale({kUndoScale, kUndoScale, 1});
+    Turnable(b, {kLandscapeUndoX, 0}, kLandscapeUndoScale);
+    return b;
 }
 
 SandboxMapUV* Picture(GameObject* canvas, const char* name, float z) {
@@ -189,35 +255,37 @@ SandboxMapUV* Picture(GameObject* canvas, const char* name, float z) {
     return uv;
 }
 
-// The brush row of the painting pages: the size slider (track from world x -6.58 to -0.58), the
-// brush preview and the undo button.
+// The brush row of the painting pages: the size slider, the brush preview (as large as the brush
+// paints on the picture) and the undo button.
 template <class Page>
-void BrushRow(GameObject* s, Page* page) {
+void BrushRow(GameObject* row, Page* page) {
     Ref<Page> ref(page);
-    GameObject* row =
-        Make("BrushSizeSliderRow", s, {SandboxMapEditorBrush::sliderCentreX, kBrushRowY, -0.2f});
-    Rectangle(row, "Track", {0, 0, 0}, {2 * SandboxMapEditorBrush::sliderHalfLength, 0.2f}, {1, 1, 1, 0.35f});
-    GameObject* hit = Make("TrackArea", row, {0, 0, -0.05f});
+    GameObject* slider = Make("BrushSizeSliderRow", row, {SandboxMapEditorBrush::sliderCentreX, 0, -0.2f});
+    Turnable(slider, {kLandscapeColumnX - 3.4f, 0});
+    Rectangle(slider, "Track", {0, 0, 0}, {2 * SandboxMapEditorBrush::sliderHalfLength, 0.2f},
+              {1, 1, 1, 0.35f});
+    GameObject* hit = Make("TrackArea", slider, {0, 0, -0.05f});
     hit->AddComponent<BoxCollider2D>()->size = {2 * SandboxMapEditorBrush::sliderHalfLength + 0.8f, 1.3f};
     auto handle = [ref](PointerHandle* h) {
         h->onDown = Calls(ref, &Page::LandBrushSizeSliderClicked);
         h->onUp = Calls(ref, &Page::LandBrushSizeSliderUnClicked);
     };
     handle(hit->AddComponent<PointerHandle>());
-    GameObject* knob = Make("BrushSizeSlider", row, {0, 0, -0.2f});
+    GameObject* knob = Make("BrushSizeSlider", slider, {0, 0, -0.2f});
     Sprite(knob, Art("RoundButton"), kTeal);
     knob->transform().SetLocalScale({0.42f, 0.42f, 1});
     knob->AddComponent<CircleCollider2D>()->radius = 1.25f;
     handle(knob->AddComponent<PointerHandle>());
     page->brushSizeSlider = knob;
 
-    GameObject* brush = Make("Brush", s, {1.3f, kBrushRowY, -0.2f});
+    // The preview sits in a holder of its own: the page scales the preview itself.
+    GameObject* preview = Make("BrushPreview", row, {1.3f, 0, -0.2f});
+    Turnable(preview, {kLandscapeColumnX + 2.3f, 0});
+    GameObject* brush = Make("Brush", preview, {0, 0, 0});
     page->brushSprite = Sprite(brush, SandboxArt("BrushCircle"));
     page->brushObject = brush;
 
-    page->undoButton = ToolButton(s, "UndoButton", {5.6f, kBrushRowY, -0.5f}, SandboxArt("UndoIcon"),
-                                  Color::White(), 1.1f, Calls(ref, &Page::ClickOnUndo));
-    page->undoButton->transform().SetLocalScale({0.55f, 0.55f, 1});
+    page->undoButton = UndoButton(row, Calls(ref, &Page::ClickOnUndo));
 }
 
 void DrawingAreaHandlers(GameObject* area, std::function<void()> down, std::function<void()> up) {
@@ -246,11 +314,11 @@ void BuildPage1(NamesHolder* names) {
         Calls(ref, &SandboxMapEditor1::ClickOnLand2), Calls(ref, &SandboxMapEditor1::ClickOnLand3)};
     for (int i = 0; i < 4; ++i)
         editor->buttonsArray[static_cast<std::size_t>(i)] =
-            ToolButton(page.root, "LandButton" + std::to_string(i), {ToolX(i, 4), kToolRowY, -0.5f},
+            ToolButton(page.toolRow, "LandButton" + std::to_string(i), {ToolX(i, 4), 0, -0.5f},
                        SandboxArt("LandIcon" + std::to_string(i)), Color::White(), 1.6f,
                        clicks[static_cast<std::size_t>(i)]);
-    editor->selectionFrame = SelectionFrame(page.root);
-    BrushRow(page.root, editor);
+    editor->selectionFrame = SelectionFrame(page.toolRow);
+    BrushRow(page.brushRow, editor);
     names->SandboxMapEditor1Screen = page.root;
 }
 
@@ -289,15 +357,14 @@ void BuildPage2(NamesHolder* names) {
     for (int i = 0; i < 5; ++i) {
         const Tool& t = tools[static_cast<std::size_t>(i)];
         editor->buttonsArray[static_cast<std::size_t>(i)] = ToolButton(
-            page.root, t.name, {ToolX(i, 5), kToolRowY, -0.5f}, t.icon, Color::White(), t.scale, t.click);
+            page.toolRow, t.name, {ToolX(i, 5), 0, -0.5f}, t.icon, Color::White(), t.scale, t.click);
     }
-    editor->selectionFrame = SelectionFrame(page.root);
-    GameObject* type = Make("BattleType", page.root, {-1.0f, kBrushRowY, -0.2f});
+    editor->selectionFrame = SelectionFrame(page.toolRow);
+    GameObject* type = Make("BattleType", page.brushRow, {-1.0f, 0, -0.2f});
     editor->battleTypeTextMesh = Label(type, "", 0.8f, kGold);
-    editor->undoButton =
-        ToolButton(page.root, "UndoButton", {5.6f, kBrushRowY, -0.5f}, SandboxArt("UndoIcon"), Color::White(),
-                   1.1f, Calls(ref, &SandboxMapEditor2::ClickOnUndo));
-    editor->undoButton->transform().SetLocalScale({0.55f, 0.55f, 1});
+    NarrowInLandscape(Turnable(type, {kLandscapeColumnX - 1.0f, 0}), {editor->battleTypeTextMesh},
+                      kLandscapeBattleTypeWidth);
+    editor->undoButton = UndoButton(page.brushRow, Calls(ref, &SandboxMapEditor2::ClickOnUndo));
     names->SandboxMapEditor2Screen = page.root;
 
     // Over page 2: a dimmer that swallows taps, the question and the two answers.
@@ -323,6 +390,8 @@ void BuildPage2(NamesHolder* names) {
             if (pr) pr->ClickNoButton();
         },
         0.72f);
+    // As large as the menus' other dialogs in landscape.
+    Turnable(warning, {0, 0}, 1.3f);
     names->SandboxMapEditorNoEnemiesWarningPanel = warning;
 }
 
@@ -367,10 +436,10 @@ void BuildPage3(NamesHolder* names) {
     for (int i = 0; i < 5; ++i) {
         const Tool& t = tools[static_cast<std::size_t>(i)];
         editor->buttonsArray[static_cast<std::size_t>(i)] =
-            ToolButton(page.root, t.name, {ToolX(i, 5), kToolRowY, -0.5f}, t.icon, t.tint, 1.6f, t.click);
+            ToolButton(page.toolRow, t.name, {ToolX(i, 5), 0, -0.5f}, t.icon, t.tint, 1.6f, t.click);
     }
-    editor->selectionFrame = SelectionFrame(page.root);
-    BrushRow(page.root, editor);
+    editor->selectionFrame = SelectionFrame(page.toolRow);
+    BrushRow(page.brushRow, editor);
     names->SandboxMapEditor3Screen = page.root;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {
@@ -22,6 +23,21 @@ struct RState {
 RState& R() {
     static RState r;
     return r;
+}
+// The clip's rectangle in pixels, grown to whole pixels so that nothing inside it is lost.
+void SetClip(const DrawContext& ctx, const ClipArea* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(ctx.sdl, nullptr);
+        return;
+    }
+    const RectF w = clip->WorldRect();
+    const SDL_FPoint a = ctx.ToPixel(w.x, w.y + w.h), b = ctx.ToPixel(w.x + w.w, w.y);
+    const int x0 = static_cast<int>(std::floor(a.x)), y0 = static_cast<int>(std::floor(a.y));
+    const SDL_Rect r{x0, y0, std::max(0, static_cast<int>(std::ceil(b.x)) - x0),
+                     std::max(0, static_cast<int>(std::ceil(b.y)) - y0)};
+    // An empty rectangle would mean no clip at all to SDL: one outside the view draws nothing.
+    const SDL_Rect nothing{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(ctx.sdl, r.w > 0 && r.h > 0 ? &r : &nothing);
 }
 }  // namespace
 
@@ -228,21 +244,30 @@ void Renderer::RenderFrame() {
             float z;
             std::uint64_t order;
             Drawable* d;
+            const ClipArea* clip;
         };
         std::vector<Item> items;
         items.reserve(Drawable::LiveDrawables().size());
+        const bool clips = ClipArea::AnyLive();
         for (Drawable* d : Drawable::LiveDrawables())
             if (d->isActiveAndEnabled())
-                items.push_back({d->gameObject()->renderLayer(), d->SortZ(), d->creationOrder(), d});
+                items.push_back({d->gameObject()->renderLayer(), d->SortZ(), d->creationOrder(), d,
+                                 clips ? ClipArea::Enclosing(*d->gameObject()) : nullptr});
         std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
             if (a.layer != b.layer) return a.layer < b.layer;
             if (a.z != b.z) return a.z > b.z;
             return a.order < b.order;
         });
+        const ClipArea* clipInUse = nullptr;
         for (const Item& it : items) {
+            if (it.clip != clipInUse) {
+                clipInUse = it.clip;
+                SetClip(ctx, clipInUse);
+            }
             it.d->Draw(ctx);
             ++s.lastDraws;
         }
+        if (clipInUse) SetClip(ctx, nullptr);
     }
     ctx.ReleaseUnused();
 }

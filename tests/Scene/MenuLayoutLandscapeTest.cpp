@@ -13,6 +13,11 @@
 
 #include "Menu/GlobalMap/LevelSettingsScreen.h"
 #include "Menu/GlobalMap/LoadGameOrStartNewScreen.h"
+#include "Menu/GlobalMap/Sandbox/SandboxButton.h"
+#include "Menu/GlobalMap/Sandbox/SandboxCanvasZoom.h"
+#include "Menu/GlobalMap/Sandbox/SandboxMapEditor1.h"
+#include "Menu/GlobalMap/Sandbox/SandboxMapEditor2.h"
+#include "Menu/GlobalMap/Sandbox/SandboxMapEditor3.h"
 #include "Menu/LanguageScreen/LanguagePanel.h"
 #include "Menu/LanguageScreen/TranslationData.h"
 #include "Menu/ManMenuAndButtons/MainMenu.h"
@@ -87,6 +92,8 @@ struct View {
     NamesHolder::ObjectRef NamesHolder::*root;
     std::function<void()> show;
     bool backdrop;
+    // The map editor keeps its flat board in portrait, where its picture takes the width.
+    bool backdropOnlyInLandscape = false;
 };
 
 class MenuLayoutLandscape : public CampaignMenuFixture {
@@ -200,6 +207,31 @@ protected:
                 LevelSettingsScreen::Find()->ShowLevelSettingsScreen(level);
             };
         };
+        auto editorPage = [](NamesHolder::ObjectRef NamesHolder::*page) {
+            return [page] {
+                SandboxButton::EnterTheSandbox();
+                Frames(40);
+                if (page == &NamesHolder::SandboxMapEditor1Screen) return;
+                SandboxMapEditor1::OfTheScene()->ClickForward();
+                Frames(40);
+                SandboxMapEditor2* bases = SandboxMapEditor2::OfTheScene();
+                if (page == &NamesHolder::SandboxMapEditor3Screen) {
+                    // Both sides on the map, so that forward does not ask.
+                    bases->ClickOnAnts();
+                    bases->FillDataArrayAfterClickOnTheMap({20, 20});
+                    bases->ClickOnRobots();
+                    bases->FillDataArrayAfterClickOnTheMap({90, 90});
+                    bases->ClickForward();
+                    Frames(40);
+                } else if (page == &NamesHolder::SandboxMapEditorNoEnemiesWarningPanel) {
+                    // No robots left: forward asks.
+                    bases->ClickOnDeleteButton();
+                    bases->FillDataArrayAfterClickOnTheMap({90, 90});
+                    bases->ClickForward();
+                    Frames(2);
+                }
+            };
+        };
         auto overMainMenu = [](std::function<void()> open) {
             return [open] {
                 Show(&NamesHolder::mainMenuScreen);
@@ -222,6 +254,14 @@ protected:
                      ->LanguageButtonPressed();
              }),
              true},
+            {"sandbox editor", &NamesHolder::SandboxMapEditor1Screen,
+             editorPage(&NamesHolder::SandboxMapEditor1Screen), true, true},
+            {"sandbox editor, the bases", &NamesHolder::SandboxMapEditor2Screen,
+             editorPage(&NamesHolder::SandboxMapEditor2Screen), true, true},
+            {"sandbox editor, the resources", &NamesHolder::SandboxMapEditor3Screen,
+             editorPage(&NamesHolder::SandboxMapEditor3Screen), true, true},
+            {"sandbox editor, no enemies", &NamesHolder::SandboxMapEditorNoEnemiesWarningPanel,
+             editorPage(&NamesHolder::SandboxMapEditorNoEnemiesWarningPanel), false},
             {"campaign map", &NamesHolder::globalMapScreen, [] { Show(&NamesHolder::globalMapScreen); },
              false},
             {"campaign map, its first tutorial", &NamesHolder::globalMapScreen,
@@ -244,11 +284,12 @@ protected:
              true},
         };
     }
+    // Written as DIR/name-landscape.png when asked for and named.
     static Image Picture(ScreenShape s, const std::string& name) {
         auto picture = Backend::RenderOffscreen(s.w, s.h);
         EXPECT_TRUE(picture);
         if (!picture) return Image(1, 1);
-        if (const char* dir = std::getenv("QUORVEX_LANDSCAPE_PICTURES")) {
+        if (const char* dir = std::getenv("QUORVEX_LANDSCAPE_PICTURES"); dir && !name.empty()) {
             std::string error;
             EXPECT_TRUE(picture->SavePng(std::string(dir) + "/" + name + "-landscape.png", &error)) << error;
         }
@@ -271,7 +312,8 @@ TEST_F(MenuLayoutLandscape, EveryScreenFitsTheSafeAreaWithRoomForEachButtonAsThe
             GameObject* root = (Names()->*v.root).get();
             ASSERT_TRUE(root && root->activeInHierarchy()) << what;
             ExpectFitsTheSafeArea(root, s, what);
-            if (v.backdrop) ExpectBackdropAcrossTheView(root, what);
+            if (v.backdrop && (s.w > s.h || !v.backdropOnlyInLandscape))
+                ExpectBackdropAcrossTheView(root, what);
         }
     }
 }
@@ -303,7 +345,9 @@ TEST_F(MenuLayoutLandscape, TurningBackToPortraitPutsEveryElementWhereItWasBuilt
     for (auto screen :
          {&NamesHolder::mainMenuScreen, &NamesHolder::creditsScreen, &NamesHolder::preferencesPanel,
           &NamesHolder::languagesPanel, &NamesHolder::globalMapScreen, &NamesHolder::LevelSettingsScreen,
-          &NamesHolder::LoadGameOrStartNewGameScreen, &NamesHolder::battleScreenQuitGamePanel})
+          &NamesHolder::LoadGameOrStartNewGameScreen, &NamesHolder::battleScreenQuitGamePanel,
+          &NamesHolder::SandboxMapEditor1Screen, &NamesHolder::SandboxMapEditor2Screen,
+          &NamesHolder::SandboxMapEditor3Screen, &NamesHolder::SandboxMapEditorNoEnemiesWarningPanel})
         NamesHolder::Get(screen)->SetActive(true);
     Frames(2);
     std::map<GameObject*, std::pair<Vec3, Vec3>> built;
@@ -438,6 +482,112 @@ TEST_F(MenuLayoutLandscape, PicturesShowTheHillsAcrossTheBottomAndTheScreensLegi
     Show(&NamesHolder::globalMapScreen);
     Frames(90);  // until the first panel's button shows
     Picture(kPhoneTurned, "campaign-tutorial");
+}
+
+// A brush stroke of a land or a resource through the cells, as a finger would drag it.
+template <class Page>
+void Stroke(Page* page, float coefficient, std::initializer_list<FieldCell> cells) {
+    page->brushSizeCoefFromZeroToOne = coefficient;
+    page->MoveSliderAccordingToData();
+    const FieldCell* previous = nullptr;
+    for (const FieldCell& c : cells) {
+        if (previous)
+            for (int i = 1; i <= 8; ++i)
+                page->DrawAtThisPosition({previous->column + (c.column - previous->column) * i / 8,
+                                          previous->row + (c.row - previous->row) * i / 8});
+        else
+            page->DrawAtThisPosition(c);
+        previous = &c;
+    }
+}
+
+TEST_F(MenuLayoutLandscape, PicturesOfTheMapEditorShowItsPictureInTheFrameOverTheHills) {
+    World::SetRenderingEnabled(true);
+    SandboxButton::EnterTheSandbox();
+    Frames(40);
+    SandboxMapEditor1* land = SandboxMapEditor1::OfTheScene();
+    ASSERT_TRUE(land && land->gameObject()->activeInHierarchy());
+    Stroke(land, 1, {{8, 8}, {30, 12}, {42, 30}, {24, 46}, {6, 34}, {10, 18}, {20, 24}, {30, 26}, {22, 34}});
+    land->ClickOnLand2();
+    Stroke(land, 0.35f, {{16, 74}, {44, 62}, {62, 58}, {80, 48}, {98, 38}});
+    land->ClickOnLand3();
+    Stroke(land, 1, {{96, 104}, {104, 92}, {90, 98}, {84, 106}});
+    SandboxCanvasZoom* canvas = land->canvas;
+    auto pixel = [](Vec3 world) {
+        const Vec3 p = Camera::main()->WorldToScreenPoint(world);
+        return std::pair{static_cast<int>(p.x), static_cast<int>(p.y)};
+    };
+    auto cellPixel = [&](const Image& img, int column, int row) {
+        const auto [x, y] = pixel(canvas->transform().TransformPoint(
+            {(column + 0.5f) / 112 * 14 - 7, (row + 0.5f) / 112 * 14 - 7, 0}));
+        return img.GetPixel(x, y);
+    };
+    for (ScreenShape s : {kPhoneTurned, ScreenShape{960, 540, 0, 0}}) {
+        SCOPED_TRACE(Named(s));
+        Use(s);
+        Frames(2);
+        const Image page = Picture(s, s.w == kPhoneTurned.w ? "sandbox-editor" : "");
+        for (int x : {4, s.w - 5}) {
+            const Rgba8 hill = page.GetPixel(x, 4);
+            EXPECT_GT(hill.g, hill.r + 40) << "the hills at x " << x;
+        }
+        // The stone road and the snow where the layout put the picture.
+        const Rgba8 stone = cellPixel(page, 62, 58), snow = cellPixel(page, 97, 100);
+        EXPECT_NEAR(stone.r, stone.b, 30);
+        EXPECT_LT(stone.r, 180);
+        EXPECT_GT(snow.r, 220);
+        EXPECT_GT(snow.b, 220);
+    }
+
+    // Zoomed in, the picture stays in its frame: the backdrop round the frame is as it was.
+    Use(kPhoneTurned);
+    Frames(2);
+    const Image before = Picture(kPhoneTurned, "");
+    canvas->ZoomAboutWorldPoint(SandboxCanvasZoom::maxZoom, canvas->transform().position().xy());
+    Frames(1);
+    const Image after = Picture(kPhoneTurned, "");
+    const Transform& frame = *canvas->transform().parent();
+    int changedInside = 0;
+    for (int i = -6; i <= 6; ++i) {
+        const float t = static_cast<float>(i);
+        for (Vec3 outside : {Vec3{-7.8f, t, 0}, Vec3{7.8f, t, 0}, Vec3{t, 7.8f, 0}, Vec3{t, -7.8f, 0}}) {
+            const auto [x, y] = pixel(frame.TransformPoint(outside));
+            EXPECT_EQ(after.GetPixel(x, y), before.GetPixel(x, y)) << outside.x << "," << outside.y;
+        }
+        const auto [x, y] = pixel(frame.TransformPoint({t, t * 0.7f, 0}));
+        changedInside += !(after.GetPixel(x, y) == before.GetPixel(x, y));
+    }
+    EXPECT_GT(changedInside, 0) << "the zoom changed the picture";
+
+    // The other pages and the warning, for the eye.
+    land->ClickForward();
+    Frames(40);
+    SandboxMapEditor2* bases = SandboxMapEditor2::OfTheScene();
+    bases->FillDataArrayAfterClickOnTheMap({20, 24});
+    bases->ClickOnRobots();
+    bases->FillDataArrayAfterClickOnTheMap({92, 94});
+    bases->ClickOnBugSpawn();
+    bases->FillDataArrayAfterClickOnTheMap({100, 18});
+    Frames(2);
+    Picture(kPhoneTurned, "");
+    bases->ClickForward();
+    Frames(40);
+    SandboxMapEditor3* resources = SandboxMapEditor3::OfTheScene();
+    resources->ClickOnWater();
+    Stroke(resources, 0.1f, {{50, 80}, {70, 90}, {60, 100}});
+    resources->ClickOnOre();
+    Stroke(resources, 0.1f, {{30, 60}, {40, 70}});
+    Frames(2);
+    Picture(kPhoneTurned, "");
+    resources->ClickBack();
+    Frames(40);
+    bases->ClickOnDeleteButton();
+    bases->FillDataArrayAfterClickOnTheMap({92, 94});
+    bases->FillDataArrayAfterClickOnTheMap({100, 18});
+    bases->ClickForward();
+    Frames(2);
+    ASSERT_TRUE(NamesHolder::Get(&NamesHolder::SandboxMapEditorNoEnemiesWarningPanel)->activeInHierarchy());
+    Picture(kPhoneTurned, "");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClipArea.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -120,6 +121,35 @@ TEST_F(RenderTest, HigherRenderLayerDrawsOverNearerZ) {
     SpriteRenderer* blue = Square("Blue", {0, 0, 5}, 6, kBlue);
     blue->gameObject()->SetRenderLayer(1);
     EXPECT_EQ(At(Picture(), 0.5f, 0.5f), kBlue);
+}
+
+TEST_F(RenderTest, AClipAreaKeepsWhatLiesUnderItInsideItsScaledRectangle) {
+    // A clip of 4 x 2 at (2, 1) scaled by 2: world x -2 to 6, y -1 to 3.
+    GameObject* window = GameObject::Create("Window");
+    window->transform().SetPosition({2, 1, 0});
+    window->transform().SetLocalScale({2, 2, 1});
+    auto* clip = window->AddComponent<ClipArea>();
+    clip->size = {4, 2};
+    SpriteRenderer* red = Square("Red", {2, 1, 0}, 10, kRed);
+    red->gameObject()->transform().SetParent(window);
+    Square("Blue", {0, 0, 1}, 20, kBlue);          // behind, not clipped
+    Square("Green", {6.5f, 3.5f, -1}, 2, kGreen);  // drawn after the clipped one, not clipped
+    Image img = Picture();
+    for (Vec2 in : {Vec2{-1.8f, -0.8f}, Vec2{5.8f, 0.5f}, Vec2{1.5f, 2.8f}})
+        EXPECT_EQ(At(img, in.x, in.y), kRed) << in.x << "," << in.y;
+    for (Vec2 out : {Vec2{-2.3f, 0}, Vec2{6.3f, 0}, Vec2{2, 3.3f}, Vec2{2, -1.3f}})
+        EXPECT_EQ(At(img, out.x, out.y), kBlue) << out.x << "," << out.y;
+    EXPECT_EQ(At(img, 6.8f, 3.8f), kGreen);
+    EXPECT_EQ(At(img, 5.6f, 2.6f), kGreen);
+
+    // Switched off, it clips nothing; shrunk to nothing, nothing under it is drawn.
+    clip->SetEnabled(false);
+    img = Picture();
+    EXPECT_EQ(At(img, -2.8f, 5.8f), kRed);
+    clip->SetEnabled(true);
+    clip->size = {0, 0};
+    img = Picture();
+    EXPECT_EQ(At(img, 2, 1), kBlue);
 }
 
 TEST_F(RenderTest, SpritesMirrorByFlipAndNegativeScaleAndTint) {

@@ -30,10 +30,17 @@ engine::Vec2 SandboxCanvasZoom::PointerWorldPoint() {
 }
 
 bool SandboxCanvasZoom::FrameContainsWorldPoint(engine::Vec2 worldPoint) const {
+    // Measured in the page's space, so that a layout may move and scale the frame.
     const engine::Transform* parent = transform().parent();
-    const engine::Vec3 centre = parent ? parent->TransformPoint(restLocalPosition) : restLocalPosition;
-    return std::fabs(worldPoint.x - centre.x) <= pictureHalfSize &&
-           std::fabs(worldPoint.y - centre.y) <= pictureHalfSize;
+    const engine::Vec3 p = parent ? parent->InverseTransformPoint({worldPoint.x, worldPoint.y, 0})
+                                  : engine::Vec3{worldPoint.x, worldPoint.y, 0};
+    return std::fabs(p.x - restLocalPosition.x) <= pictureHalfSize &&
+           std::fabs(p.y - restLocalPosition.y) <= pictureHalfSize;
+}
+
+float SandboxCanvasZoom::RestWorldScale() const {
+    const engine::Transform* parent = transform().parent();
+    return parent ? parent->lossyScale().x : 1.f;
 }
 
 FieldCell SandboxCanvasZoom::CellAtWorldPoint(engine::Vec2 worldPoint) const {

@@ -6,7 +6,7 @@
 // The editor's picture inside its 14 x 14 frame: the mouse wheel over the frame zooms it about the
 // pointer (the picture always fills the frame), and a pointer's world point gives the map cell
 // under it. At zoom 1 the picture fills the frame exactly and a pointer beyond its edge gives the
-// nearest edge cell.
+// nearest edge cell. The frame is measured in the parent's space, which a layout may move and scale.
 class SandboxCanvasZoom : public engine::Behaviour {
 public:
     static constexpr float pictureHalfSize = 7.f;
@@ -14,7 +14,7 @@ public:
     static constexpr float maxZoom = 4.f;
     static constexpr float zoomFactorForOneWheelStep = 1.25f;
 
-    engine::Vec3 restLocalPosition{0, -2.83f, 0};  // the frame's centre in the page's space
+    engine::Vec3 restLocalPosition{0, 0, 0};  // the frame's centre in the parent's space
     float zoom = 1;
 
     void ResetZoom();
@@ -22,6 +22,8 @@ public:
     void ZoomAboutWorldPoint(float factor, engine::Vec2 worldPoint);
     FieldCell CellAtWorldPoint(engine::Vec2 worldPoint) const;
     bool FrameContainsWorldPoint(engine::Vec2 worldPoint) const;
+    // World units per picture unit at zoom 1: the scale the layout gave the frame.
+    float RestWorldScale() const;
     // The world point of the pointer, through the main camera.
     static engine::Vec2 PointerWorldPoint();
 

@@ -11,9 +11,9 @@ namespace {
 constexpr int kCells = 112;
 }
 
-float SandboxMapEditorBrush::BrushCoefficientForWorldX(float x) {
-    const float k = (std::clamp(x - sliderCentreX, -sliderHalfLength, sliderHalfLength) + sliderHalfLength) /
-                    (2 * sliderHalfLength);
+float SandboxMapEditorBrush::BrushCoefficientForTrackX(float x) {
+    const float k =
+        (std::clamp(x, -sliderHalfLength, sliderHalfLength) + sliderHalfLength) / (2 * sliderHalfLength);
     return std::clamp(k, 0.f, 1.f);
 }
 
@@ -45,6 +45,8 @@ void SandboxMapEditorBrush::StartBrushAndSlider() {
 }
 
 void SandboxMapEditorBrush::Update() {
+    // The layout may have moved or scaled the picture or the preview since.
+    ChangeBrushSizeAccordingToData();
     if (brushSizeIsChanging)
         ConvertMousePositionToDataAndMoveSlider();
     else if (drawingIsHappening)
@@ -62,8 +64,12 @@ void SandboxMapEditorBrush::MoveSliderAccordingToData() {
 void SandboxMapEditorBrush::ChangeBrushSizeAccordingToData() {
     engine::GameObject* brush = brushObject.get();
     if (!brush) return;
-    const float s = 0.3f + 2.1f * std::clamp(brushSizeCoefFromZeroToOne, 0.f, 1.f);
-    brush->transform().SetLocalScale({s, s, 1});
+    // The size the brush paints on the picture at zoom 1, in the preview's own units.
+    float s = 0.3f + 2.1f * std::clamp(brushSizeCoefFromZeroToOne, 0.f, 1.f);
+    if (canvas) s *= canvas->RestWorldScale();
+    if (const engine::Transform* parent = brush->transform().parent())
+        if (const float p = parent->lossyScale().x; p > 0) s /= p;
+    if (brush->transform().localScale().x != s) brush->transform().SetLocalScale({s, s, 1});
 }
 
 void SandboxMapEditorBrush::LandBrushSizeSliderClicked() {
@@ -92,7 +98,13 @@ void SandboxMapEditorBrush::DrawingAreaUnClicked() {
 }
 
 void SandboxMapEditorBrush::ConvertMousePositionToDataAndMoveSlider() {
-    brushSizeCoefFromZeroToOne = BrushCoefficientForWorldX(SandboxCanvasZoom::PointerWorldPoint().x);
+    const engine::Vec2 w = SandboxCanvasZoom::PointerWorldPoint();
+    // Along the track, wherever the layout put its row.
+    float x = w.x - sliderCentreX;
+    if (engine::GameObject* knob = brushSizeSlider.get())
+        if (const engine::Transform* row = knob->transform().parent())
+            x = row->InverseTransformPoint({w.x, w.y, 0}).x;
+    brushSizeCoefFromZeroToOne = BrushCoefficientForTrackX(x);
     MoveSliderAccordingToData();
     ChangeBrushSizeAccordingToData();
 }

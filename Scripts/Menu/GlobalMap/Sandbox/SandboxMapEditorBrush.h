@@ -17,12 +17,13 @@ class SandboxMapUV;
 // while the picture is held, and undo of the last strokes.
 class SandboxMapEditorBrush : public engine::Behaviour {
 public:
-    // The slider's track spans world x from -6.58 to -0.58.
+    // Where the portrait layout centres the slider's track; the track spans its row's local x from
+    // -sliderHalfLength to sliderHalfLength wherever the row stands.
     static constexpr float sliderCentreX = -3.58f;
     static constexpr float sliderHalfLength = 3.f;
     static constexpr int undoDepth = 16;
 
-    engine::Ref<engine::GameObject> brushObject;  // the brush preview
+    engine::Ref<engine::GameObject> brushObject;  // the brush preview, as large as on the picture
     engine::SpriteRenderer* brushSprite = nullptr;
     SandboxMapUV* sandboxMapUV = nullptr;
     SandboxCanvasZoom* canvas = nullptr;
@@ -47,8 +48,8 @@ public:
     void ClickOnUndo();
     bool CanUndo() const { return !undoStack.empty(); }
 
-    // The coefficient for a pointer's world x on the slider.
-    static float BrushCoefficientForWorldX(float x);
+    // The coefficient for a pointer at x along the slider's track, in its row's units.
+    static float BrushCoefficientForTrackX(float x);
     // Radius in cells, compared strictly with the distance between cell indices.
     static float BrushRadiusInCells(float coefficient);
     // Every cell of the field within the brush around the centre.

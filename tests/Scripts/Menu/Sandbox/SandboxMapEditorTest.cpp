@@ -601,8 +601,8 @@ TEST_F(SandboxMapEditorTest, TheWheelZoomsThePictureAboutThePointerInsideItsFram
         EXPECT_GE(z, SandboxCanvasZoom::minZoom);
         EXPECT_LE(z, SandboxCanvasZoom::maxZoom);
         const Vec3 p = canvas->transform().localPosition();
-        EXPECT_LE(std::fabs(p.x - 0), 7 * (z - 1) + 1e-4f);
-        EXPECT_LE(std::fabs(p.y + 2.83f), 7 * (z - 1) + 1e-4f);
+        EXPECT_LE(std::fabs(p.x - canvas->restLocalPosition.x), 7 * (z - 1) + 1e-4f);
+        EXPECT_LE(std::fabs(p.y - canvas->restLocalPosition.y), 7 * (z - 1) + 1e-4f);
     }
     EXPECT_FLOAT_EQ(canvas->zoom, SandboxCanvasZoom::maxZoom);
     // The wheel over the buttons does nothing; opening the page again starts at zoom 1.
@@ -669,4 +669,49 @@ TEST_F(SandboxMapEditorTest, UndoPutsBackTheLastStrokesOfEachPage) {
     EXPECT_EQ(p3->resourcesArray(60, 60), V::ore);
     Tap("UndoButton");
     EXPECT_EQ(p3->resourcesArray, opened);
+}
+
+TEST_F(SandboxMapEditorTest, OnATurnedScreenTheMovedPictureStillPaintsZoomsAndSizesTheBrush) {
+    engine::Screen::SetSize(1920, 1080);
+    engine::Screen::SetSafeInsets(60, 60);
+    Frames(2);
+    OpenPage1();
+    SandboxMapEditor1* page = Page1();
+    SandboxCanvasZoom* canvas = page->canvas;
+    // The middle of a cell wherever the picture stands.
+    auto cell = [&](int column, int row) {
+        return canvas->transform().TransformPoint(
+            {(column + 0.5f) / 112 * 14 - 7, (row + 0.5f) / 112 * 14 - 7, 0});
+    };
+    ASSERT_LT(cell(56, 56).x, -3) << "the picture is on the left";
+    ASSERT_GT(canvas->RestWorldScale(), 1.2f) << "and larger than in portrait";
+
+    // The slider along its moved track, and the preview as large as the brush on the picture.
+    GameObject* knob = Find("BrushSizeSlider");
+    ASSERT_NE(knob, nullptr);
+    const engine::Transform* track = knob->transform().parent();
+    Down(knob->transform().position());
+    Move(track->TransformPoint({1.5f, 0, 0}));
+    Up(track->TransformPoint({1.5f, 0, 0}));
+    EXPECT_NEAR(page->brushSizeCoefFromZeroToOne, 0.75f, 1e-3f);
+    EXPECT_NEAR(page->brushObject->transform().lossyScale().x,
+                (0.3f + 2.1f * 0.75f) * canvas->RestWorldScale(), 1e-3f);
+
+    page->brushSizeCoefFromZeroToOne = 0;  // one cell
+    Tap("LandButton2");
+    TapWorld(cell(20, 90));
+    EXPECT_EQ(page->landTypeArray(20, 90), 2);
+    EXPECT_EQ(Count(page->landTypeArray, 2), 1);
+
+    // The wheel near a corner, further from the frame's centre than a portrait picture reaches.
+    const Vec3 corner = cell(5, 105);
+    Wheel(corner, 2);
+    EXPECT_GT(canvas->zoom, 1.5f);
+    EXPECT_EQ(canvas->CellAtWorldPoint(corner.xy()), (FieldCell{5, 105}));
+    Tap("LandButton3");
+    TapWorld(corner);
+    EXPECT_EQ(page->landTypeArray(5, 105), 3);
+    const float zoomed = canvas->zoom;
+    Wheel(Find("LandButton0")->transform().position(), 2);
+    EXPECT_FLOAT_EQ(canvas->zoom, zoomed) << "the wheel beyond the frame";
 }
