@@ -93,6 +93,19 @@ inline TextLabel* TranslatedLabel(
     return t;
 }
 
+// Hands a pointer's press and release on its object to whoever laid it out (sliders, tap areas).
+class PressHandle : public Behaviour {
+public:
+    std::function<void()> onDown;
+    std::function<void()> onUp;
+    void OnPointerDown(const PointerEventData&) override {
+        if (onDown) onDown();
+    }
+    void OnPointerUp(const PointerEventData&) override {
+        if (onUp) onUp();
+    }
+};
+
 // A backdrop as tall as the view, repeated side by side until it covers the view's width; every
 // other copy is mirrored, so the hills run on across the joins on a wide screen. The copies take the
 // tint of the middle one.

@@ -28,19 +28,6 @@ void PanelBackground(GameObject* panel) {
     g->AddComponent<BoxCollider2D>()->size = {300, 300};
 }
 
-// Hands a slider's press and release to the panel.
-class SliderHandle : public Behaviour {
-public:
-    std::function<void()> onDown;
-    std::function<void()> onUp;
-    void OnPointerDown(const PointerEventData&) override {
-        if (onDown) onDown();
-    }
-    void OnPointerUp(const PointerEventData&) override {
-        if (onUp) onUp();
-    }
-};
-
 // A track from -6 to +6 with its knob; the knob and the track both take the press.
 GameObject* Slider(GameObject* parent, const std::string& name, float y, const std::string& captionCode,
                    TextLabel** percentText, std::function<void()> onDown, std::function<void()> onUp) {
@@ -54,14 +41,14 @@ GameObject* Slider(GameObject* parent, const std::string& name, float y, const s
     track->transform().SetLocalScale({12, 0.25f, 1});
     GameObject* hit = Make(name + "TrackArea", row, {0, 0, -0.05f});
     hit->AddComponent<BoxCollider2D>()->size = {13.4f, 1.6f};
-    auto* h = hit->AddComponent<SliderHandle>();
+    auto* h = hit->AddComponent<PressHandle>();
     h->onDown = onDown;
     h->onUp = onUp;
 
     GameObject* knob = Make(name, row, {0, 0, -0.2f});
     Sprite(knob, Art("RoundButton"), kTeal)->gameObject()->transform().SetLocalScale({0.55f, 0.55f, 1});
     knob->AddComponent<CircleCollider2D>()->radius = 1.25f;
-    auto* k = knob->AddComponent<SliderHandle>();
+    auto* k = knob->AddComponent<PressHandle>();
     k->onDown = std::move(onDown);
     k->onUp = std::move(onUp);
     return knob;

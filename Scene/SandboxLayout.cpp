@@ -64,19 +64,6 @@ constexpr float kLandscapePageButtonScale = 1.1f;
 constexpr float kLandscapeTextWidth = 12.4f;
 constexpr float kLandscapeBattleTypeWidth = 9.0f;
 
-// Hands a pointer's press and release on a tap area to the page.
-class PointerHandle : public Behaviour {
-public:
-    std::function<void()> onDown;
-    std::function<void()> onUp;
-    void OnPointerDown(const PointerEventData&) override {
-        if (onDown) onDown();
-    }
-    void OnPointerUp(const PointerEventData&) override {
-        if (onUp) onUp();
-    }
-};
-
 // The flat board in portrait, where the picture takes the width; the menus' backdrop in landscape.
 class BoardOrBackdrop : public Behaviour {
 public:
@@ -266,16 +253,16 @@ void BrushRow(GameObject* row, Page* page) {
               {1, 1, 1, 0.35f});
     GameObject* hit = Make("TrackArea", slider, {0, 0, -0.05f});
     hit->AddComponent<BoxCollider2D>()->size = {2 * SandboxMapEditorBrush::sliderHalfLength + 0.8f, 1.3f};
-    auto handle = [ref](PointerHandle* h) {
+    auto handle = [ref](PressHandle* h) {
         h->onDown = Calls(ref, &Page::LandBrushSizeSliderClicked);
         h->onUp = Calls(ref, &Page::LandBrushSizeSliderUnClicked);
     };
-    handle(hit->AddComponent<PointerHandle>());
+    handle(hit->AddComponent<PressHandle>());
     GameObject* knob = Make("BrushSizeSlider", slider, {0, 0, -0.2f});
     Sprite(knob, Art("RoundButton"), kTeal);
     knob->transform().SetLocalScale({0.42f, 0.42f, 1});
     knob->AddComponent<CircleCollider2D>()->radius = 1.25f;
-    handle(knob->AddComponent<PointerHandle>());
+    handle(knob->AddComponent<PressHandle>());
     page->brushSizeSlider = knob;
 
     // The preview sits in a holder of its own: the page scales the preview itself.
@@ -289,7 +276,7 @@ void BrushRow(GameObject* row, Page* page) {
 }
 
 void DrawingAreaHandlers(GameObject* area, std::function<void()> down, std::function<void()> up) {
-    auto* h = area->AddComponent<PointerHandle>();
+    auto* h = area->AddComponent<PressHandle>();
     h->onDown = std::move(down);
     h->onUp = std::move(up);
 }

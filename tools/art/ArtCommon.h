@@ -10,6 +10,27 @@
 // colours, and a small text builder for SVG.
 namespace art {
 
+// A number in [0, 1] fixed by a lattice point and a seed.
+inline double LatticeHash(int x, int y, int seed) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u +
+                      static_cast<std::uint32_t>(seed) * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return (h & 0xffffff) / double(0xffffff);
+}
+
+// Smooth noise in [0, 1]: the lattice values blended with a smoothstep.
+inline double ValueNoise(double x, double y, int seed) {
+    int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
+    double fx = x - xi, fy = y - yi;
+    auto s = [](double t) { return t * t * (3 - 2 * t); };
+    double a = LatticeHash(xi, yi, seed), b = LatticeHash(xi + 1, yi, seed),
+           c = LatticeHash(xi, yi + 1, seed), d = LatticeHash(xi + 1, yi + 1, seed);
+    double u = s(fx), v = s(fy);
+    return (a + (b - a) * u) + ((c + (d - c) * u) - (a + (b - a) * u)) * v;
+}
+
 class Rng {
 public:
     explicit Rng(std::uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}

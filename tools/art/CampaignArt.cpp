@@ -36,29 +36,10 @@ constexpr std::array<Corners, kShapes> kShapeCorners{{
     {false, true, false, true},
 }};
 
-double Hash(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
-                      static_cast<std::uint32_t>(y) * 668265263u +
-                      static_cast<std::uint32_t>(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return (h & 0xffffff) / double(0xffffff);
-}
-
-double Noise(double x, double y, int seed) {
-    int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
-    double fx = x - xi, fy = y - yi;
-    auto s = [](double t) { return t * t * (3 - 2 * t); };
-    double a = Hash(xi, yi, seed), b = Hash(xi + 1, yi, seed), c = Hash(xi, yi + 1, seed),
-           d = Hash(xi + 1, yi + 1, seed);
-    double u = s(fx), v = s(fy);
-    return (a + (b - a) * u) + ((c + (d - c) * u) - (a + (b - a) * u)) * v;
-}
-
 double Fbm(double x, double y, int seed) {
     double sum = 0, amp = 0.5, f = 1, norm = 0;
     for (int o = 0; o < 4; ++o) {
-        sum += amp * Noise(x * f, y * f, seed + o * 17);
+        sum += amp * ValueNoise(x * f, y * f, seed + o * 17);
         norm += amp;
         amp *= 0.5;
         f *= 2.03;
