@@ -66,11 +66,13 @@ GameObject* BuildResourceRestoreEffect(GameObject* parent) {
 
 // --- the power buttons -------------------------------------------------------------------------------
 
-// Keeps the power buttons at the right edge, a fixed height above the safe bottom.
+// Keeps the power buttons at the right edge, a fixed height above the safe bottom: in portrait above
+// the building panel, in landscape low by the right thumb, just clear of the bottom panels' row.
 class PowersPanelAnchor : public Behaviour {
 public:
     float fromRight = 1.55f;
     float fromSafeBottom = 10.5f;
+    float fromSafeBottomInLandscape = 5.5f;
     void OnEnable() override { Place(); }
     void Update() override { Place(); }
     void Place() {
@@ -78,8 +80,13 @@ public:
         const float halfW = halfH * Screen::aspect();
         const float bottom =
             -halfH + Screen::safeInsetBottom() * ScreenParameters::numberOfWorldPointsInOnePixel();
+        const float up = ScreenParameters::BattleScreenTakesItsLandscapeLayout() ? fromSafeBottomInLandscape
+                                                                                 : fromSafeBottom;
+        // As much larger as the rest of the HUD.
+        const float s = ScreenParameters::BattleHudScale();
         const Vec3 p = transform().localPosition();
-        transform().SetLocalPosition({halfW - fromRight, bottom + fromSafeBottom, p.z});
+        transform().SetLocalPosition({halfW - fromRight * s, bottom + up * s, p.z});
+        transform().SetLocalScale({s, s, 1});
     }
 };
 
