@@ -463,7 +463,8 @@ void BuildMessagePanel(NamesHolder* names, GameObject* holder) {
 // --- pause and quit panels -----------------------------------------------------------------------
 
 void BuildPausePanel(NamesHolder* names, GameObject* holder) {
-    GameObject* p = ScreenRoot("PausePanel", {0, 0, -20});
+    // In front of the HUD's panels and of the upgrade panels it may open over (Space).
+    GameObject* p = ScreenRoot("PausePanel", {0, 0, -46});
     p->transform().SetParent(holder, false);
     auto* pause = p->AddComponent<PausePanel>();
     PanelBackdrop(pause, p, "PausePanel");
@@ -513,7 +514,7 @@ void BuildPausePanel(NamesHolder* names, GameObject* holder) {
 }
 
 void BuildQuitToMenuPanel(NamesHolder* names, GameObject* holder) {
-    GameObject* p = ScreenRoot("QuitToMenuPanel", {0, 0, -22});
+    GameObject* p = ScreenRoot("QuitToMenuPanel", {0, 0, -48});
     p->transform().SetParent(holder, false);
     auto* quit = p->AddComponent<QuitToMenuPanel>();
     PanelBackdrop(quit, p, "Panel");
