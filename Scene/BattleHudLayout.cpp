@@ -161,15 +161,15 @@ void PanelBackdrop(BattlePanel* panel, GameObject* root, const std::string& art,
 GameObject* ResourceCounter(TopPanel* top, GameObject* parent, const std::string& name, float x,
                             ResourceType r, TextLabel** text) {
     GameObject* group = Make(name, parent, {x, kTop - 2.45f, -0.1f});
-    TurnablePlace* place = Wide(group, 0, {x, kBarRowY});
+    Wide(group, 0, {x, kBarRowY});
     GameObject* icon = Make("Icon", group, {0.15f, 0, 0});
     auto sprite = PrefabsAndTextures::Instance()->GetResourceIcon(r);
     Sprite(icon, sprite);
     FitTo(icon, sprite, 0.85f);
+    // A long word is drawn smaller, in its room on the band (in landscape the speed buttons are beside it).
     TextLabel* label = Text(group, "Text", {0.72f, 0, 0}, 0.5f, TextAnchor::MiddleLeft);
+    label->maxWidth = kCounterRoom;
     *text = label;
-    // In landscape the band has the speed buttons beside it: a long word is drawn smaller, in its room.
-    place->afterTurn = [label] { label->maxWidth = Landscape() ? kCounterRoom : 0; };
     (void)top;
     return group;
 }
@@ -327,6 +327,8 @@ void BuildUpgradeButton(TopPanel* top, GameObject* parent) {
     top->upgradeButtonText =
         TranslatedText(b, "Text", {0.3f, 0.06f, -0.1f}, "upgrade", 0.45f, TextAnchor::MiddleCenter,
                        kTextWhite, TextController111::TextType::allUpperCase);
+    // Between the unit's icon and the button's end; a longer word is drawn smaller.
+    top->upgradeButtonText->maxWidth = 2.3f;
     b->AddComponent<BoxCollider2D>()->size = {3.9f, 1.5f};
     b->AddComponent<MenuButton>()->onClick = [ref] {
         if (ref) ref->ClickUpgradeButton();
