@@ -135,16 +135,6 @@ void StretchAcrossInLandscape(TurnablePlace* place, const std::string& bandArt) 
     };
 }
 
-// A panel centred on the view, grown with the rest of the HUD on a turned screen.
-void LargerInLandscape(GameObject* root) {
-    TurnablePlace* place = Turnable(root, {0, 0});
-    place->afterTurn = [place] {
-        if (!Landscape()) return;
-        const float s = ScreenParameters::BattleHudScale();
-        place->transform().SetLocalScale({s, s, 1});
-    };
-}
-
 void PanelBackdrop(BattlePanel* panel, GameObject* root, const std::string& art, Vec3 at = {0, 0, 0}) {
     GameObject* dim = Make("Dimmer", root, {0, 0, 1});
     Sprite(dim, WhiteSquare(), {0, 0, 0, 0.55f});
@@ -511,7 +501,7 @@ void BuildPausePanel(NamesHolder* names, GameObject* holder) {
             if (ref) ref->PausePlayButtonPressed();
         },
         0.8f);
-    LargerInLandscape(p);
+    LargerWithTheBattleHud(p);
     names->battleScreenPausePanel = p;
 }
 
@@ -539,7 +529,7 @@ void BuildQuitToMenuPanel(NamesHolder* names, GameObject* holder) {
             if (ref) ref->CancelClicked();
         },
         0.72f);
-    LargerInLandscape(p);
+    LargerWithTheBattleHud(p);
     names->battleScreenQuitToMenuPanel = p;
 }
 

@@ -237,6 +237,18 @@ inline TurnablePlace* Turnable(GameObject* g, Vec2 landscapeAt, float landscapeS
     return t;
 }
 
+// A battle panel centred where it stands, grown with the battle's HUD on a turned screen.
+inline TurnablePlace* LargerWithTheBattleHud(GameObject* g) {
+    const Vec3 at = g->transform().localPosition();
+    TurnablePlace* place = Turnable(g, {at.x, at.y});
+    place->afterTurn = [place] {
+        if (!Landscape()) return;
+        const float s = ScreenParameters::BattleHudScale();
+        place->transform().SetLocalScale({s, s, place->transform().localScale().z});
+    };
+    return place;
+}
+
 // A full-screen background on a screen: the art, or the flat colour.
 inline void Background(GameObject* screen) {
     GameObject* g = Make("Background", screen, {0, 0, 20});

@@ -18,7 +18,10 @@
 #include "Battle/Menu/Buildings/ArtifactButton.h"
 #include "Battle/Menu/Buildings/BuildingUIPanel.h"
 #include "Battle/Menu/Buildings/RemoveUnitButton.h"
+#include "Battle/Menu/Buildings/UpgradeBasesPanel.h"
+#include "Battle/Menu/Units/UpgradeUnitsPanel.h"
 #include "Battle/Powers/SelectPowerPanel.h"
+#include "Battle/UI/TopPanel/TopPanel.h"
 #include "BattleLayout.h"
 #include "Data/BattleData.h"
 #include "Data/SaveLoad/GameData.h"
@@ -27,6 +30,9 @@
 #include "NamesHolder.h"
 #include "SceneLayout.h"
 #include "TestSupport.h"
+#include "Tutorial/TutorialManager.h"
+#include "Tutorial/TutorialScript.h"
+#include "engine/core/Time.h"
 #include "engine/input/Collider2D.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/Screen.h"
@@ -39,6 +45,7 @@ using engine::GameObject;
 using engine::RectF;
 using engine::Screen;
 using engine::Vec3;
+using engine::World;
 
 namespace {
 
@@ -328,6 +335,93 @@ TEST_F(BattleLayoutLandscape, ATurnWhileTheBattleRunsLaysTheHudOutAndTurningBack
         EXPECT_NEAR(p.y, place.first.y, 1e-4) << g->name();
         EXPECT_NEAR(s.x, place.second.x, 1e-4) << g->name();
         EXPECT_NEAR(s.y, place.second.y, 1e-4) << g->name();
+    }
+}
+
+// The dialogs stay centred columns in landscape, grown with the HUD where the height allows, and the
+// hints and tutorial panels likewise: every drawn part inside the safe area.
+TEST_F(BattleLayoutLandscape, TheDialogsGrowWithTheHudInsideTheSafeArea) {
+    Start(kTurnedPhone);
+    struct Dialog {
+        const char* name;
+        std::function<GameObject*()> open;
+        float atLeast;  // the scale it reaches: the tall ones have no room to grow
+    };
+    auto shown = [](NamesHolder::ObjectRef NamesHolder::*root) { return NamesHolder::Get(root); };
+    const Dialog dialogs[] = {
+        {"pause",
+         [&] {
+             TopPanel::Current()->ClickPauseButton();
+             return shown(&NamesHolder::battleScreenPausePanel);
+         },
+         1.25f},
+        {"quit",
+         [&] {
+             TopPanel::Current()->ClickOnQuitButton();
+             return shown(&NamesHolder::battleScreenQuitToMenuPanel);
+         },
+         1.25f},
+        {"base upgrades",
+         [&] {
+             UpgradeBasesPanel::OpenForThisBase(BattleData::selectedBuilding->GetComponent<BaseScript>());
+             return shown(&NamesHolder::battleScreenUpgradeBasesPanel);
+         },
+         1.1f},
+        {"unit upgrades",
+         [&] {
+             UpgradeUnitsPanel::Open();
+             return shown(&NamesHolder::battleScreenUpgradeUnitsPanel);
+         },
+         0.9f},
+        {"power choice",
+         [&] {
+             BattleData::SetResourceToThisValue(10, ResourceType::GEM, Faction::ANT);
+             return shown(&NamesHolder::selectPowerPanel);
+         },
+         1.25f},
+        {"tutorial",
+         [&] {
+             TutorialManager::Instance()->ShowTutorial();
+             Frames(240);
+             return World::FindObjectOfType<TutorialScript>()->gameObject();
+         },
+         1.25f},
+    };
+    engine::Camera* cam = engine::Camera::main();
+    for (const Dialog& d : dialogs) {
+        GameObject* root = d.open();
+        Frames(60);
+        ASSERT_TRUE(root && root->activeInHierarchy()) << d.name;
+        int parts = 0;
+        float largest = 0;
+        std::function<void(GameObject*)> walk = [&](GameObject* g) {
+            if (!g->activeInHierarchy() || g->name() == "Dimmer" || g->name() == "BlackObject") return;
+            RectF box{};
+            if (auto* t = g->GetComponent<engine::TextLabel>())
+                box = t->WorldBounds();
+            else if (auto* r = g->GetComponent<engine::SpriteRenderer>();
+                     r && r->sprite && r->color.a > 0.01f)
+                box = r->WorldBounds();
+            if (box.w > 0) {
+                ++parts;
+                largest = std::max(
+                    largest, g->transform().lossyScale().x / std::max(1e-3f, g->transform().localScale().x));
+                const Vec3 a = cam->WorldToScreenPoint({box.x, box.y, 0});
+                const Vec3 b = cam->WorldToScreenPoint({box.x + box.w, box.y + box.h, 0});
+                EXPECT_GE(a.x, -1) << d.name << ": " << g->name();
+                EXPECT_LE(b.x, kTurnedPhone.w + 1) << d.name << ": " << g->name();
+                EXPECT_GE(a.y, kTurnedPhone.bottom - 1) << d.name << ": " << g->name();
+                EXPECT_LE(b.y, kTurnedPhone.h - kTurnedPhone.top + 1) << d.name << ": " << g->name();
+            }
+            for (int i = 0; i < g->transform().childCount(); ++i)
+                walk(g->transform().GetChild(i)->gameObject());
+        };
+        walk(root);
+        EXPECT_GE(parts, 4) << d.name;
+        EXPECT_GE(largest, d.atLeast) << d.name << " is drawn no larger";
+        root->SetActive(false);
+        engine::Time::SetTimeScale(1);
+        Frames(2);
     }
 }
 
