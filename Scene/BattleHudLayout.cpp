@@ -11,6 +11,7 @@
 #include "Battle/UI/TopPanel/QuitToMenuPanel.h"
 #include "Battle/UI/TopPanel/SpeedButtonsGroup.h"
 #include "Battle/UI/TopPanel/TopPanel.h"
+#include "Camera/ScreenParameters.h"
 #include "Data/PrefabsAndTextures.h"
 #include "Menu/Messages/MessageAnimationHolder.h"
 #include "Menu/Messages/MessagePanel.h"
@@ -32,6 +33,14 @@ constexpr float kTop = 14.222f;
 constexpr Color kIconInk{0.10f, 0.13f, 0.16f, 1};
 constexpr Color kTextWhite{1, 1, 1, 1};
 constexpr Color kDimWhite{1, 1, 1, 0.75f};
+// Landscape: the two rows of the top panel become one bar across the view, this far below the top of
+// the safe area; what hung below the second row hangs below the bar, at the same edges.
+constexpr float kBarRowY = kTop - 1.05f;
+constexpr float kUnderBarY = kTop - 3.1f;
+// The portrait column's half width: landscape places keep their distance from its edges.
+constexpr float kColumn = 8;
+// A counter's text, from its icon to the next counter's or the band's end.
+constexpr float kCounterRoom = 3.9f;
 
 std::shared_ptr<const engine::Sprite> BattleArt(const std::string& name) {
     const std::string path = "Textures/UI/Battle/" + name;
@@ -91,6 +100,41 @@ GameObject* IconButton(BattlePanel* panel, GameObject* parent, const std::string
     return b;
 }
 
+// The landscape place of a top-panel element, its x counted from the view's left (-1) or right (+1) edge
+// or its centre (0), at its portrait size in the panel (which is drawn larger in landscape).
+TurnablePlace* Wide(GameObject* g, int edge, Vec2 at) {
+    TurnablePlace* t = Turnable(g, at, g->transform().localScale().x);
+    t->landscapeEdge = edge;
+    return t;
+}
+
+// The view's width in the panel's units.
+float ViewWidthInPanelUnits(const Transform& inPanel) {
+    const Transform* panel = inPanel.parent();
+    const float s = panel ? panel->lossyScale().x : 1.f;
+    return 2 * ScreenParameters::distanceFromTheCenterOfTheScreenToTheRightOrLeftBorder() / (s > 0 ? s : 1.f);
+}
+
+// In landscape the bar's art is a band stretched a little past both edges of the view, so its ends
+// never show; in portrait the element keeps the art it was built with.
+void StretchAcrossInLandscape(TurnablePlace* place, const std::string& bandArt) {
+    auto* r = place->gameObject()->GetComponent<SpriteRenderer>();
+    if (!r) return;
+    auto portrait = r->sprite;
+    auto band = BattleArt(bandArt);
+    Ref<SpriteRenderer> ref(r);
+    place->afterTurn = [place, ref, portrait, band] {
+        SpriteRenderer* sprite = ref.get();
+        if (!sprite) return;
+        const bool wide = Landscape();
+        sprite->sprite = wide && band ? band : portrait;
+        if (!wide || !band || band->SizeInUnits().x <= 0) return;
+        Transform& t = place->transform();
+        const float across = ViewWidthInPanelUnits(t) + 1;
+        t.SetLocalScale({across / band->SizeInUnits().x, 1, t.localScale().z});
+    };
+}
+
 void PanelBackdrop(BattlePanel* panel, GameObject* root, const std::string& art, Vec3 at = {0, 0, 0}) {
     GameObject* dim = Make("Dimmer", root, {0, 0, 1});
     Sprite(dim, WhiteSquare(), {0, 0, 0, 0.55f});
@@ -107,11 +151,15 @@ void PanelBackdrop(BattlePanel* panel, GameObject* root, const std::string& art,
 GameObject* ResourceCounter(TopPanel* top, GameObject* parent, const std::string& name, float x,
                             ResourceType r, TextLabel** text) {
     GameObject* group = Make(name, parent, {x, kTop - 2.45f, -0.1f});
+    Wide(group, 0, {x, kBarRowY});
     GameObject* icon = Make("Icon", group, {0.15f, 0, 0});
     auto sprite = PrefabsAndTextures::Instance()->GetResourceIcon(r);
     Sprite(icon, sprite);
     FitTo(icon, sprite, 0.85f);
-    *text = Text(group, "Text", {0.72f, 0, 0}, 0.5f, TextAnchor::MiddleLeft);
+    // A long word is drawn smaller, in its room on the band (in landscape the speed buttons are beside it).
+    TextLabel* label = Text(group, "Text", {0.72f, 0, 0}, 0.5f, TextAnchor::MiddleLeft);
+    label->maxWidth = kCounterRoom;
+    *text = label;
     (void)top;
     return group;
 }
@@ -119,6 +167,7 @@ GameObject* ResourceCounter(TopPanel* top, GameObject* parent, const std::string
 void BuildSpeedButtons(TopPanel* top, GameObject* parent) {
     GameObject* group = Make("SpeedButtonsGroup", parent, {0.55f, kTop - 1.05f, -0.1f});
     top->speedButtonsGroup = group;
+    Wide(group, 1, {0.55f - kColumn, kBarRowY});
     auto* speeds = group->AddComponent<SpeedButtonsGroup>();
     for (int i = 0; i < 3; ++i) {
         GameObject* b = Make("SpeedX" + std::to_string(i + 1) + "Button", group, {-1.4f + 1.4f * i, 0, 0});
@@ -150,11 +199,18 @@ void BuildPickupSlots(TopPanel* top, GameObject* parent) {
     for (int i = 0; i < 3; ++i) {
         GameObject* group =
             Make("MiscResourceGroup" + std::to_string(i), parent, {-7.15f, kTop - 4.3f - 1.15f * i, -0.2f});
+        // Farther apart in landscape, for the larger tap areas of a HUD smaller on screen.
+        TurnablePlace* place =
+            Wide(group, -1, {-7.15f + kColumn, kUnderBarY - 0.35f - 1.5f * static_cast<float>(i)});
         GameObject* picture = Make("Sprite", group, {0, 0, 0});
         top->miscResourceSpriteArray.push_back(Sprite(picture, probe));
         FitTo(picture, probe, 1.05f);
-        picture->AddComponent<CircleCollider2D>()->radius =
-            probe ? 0.55f * std::max(probe->SizeInUnits().x, probe->SizeInUnits().y) : 0.5f;
+        auto* tap = picture->AddComponent<CircleCollider2D>();
+        const float radius = probe ? 0.55f * std::max(probe->SizeInUnits().x, probe->SizeInUnits().y) : 0.5f;
+        tap->radius = radius;
+        const float scale =
+            picture->transform().localScale().x > 0 ? picture->transform().localScale().x : 1.f;
+        place->afterTurn = [tap, radius, scale] { tap->radius = Landscape() ? 0.72f / scale : radius; };
         auto* click = picture->AddComponent<MiscResourceSpriteOnTheLeft>();
         Ref<MiscResourceSpriteOnTheLeft> ref(click);
         picture->AddComponent<MenuButton>()->onClick = [ref] {
@@ -170,7 +226,10 @@ void BuildPickupSlots(TopPanel* top, GameObject* parent) {
 }
 
 void BuildPickupInfoPanel(TopPanel* top, GameObject* parent) {
-    GameObject* p = Make("MiscResourcesInfoPanel", parent, {-1.3f, kTop - 5.45f, -1.0f});
+    // The panel's height is the tapped slot's; its holder moves it beside the slots in landscape.
+    GameObject* holder = Make("MiscResourcesInfoPanelHolder", parent, {0, 0, 0});
+    Wide(holder, -1, {kColumn, 0});
+    GameObject* p = Make("MiscResourcesInfoPanel", holder, {-1.3f, kTop - 5.45f, -1.0f});
     auto* info = p->AddComponent<MiscResourcesInfoPanel>();
     GameObject* art = Make("Art", p, {0, 0, 0});
     art->transform().SetLocalScale({0.62f, 0.5f, 1});
@@ -198,6 +257,7 @@ void BuildPickupInfoPanel(TopPanel* top, GameObject* parent) {
 void BuildWaveGroup(TopPanel* top, GameObject* parent) {
     Ref<TopPanel> ref(top);
     GameObject* wave = Make("WaveGroup", parent, {-4.8f, kTop - 4.0f, -0.2f});
+    Wide(wave, -1, {-4.8f + kColumn, kUnderBarY});
     TextLabel* shadow = nullptr;
     top->waveNumberText =
         ShadowedText(wave, "WaveNumberText", {0, 0, 0}, 0.5f, TextAnchor::MiddleLeft, &shadow);
@@ -214,6 +274,9 @@ void BuildWaveGroup(TopPanel* top, GameObject* parent) {
         IconButton(top, parent, "NewWaveButton", {-1.15f, kTop - 4.2f, -0.2f}, 0.52f, "", [ref] {
             if (ref) ref->ClickNewWaveButton();
         });
+    TurnablePlace* place = Wide(button, -1, {-1.15f + kColumn, kUnderBarY - 0.2f});
+    auto* tap = button->GetComponent<CircleCollider2D>();
+    place->afterTurn = [tap] { tap->radius = Landscape() ? 1.5f : 1.3f; };
     GameObject* bug = Make("Bug", button, {-0.1f, 0.2f, -0.2f});
     auto bugArt = Assets::LoadSprite("Textures/UI/BugIcon2");
     Sprite(bug, bugArt);
@@ -227,6 +290,7 @@ void BuildWaveGroup(TopPanel* top, GameObject* parent) {
 
 void BuildTimeSpeedContainerGroup(TopPanel* top, GameObject* parent) {
     GameObject* g = Make("TimeSpeedContainerGroup", parent, {1.15f, kTop - 4.0f, -0.2f});
+    Wide(g, 1, {1.15f - kColumn, kUnderBarY});
     GameObject* pill = Make("Pill", g, {0, 0, 0.05f});
     pill->transform().SetLocalScale({0.3f, 0.3f, 1});
     top->listOfDarkOutlineSpriteRenderers.push_back(Drawn(pill, Art("Button")));
@@ -242,6 +306,7 @@ void BuildTimeSpeedContainerGroup(TopPanel* top, GameObject* parent) {
 void BuildUpgradeButton(TopPanel* top, GameObject* parent) {
     Ref<TopPanel> ref(top);
     GameObject* b = Make("UpgradeButton", parent, {5.55f, kTop - 4.1f, -0.2f});
+    Wide(b, 1, {5.55f - kColumn, kUnderBarY - 0.2f});
     GameObject* face = Make("Face", b, {0, 0, 0.05f});
     face->transform().SetLocalScale({0.46f, 0.46f, 1});
     top->listOfButtonSpritesThatShouldBeColored.push_back(Drawn(face, Art("Button")));
@@ -252,6 +317,8 @@ void BuildUpgradeButton(TopPanel* top, GameObject* parent) {
     top->upgradeButtonText =
         TranslatedText(b, "Text", {0.3f, 0.06f, -0.1f}, "upgrade", 0.45f, TextAnchor::MiddleCenter,
                        kTextWhite, TextController111::TextType::allUpperCase);
+    // Between the unit's icon and the button's end; a longer word is drawn smaller.
+    top->upgradeButtonText->maxWidth = 2.3f;
     b->AddComponent<BoxCollider2D>()->size = {3.9f, 1.5f};
     b->AddComponent<MenuButton>()->onClick = [ref] {
         if (ref) ref->ClickUpgradeButton();
@@ -267,34 +334,51 @@ void BuildTopPanel(NamesHolder* names, GameObject* holder) {
     names->battleScreenTopPanel = p;
     names->battleScreenTopPanelScript = ref;
 
-    top->listOfDarkOutlineSpriteRenderers.push_back(
-        Drawn(Make("Outline", p, {0, kTop - 0.2f, 0.2f}), BattleArt("TopPanelOutline")));
-    top->listofbackgroundSpriteRenderers.push_back(
-        Drawn(Make("Fill", p, {0, kTop - 0.1f, 0.1f}), BattleArt("TopPanelFill")));
-    top->listOfTransparentSpriteRenderers.push_back(
-        Drawn(Make("CounterBand", p, {0, kTop - 2.45f, 0.05f}), BattleArt("CounterBand")));
-    // The strip takes the taps that land between its buttons.
+    GameObject* outline = Make("Outline", p, {0, kTop - 0.2f, 0.2f});
+    top->listOfDarkOutlineSpriteRenderers.push_back(Drawn(outline, BattleArt("TopPanelOutline")));
+    StretchAcrossInLandscape(Wide(outline, 0, {0, kTop + 0.25f}), "TopBarOutline");
+    GameObject* fill = Make("Fill", p, {0, kTop - 0.1f, 0.1f});
+    top->listofbackgroundSpriteRenderers.push_back(Drawn(fill, BattleArt("TopPanelFill")));
+    StretchAcrossInLandscape(Wide(fill, 0, {0, kTop + 0.375f}), "TopBarFill");
+    GameObject* band = Make("CounterBand", p, {0, kTop - 2.45f, 0.05f});
+    top->listOfTransparentSpriteRenderers.push_back(Drawn(band, BattleArt("CounterBand")));
+    Wide(band, 0, {0, kBarRowY});
+    // The strip takes the taps that land between its buttons; in landscape, the whole bar's.
     GameObject* blocker = Make("TapBlocker", p, {0, kTop + 0.4f, 0.15f});
-    blocker->AddComponent<BoxCollider2D>()->size = {16, 7.2f};
+    auto* blockerBox = blocker->AddComponent<BoxCollider2D>();
+    blockerBox->size = {16, 7.2f};
+    TurnablePlace* blockerPlace = Wide(blocker, 0, {0, kTop + 0.85f});
+    blockerPlace->afterTurn = [blockerPlace, blockerBox] {
+        blockerBox->size =
+            Landscape() ? Vec2{ViewWidthInPanelUnits(blockerPlace->transform()), 6.3f} : Vec2{16, 7.2f};
+    };
 
     top->levelText = Text(p, "LevelText", {-7.4f, kTop - 0.72f, -0.1f}, 0.62f, TextAnchor::MiddleLeft);
+    Wide(top->levelText->gameObject(), -1, {-7.4f + kColumn, kTop - 0.72f});
     top->listOfTextsThatShouldBeColoured.push_back(Ref<TextLabel>(top->levelText));
     top->difficultyText =
         Text(p, "DifficultyText", {-7.4f, kTop - 1.4f, -0.1f}, 0.4f, TextAnchor::MiddleLeft);
     top->difficultyTextBottom =
         Text(p, "DifficultyTextBottom", {-7.4f, kTop - 1.4f, -0.1f}, 0.4f, TextAnchor::MiddleLeft);
     top->difficultyTextBottom->gameObject()->SetActive(false);
+    for (TextLabel* t : {top->difficultyText, top->difficultyTextBottom})
+        Wide(t->gameObject(), -1, {-7.4f + kColumn, kTop - 1.4f});
 
     BuildSpeedButtons(top, p);
-    IconButton(top, p, "PauseButton", {3.85f, kTop - 1.05f, -0.1f}, 0.6f, "PauseIcon", [ref] {
-        if (ref) ref->ClickPauseButton();
-    });
-    IconButton(top, p, "PreferencesButton", {5.4f, kTop - 1.05f, -0.1f}, 0.6f, "GearIcon", [ref] {
-        if (ref) ref->ClickPreferencesButton();
-    });
-    IconButton(top, p, "QuitButton", {6.95f, kTop - 1.05f, -0.1f}, 0.6f, "QuitIcon", [ref] {
-        if (ref) ref->ClickOnQuitButton();
-    });
+    GameObject* pause =
+        IconButton(top, p, "PauseButton", {3.85f, kTop - 1.05f, -0.1f}, 0.6f, "PauseIcon", [ref] {
+            if (ref) ref->ClickPauseButton();
+        });
+    GameObject* gear =
+        IconButton(top, p, "PreferencesButton", {5.4f, kTop - 1.05f, -0.1f}, 0.6f, "GearIcon", [ref] {
+            if (ref) ref->ClickPreferencesButton();
+        });
+    GameObject* quit =
+        IconButton(top, p, "QuitButton", {6.95f, kTop - 1.05f, -0.1f}, 0.6f, "QuitIcon", [ref] {
+            if (ref) ref->ClickOnQuitButton();
+        });
+    for (GameObject* b : {pause, gear, quit})
+        Wide(b, 1, {b->transform().localPosition().x - kColumn, kBarRowY});
 
     top->energyIconAndTextGroup =
         ResourceCounter(top, p, "EnergyGroup", -7.45f, ResourceType::ENERGY, &top->energyTextMesh);
@@ -313,6 +397,7 @@ void BuildTopPanel(NamesHolder* names, GameObject* holder) {
     top->fPSTextMesh =
         Text(p, "FPSText", {7.75f, kTop - 5.05f, -0.2f}, 0.32f, TextAnchor::MiddleRight, kDimWhite);
     top->fPSTextMesh->outlineColor = Color::Clear();
+    Wide(top->fPSTextMesh->gameObject(), 1, {7.75f - kColumn, kUnderBarY - 1.2f});
     BuildPickupInfoPanel(top, p);
     p->SetActive(true);
 }
@@ -324,6 +409,16 @@ void BuildMessagePanel(NamesHolder* names, GameObject* holder) {
     GameObject* p = Make("MessagePanel", holder, {0, 0, -12});
     p->SetActive(false);
     p->AddComponent<MenuUITopElement>()->distanceInWorldPointsFromTop = 8.9f;
+    // Below the bar in landscape, which is one row high, and as much larger as the bar.
+    TurnablePlace* place = Wide(p, 0, {0, 4.3f});
+    auto* top = p->GetComponent<MenuUITopElement>();
+    place->afterTurn = [place, top] {
+        if (!Landscape()) return;
+        const float s = ScreenParameters::BattleHudScale();
+        place->transform().SetLocalScale({s, s, 1});
+        top->distanceInWorldPointsFromTop = 3.5f * s + 0.3f;
+        top->PlaceElement();
+    };
     auto* panel = p->AddComponent<MessagePanel>();
     GameObject* animated = Make("MessagePanelObjectForAnimation", p, {0, 0, 0});
     animated->AddComponent<MessageAnimationHolder>()->messagePanel = Ref<MessagePanel>(panel);
@@ -360,7 +455,8 @@ void BuildMessagePanel(NamesHolder* names, GameObject* holder) {
 // --- pause and quit panels -----------------------------------------------------------------------
 
 void BuildPausePanel(NamesHolder* names, GameObject* holder) {
-    GameObject* p = ScreenRoot("PausePanel", {0, 0, -20});
+    // In front of the HUD's panels and of the upgrade panels it may open over (Space).
+    GameObject* p = ScreenRoot("PausePanel", {0, 0, -46});
     p->transform().SetParent(holder, false);
     auto* pause = p->AddComponent<PausePanel>();
     PanelBackdrop(pause, p, "PausePanel");
@@ -405,11 +501,12 @@ void BuildPausePanel(NamesHolder* names, GameObject* holder) {
             if (ref) ref->PausePlayButtonPressed();
         },
         0.8f);
+    LargerWithTheBattleHud(p);
     names->battleScreenPausePanel = p;
 }
 
 void BuildQuitToMenuPanel(NamesHolder* names, GameObject* holder) {
-    GameObject* p = ScreenRoot("QuitToMenuPanel", {0, 0, -22});
+    GameObject* p = ScreenRoot("QuitToMenuPanel", {0, 0, -48});
     p->transform().SetParent(holder, false);
     auto* quit = p->AddComponent<QuitToMenuPanel>();
     PanelBackdrop(quit, p, "Panel");
@@ -432,6 +529,7 @@ void BuildQuitToMenuPanel(NamesHolder* names, GameObject* holder) {
             if (ref) ref->CancelClicked();
         },
         0.72f);
+    LargerWithTheBattleHud(p);
     names->battleScreenQuitToMenuPanel = p;
 }
 

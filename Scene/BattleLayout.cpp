@@ -23,7 +23,9 @@
 #include "UpgradePanelsLayout.h"
 #include "ZPositions.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Collider2D.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -38,6 +40,30 @@ GameObject* Child(const char* name, GameObject* parent, Vec3 local = {0, 0, 0}) 
     g->transform().SetLocalPosition(local);
     return g;
 }
+
+// A turn of the screen while the battle runs: the camera takes the new shape and the panels their
+// places, with or without the menus' manager (which does the same for the scene it runs). Entering
+// the battle places them already, through the level's creation or its loading.
+class FollowTheScreenDuringTheBattle : public Behaviour {
+public:
+    void OnEnable() override { Remember(); }
+    void Update() override {
+        if (Screen::width() == w_ && Screen::height() == h_ && Screen::safeInsetTop() == top_ &&
+            Screen::safeInsetBottom() == bottom_)
+            return;
+        Remember();
+        if (auto* aspect = World::FindObjectOfType<CameraAspectScript>(true)) aspect->SetCorrectCameraSize();
+        BattleLevelCreator::PlaceTopAndBottomPanels();
+    }
+
+private:
+    void Remember() {
+        w_ = Screen::width(), h_ = Screen::height();
+        top_ = Screen::safeInsetTop(), bottom_ = Screen::safeInsetBottom();
+    }
+    int w_ = 0, h_ = 0;
+    float top_ = 0, bottom_ = 0;
+};
 
 }  // namespace
 
@@ -82,6 +108,7 @@ GameObject* BuildBattleScreen(NamesHolder* names, GameObject* cameraObject) {
     managers->AddComponent<BattleLevelCreator>();
     managers->AddComponent<EnemyPlayerAI>();
     managers->AddComponent<BugWaveGenerator>();
+    screen->AddComponent<FollowTheScreenDuringTheBattle>();
 
     // Panels hang from the camera, a fixed distance in front of the field.
     if (cameraObject) names->battleUIPanelsHolder = Child("BattleUIPanels", cameraObject, {0, 0, 100});

@@ -13,6 +13,7 @@
 #include "Battle/Menu/Buildings/UnitOrArtifactButtonForSelection.h"
 #include "Battle/Menu/InfoPanels/BuildingInfoPanel.h"
 #include "Battle/Menu/InfoPanels/UnitOrArtifactInfoPanel.h"
+#include "Camera/ScreenParameters.h"
 #include "Data/PrefabsAndTextures.h"
 #include "MenuWidgets.h"
 #include "NamesHolder.h"
@@ -72,6 +73,19 @@ GameObject* RoundButton(const char* name, GameObject* parent, Vec3 local, float 
     return b;
 }
 
+// A corner badge's tap area grows on a turned screen, where the strip is smaller on screen for its
+// size; it stays clear of the next slot's badge.
+void LargerTapInLandscape(GameObject* g, float landscapeRadius) {
+    auto* circle = g->GetComponent<CircleCollider2D>();
+    if (!circle) return;
+    const Vec3 at = g->transform().localPosition();
+    w::TurnablePlace* place = w::Turnable(g, {at.x, at.y}, g->transform().localScale().x);
+    const float portrait = circle->radius;
+    place->afterTurn = [circle, portrait, landscapeRadius] {
+        circle->radius = w::Landscape() ? landscapeRadius : portrait;
+    };
+}
+
 // A shaded sprite over the whole button: the player cannot pay for it.
 GameObject* NoMoneyCover(GameObject* parent) {
     GameObject* g = Part("NoMoney", parent, {0, 0.05f, -0.3f});
@@ -122,6 +136,7 @@ GameObject* BuildProductionButton(GameObject* parent) {
             if (auto* p = self.get()) p->ClickOnCancelButton();
         },
         0.62f);
+    LargerTapInLandscape(cancel, 0.75f);
     Picture(Part("Cross", cancel, {0, 0.04f, -0.05f}, 0.55f), "CrossIcon", kRemoveRed);
     b->cancelButton = cancel;
     b->cancelButtonSpriteRenderer = cancelBackground;
@@ -134,6 +149,7 @@ GameObject* BuildProductionButton(GameObject* parent) {
             if (auto* p = self.get()) p->ClickInfo();
         },
         0.62f);
+    LargerTapInLandscape(info, 0.75f);
     Picture(Part("I", info, {0, 0.05f, -0.05f}, 0.6f), "InfoIcon", kInk);
     return root;
 }
@@ -225,6 +241,25 @@ GameObject* BuildNoOtherBasesSign(GameObject* parent) {
 
 // --- panels ------------------------------------------------------------------------------------------
 
+// The strip's landscape art: as tall, wider, for the three buttons at its ends; the tap area follows.
+void WiderInLandscape(GameObject* g, const std::string& wideArt, BoxCollider2D* tapArea = nullptr) {
+    auto* r = g->GetComponent<SpriteRenderer>();
+    if (!r) return;
+    w::TurnablePlace* place =
+        w::Turnable(g, {g->transform().localPosition().x, g->transform().localPosition().y});
+    auto portrait = r->sprite;
+    auto wide = Art(wideArt);
+    const Vec2 portraitSize = tapArea ? tapArea->size : Vec2{};
+    Ref<SpriteRenderer> ref(r);
+    place->afterTurn = [place, ref, portrait, wide, tapArea, portraitSize] {
+        const bool landscape = w::Landscape() && wide;
+        if (SpriteRenderer* sprite = ref.get()) sprite->sprite = landscape ? wide : portrait;
+        if (tapArea)
+            tapArea->size =
+                landscape ? Vec2{2 * BuildingUIPanel::landscapeStripHalfWidth, portraitSize.y} : portraitSize;
+    };
+}
+
 // A full-screen shade that also keeps taps off the field.
 void Dimmer(GameObject* panel) {
     GameObject* g = Part("Dimmer", panel, {0, 0, 1});
@@ -256,11 +291,14 @@ GameObject* BuildBuildingUIPanel(GameObject* holder) {
     panel->slideUpOrDownAnimation = slideAnimation;
 
     const float y = BuildingUIPanel::stripY;
-    panel->panelDarkOutlineSpriteRenderer =
-        Picture(Part("StripOutline", slide, {0, y, 0.2f}), "PanelStripOutline");
+    GameObject* stripOutline = Part("StripOutline", slide, {0, y, 0.2f});
+    panel->panelDarkOutlineSpriteRenderer = Picture(stripOutline, "PanelStripOutline");
+    WiderInLandscape(stripOutline, "PanelStripWideOutline");
     GameObject* strip = Part("Strip", slide, {0, y, 0.1f});
     panel->panelBackgroundSpriteRenderer = Picture(strip, "PanelStrip");
-    strip->AddComponent<BoxCollider2D>()->size = {16, 2 * BuildingUIPanel::stripHalfHeight};
+    auto* stripTaps = strip->AddComponent<BoxCollider2D>();
+    stripTaps->size = {16, 2 * BuildingUIPanel::stripHalfHeight};
+    WiderInLandscape(strip, "PanelStripWide", stripTaps);
     GameObject* pointer = Part("Pointer", slide, {0, y + BuildingUIPanel::stripHalfHeight + 0.3f, 0.15f});
     panel->pointerBackgroundSpriteRenderer = Picture(pointer, "PanelPointer");
     panel->pointerDarkOutlineSpriteRenderer =

@@ -154,11 +154,14 @@ inline bool Landscape() {
 // Moves and scales an element between its portrait place (where it was built) and its landscape
 // place whenever the screen turns. On a safe-area element y is its distance from that edge; in
 // landscape a bottom element's distance counts from the bottom of the safe area, since the gesture
-// bar of a turned phone takes a larger share of the view.
+// bar of a turned phone takes a larger share of the view. A landscape x may be counted from the left
+// (-1) or right (+1) edge of the view, in the parent's units, for elements whose parent stands at the
+// view's centre (it may be scaled: the element follows when it is).
 class TurnablePlace : public Behaviour {
 public:
     Vec2 portraitAt{}, landscapeAt{};
     float portraitScale = 1, landscapeScale = 1;
+    int landscapeEdge = 0;
     std::function<void()> afterTurn;  // what must follow the element to its new place
 
     void Capture() {
@@ -169,26 +172,42 @@ public:
         if (auto* bottom = gameObject()->GetComponent<MenuUIBottomElement>())
             portraitAt.y = bottom->distanceInWorldPointsFromBottom;
         portraitScale = transform().localScale().x;
+        captured_ = true;
     }
-    void OnEnable() override { Apply(); }
+    // An element that is live while it is laid out waits for its first step, when its places are set.
+    void OnEnable() override {
+        if (captured_) Apply();
+    }
     void Update() override {
         if (engine::Screen::width() != seenW_ || engine::Screen::height() != seenH_ ||
-            engine::Screen::safeInsetBottom() != seenInset_)
+            engine::Screen::safeInsetBottom() != seenInset_ || engine::Screen::safeInsetTop() != seenTop_ ||
+            ParentScale() != seenParentScale_)
             Apply();
     }
 
 private:
+    bool captured_ = false;
     int seenW_ = 0, seenH_ = 0;
-    float seenInset_ = -1;
+    float seenInset_ = -1, seenTop_ = -1, seenParentScale_ = -1;
+    float ParentScale() const {
+        const Transform* parent = transform().parent();
+        return parent ? parent->lossyScale().x : 1.f;
+    }
     void Apply() {
         seenW_ = engine::Screen::width();
         seenH_ = engine::Screen::height();
         seenInset_ = engine::Screen::safeInsetBottom();
+        seenTop_ = engine::Screen::safeInsetTop();
+        seenParentScale_ = ParentScale();
         const bool wide = Landscape();
         const Vec2 at = wide ? landscapeAt : portraitAt;
         const float s = wide ? landscapeScale : portraitScale;
         Vec3 p = transform().localPosition();
         p.x = at.x;
+        if (wide && landscapeEdge != 0 && seenParentScale_ > 0)
+            p.x += static_cast<float>(landscapeEdge) *
+                   ScreenParameters::distanceFromTheCenterOfTheScreenToTheRightOrLeftBorder() /
+                   seenParentScale_;
         if (auto* top = gameObject()->GetComponent<MenuUITopElement>()) {
             top->distanceInWorldPointsFromTop = at.y;
             top->PlaceElement();
@@ -216,6 +235,18 @@ inline TurnablePlace* Turnable(GameObject* g, Vec2 landscapeAt, float landscapeS
     t->landscapeAt = landscapeAt;
     t->landscapeScale = landscapeScale;
     return t;
+}
+
+// A battle panel centred where it stands, grown with the battle's HUD on a turned screen.
+inline TurnablePlace* LargerWithTheBattleHud(GameObject* g) {
+    const Vec3 at = g->transform().localPosition();
+    TurnablePlace* place = Turnable(g, {at.x, at.y});
+    place->afterTurn = [place] {
+        if (!Landscape()) return;
+        const float s = ScreenParameters::BattleHudScale();
+        place->transform().SetLocalScale({s, s, place->transform().localScale().z});
+    };
+    return place;
 }
 
 // A full-screen background on a screen: the art, or the flat colour.

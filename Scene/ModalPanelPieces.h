@@ -83,7 +83,8 @@ inline GameObject* Dimmer(GameObject* parent, float alpha = 0.6f) {
     return g;
 }
 
-// Keeps a panel of the design size centred in the safe area, scaled down where it would not fit.
+// Keeps a panel of the design size centred in the safe area, scaled down where it would not fit; on
+// a turned screen it grows with the rest of the battle's HUD where it has the room.
 class FitInSafeArea : public Behaviour {
 public:
     Vec2 designSize{16, 24};
@@ -96,8 +97,9 @@ public:
         const float perPixel = ScreenParameters::numberOfWorldPointsInOnePixel();
         const float top = halfH - Screen::safeInsetTop() * perPixel;
         const float bottom = -halfH + Screen::safeInsetBottom() * perPixel;
-        const float s = std::min(
-            {1.f, (top - bottom - 2 * margin) / designSize.y, (2 * halfW - 2 * margin) / designSize.x});
+        const float s =
+            std::min({ScreenParameters::BattleHudScale(), (top - bottom - 2 * margin) / designSize.y,
+                      (2 * halfW - 2 * margin) / designSize.x});
         const Vec3 p = transform().localPosition();
         transform().SetLocalPosition({0, (top + bottom) / 2, p.z});
         transform().SetLocalScale({s, s, 1});

@@ -66,11 +66,16 @@ GameObject* BuildResourceRestoreEffect(GameObject* parent) {
 
 // --- the power buttons -------------------------------------------------------------------------------
 
-// Keeps the power buttons at the right edge, a fixed height above the safe bottom.
+// Keeps the power buttons at the right edge, a fixed height above the safe bottom: in portrait above
+// the building panel, in landscape low by the right thumb, just clear of the bottom panels' row. In a
+// sandbox battle its bonus column holds the edge, and the powers stand beside it.
 class PowersPanelAnchor : public Behaviour {
 public:
     float fromRight = 1.55f;
     float fromSafeBottom = 10.5f;
+    float fromSafeBottomInLandscape = 5.5f;
+    // The sandbox column's left edge from the view's, and the powers' half width.
+    static constexpr float sandboxColumnWidth = 2.36f, halfWidth = 1.15f;
     void OnEnable() override { Place(); }
     void Update() override { Place(); }
     void Place() {
@@ -78,8 +83,17 @@ public:
         const float halfW = halfH * Screen::aspect();
         const float bottom =
             -halfH + Screen::safeInsetBottom() * ScreenParameters::numberOfWorldPointsInOnePixel();
+        const float up = ScreenParameters::BattleScreenTakesItsLandscapeLayout() ? fromSafeBottomInLandscape
+                                                                                 : fromSafeBottom;
+        // As much larger as the rest of the HUD.
+        const float s = ScreenParameters::BattleHudScale();
+        const GameObject* sandbox = NamesHolder::Get(&NamesHolder::SandboxBattlePanel);
+        const float right = sandbox && sandbox->activeInHierarchy()
+                                ? sandboxColumnWidth + 0.2f + halfWidth * s
+                                : fromRight * s;
         const Vec3 p = transform().localPosition();
-        transform().SetLocalPosition({halfW - fromRight, bottom + fromSafeBottom, p.z});
+        transform().SetLocalPosition({halfW - right, bottom + up * s, p.z});
+        transform().SetLocalScale({s, s, 1});
     }
 };
 

@@ -16,6 +16,10 @@ namespace {
 
 using namespace widgets;
 
+// The preferences open over a battle too, whose panels hang from the camera 100 in front of the
+// field and reach 60 further: in front of them all, behind the black of a screen change.
+constexpr float kPreferencesZ = -180;
+
 // Over another screen: the background just behind the panel's own things, in front of the screen
 // below, and taps that miss the panel's buttons stop here.
 void PanelBackground(GameObject* panel) {
@@ -95,7 +99,7 @@ constexpr std::array<LanguageEntry, 16> kLanguages{{{2, "languageEnglish"},
                                                     {18, "languageUkrainian"}}};
 
 GameObject* BuildLanguagePanel() {
-    GameObject* p = ScreenRoot("LanguagePanel", {0, 0, -17});
+    GameObject* p = ScreenRoot("LanguagePanel", {0, 0, kPreferencesZ - 2});
     auto* panel = p->AddComponent<LanguagePanel>();
     PanelBackground(p);
     Title(p, "language");
@@ -143,7 +147,7 @@ GameObject* BuildLanguagePanel() {
 
 void BuildPreferencesAndLanguagePanels(NamesHolder* names) {
     // A panel over the main menu or a battle, so it is not one of the manager's screens.
-    GameObject* s = ScreenRoot("PreferencesPanel", {0, 0, -15});
+    GameObject* s = ScreenRoot("PreferencesPanel", {0, 0, kPreferencesZ});
     auto* prefs = s->AddComponent<PreferencesPanel>();
     Ref<PreferencesPanel> pr(prefs);
     PanelBackground(s);

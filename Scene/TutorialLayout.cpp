@@ -82,6 +82,8 @@ GameObject* BuildBattleTutorialPanel(GameObject* parent, int number) {
     script->tutorialPanelNumber = number;
     script->blackObject = Backdrop(root, 0.5f);
     GameObject* panel = Make("Panel", root, {0, 0, 0});
+    // Its root is placed by the tutorial over the part it explains; the panel grows in landscape.
+    LargerWithTheBattleHud(panel);
     script->panel = panel;
     GameObject* card = Make("Card", panel, {0, 0, 0});
     TextLabel* text = MessagePanel(card, "howToPlay", "");
@@ -144,6 +146,7 @@ GameObject* BuildHint(GameObject* parent, const std::string& name, const std::st
         0.62f);
     hint->okButton = ok;
     hint->OKButtonAnimation = Pops(ok);
+    LargerWithTheBattleHud(root);
     return root;
 }
 

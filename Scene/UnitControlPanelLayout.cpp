@@ -23,6 +23,14 @@ namespace scene {
 namespace {
 
 using widgets::Make;
+using widgets::TurnablePlace;
+
+// The landscape row, in the content's units: its half width, its middle line and its buttons' line;
+// the buttons sit this much further right than in portrait, past the unit's texts.
+constexpr float kLandscapeHalfWidth = 15;
+constexpr float kLandscapeRowY = 2.0f;
+constexpr float kLandscapeButtonY = 2.35f;
+constexpr float kLandscapeActionsShift = 4.3f;
 
 std::shared_ptr<const engine::Sprite> Art(const std::string& name) {
     auto s = Assets::LoadSprite("Textures/UI/Battle/" + name);
@@ -32,24 +40,32 @@ std::shared_ptr<const engine::Sprite> Art(const std::string& name) {
 }
 
 // The panel's origin is placed 3.22 above the bottom of the screen; its content sits on the bottom
-// of the safe area and follows it when the screen changes.
+// of the safe area and follows it when the screen changes (the panel is drawn larger in landscape).
 class StayOnTheSafeBottom : public Behaviour {
 public:
     void OnEnable() override { Place(); }
     void Update() override {
-        if (Screen::width() != w_ || Screen::height() != h_ || Screen::safeInsetBottom() != inset_) Place();
+        if (Screen::width() != w_ || Screen::height() != h_ || Screen::safeInsetBottom() != inset_ ||
+            ParentScale() != scale_)
+            Place();
     }
 
 private:
+    float ParentScale() const {
+        const Transform* parent = transform().parent();
+        const float s = parent ? parent->lossyScale().x : 1.f;
+        return s > 0 ? s : 1.f;
+    }
     void Place() {
         w_ = Screen::width(), h_ = Screen::height(), inset_ = Screen::safeInsetBottom();
+        scale_ = ParentScale();
         const float inset = h_ > 0 ? inset_ * ScreenParameters::numberOfWorldPointsInOnePixel() : 0;
         Vec3 p = transform().localPosition();
-        p.y = -3.22f + inset;
+        p.y = (-3.22f + inset) / scale_;
         transform().SetLocalPosition(p);
     }
     int w_ = 0, h_ = 0;
-    float inset_ = -1;
+    float inset_ = -1, scale_ = 1;
 };
 
 // Shrinks a label that is wider than its room (long translations), never grows it.
@@ -98,6 +114,20 @@ Button SquareButton(GameObject* parent, const std::string& name, Vec3 local, flo
     return b;
 }
 
+// Landscape: the panel is one row along the bottom, the unit on the left, its buttons to the right; it
+// takes the place of the building panel, which is as low. The panel follows the battle's layout.
+TurnablePlace* Wide(GameObject* g, Vec2 at) {
+    return widgets::Turnable(g, at, g->transform().localScale().x);
+}
+
+// A label's room in landscape, where the texts stand beside the buttons rather than above them.
+void NarrowerInLandscape(TurnablePlace* place, float width) {
+    auto* fit = place->gameObject()->GetComponent<FitLabelToWidth>();
+    if (!fit) return;
+    const float portrait = fit->maxWidth;
+    place->afterTurn = [fit, portrait, width] { fit->maxWidth = widgets::Landscape() ? width : portrait; };
+}
+
 // A caption under a button, translated and shrunk to the button's room.
 void Caption(GameObject* parent, const std::string& textCode, Vec3 local, float maxWidth) {
     GameObject* g = Make(std::string("Caption_") + textCode, parent, local);
@@ -132,12 +162,26 @@ GameObject* BuildUnitControlPanel(NamesHolder* names) {
 
     // Background; its tap area keeps taps on the panel off the field.
     GameObject* background = Make("Background", content, {0, 3.1f, 0.5f});
-    panel->listofbackgroundSpriteRenderers.push_back(widgets::Sprite(background, Art("UnitControlPanel")));
-    background->AddComponent<BoxCollider2D>()->size = {15.6f, 6.1f};
+    SpriteRenderer* backgroundArt = widgets::Sprite(background, Art("UnitControlPanel"));
+    panel->listofbackgroundSpriteRenderers.push_back(backgroundArt);
+    auto* backgroundTaps = background->AddComponent<BoxCollider2D>();
+    backgroundTaps->size = {15.6f, 6.1f};
+    {
+        TurnablePlace* place = Wide(background, {0, kLandscapeRowY});
+        const Ref<SpriteRenderer> art(backgroundArt);
+        auto portrait = backgroundArt->sprite;
+        auto wide = Art("UnitControlPanelWide");
+        place->afterTurn = [place, art, portrait, wide, backgroundTaps] {
+            const bool landscape = widgets::Landscape() && wide;
+            if (SpriteRenderer* r = art.get()) r->sprite = landscape ? wide : portrait;
+            backgroundTaps->size = landscape ? Vec2{2 * kLandscapeHalfWidth, 3.9f} : Vec2{15.6f, 6.1f};
+        };
+    }
 
     // The unit: picture, name, state, group.
     GameObject* frame = Make("PictureFrame", content, {-6.3f, 4.7f, 0});
     panel->listOfButtonSpritesThatShouldBeColored.push_back(widgets::Sprite(frame, Art("UnitPictureFrame")));
+    Wide(frame, {-kLandscapeHalfWidth + 1.65f, kLandscapeRowY});
     GameObject* picture = Make("UnitPicture", frame, {0, 0, -0.1f});
     panel->unitPicture = widgets::Sprite(picture, nullptr);
     panel->nameText = FittedLabel(Make("Name", content, {-4.75f, 5.5f, -0.1f}), "", 0.62f, 10.4f,
@@ -147,10 +191,16 @@ GameObject* BuildUnitControlPanel(NamesHolder* names) {
                                         Color::White(), TextAnchor::MiddleLeft);
     panel->unitsUnderControlText = FittedLabel(Make("Group", content, {-4.75f, 4.0f, -0.1f}), "", 0.46f, 12.f,
                                                Color::White(), TextAnchor::MiddleLeft);
+    const float textsX = -kLandscapeHalfWidth + 3.2f;
+    NarrowerInLandscape(Wide(panel->nameText->gameObject(), {textsX, kLandscapeRowY + 0.8f}), 8.4f);
+    NarrowerInLandscape(Wide(panel->unitStatusText->gameObject(), {textsX, kLandscapeRowY}), 8.4f);
+    NarrowerInLandscape(Wide(panel->unitsUnderControlText->gameObject(), {textsX, kLandscapeRowY - 0.8f}),
+                        8.4f);
 
     Button close = SquareButton(content, "CloseButton", {6.75f, 5.2f, -0.2f}, 1.5f, "CloseIcon",
                                 call(&UnitControlPanel::ClickClose));
     panel->listOfButtonSpritesThatShouldBeColored.push_back(close.face);
+    Wide(close.object, {kLandscapeHalfWidth - 1.15f, kLandscapeButtonY - 0.15f});
 
     // The group and the explosions.
     constexpr float row = 2.45f, captionY = 0.9f, size = 2.f, room = 2.15f;
@@ -172,6 +222,7 @@ GameObject* BuildUnitControlPanel(NamesHolder* names) {
     for (const Action& a : actions) {
         // Each button and its caption share a holder, so the explode-all pair shows and hides as one.
         GameObject* slot = Make(std::string(a.name) + "Holder", content, {a.x, 0, -0.2f});
+        Wide(slot, {a.x + kLandscapeActionsShift, kLandscapeButtonY - row});
         Button b = SquareButton(slot, a.name, {0, row, 0}, size, a.icon, call(a.method));
         panel->listOfButtonSpritesThatShouldBeColored.push_back(b.face);
         Caption(slot, a.caption, {0, captionY, -0.1f}, room);
@@ -195,6 +246,7 @@ GameObject* BuildUnitControlPanel(NamesHolder* names) {
         const float x = 2.9f + 1.95f * static_cast<float>(i);
         Button b = SquareButton(content, "PromotionButton" + std::to_string(i), {x, row, -0.2f}, 1.8f, "",
                                 call(promotions[i]));
+        Wide(b.object, {x + kLandscapeActionsShift, kLandscapeButtonY});
         b.object->SetActive(false);
         panel->listOfButtonSpritesThatShouldBeColored.push_back(b.face);
         GameObject* pickup = Make("Pickup", b.object, {0, 0.1f, -0.1f});
@@ -211,6 +263,7 @@ GameObject* BuildUnitControlPanel(NamesHolder* names) {
 
     // The notice when adding found nobody: flickers above the panel and hides itself.
     GameObject* notice = Make("NoUnitsWereFound", content, {0, 6.8f, -0.3f});
+    Wide(notice, {0, 4.7f});
     {
         TextLabel* t = FittedLabel(notice, "noUnitsWereFound", 0.5f, 15.f, widgets::kAmber);
         auto* c = notice->AddComponent<TextController111>();

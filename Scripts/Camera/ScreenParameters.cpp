@@ -1,5 +1,7 @@
 #include "Camera/ScreenParameters.h"
 
+#include <algorithm>
+
 #include "Camera/CameraAspectScript.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -10,6 +12,16 @@ float ScreenParameters::CameraHalfHeight() {
     if (engine::Camera* cam = engine::Camera::main(); cam && cam->orthographicSize > 0)
         return cam->orthographicSize;
     return CameraAspectScript::HalfHeightForAspect(Screen::aspect());
+}
+
+bool ScreenParameters::BattleScreenTakesItsLandscapeLayout() {
+    return Screen::aspect() > 1.f;
+}
+
+float ScreenParameters::BattleHudScale() {
+    if (!BattleScreenTakesItsLandscapeLayout()) return 1.f;
+    return std::min(battleHudLargestScale,
+                    2 * distanceFromTheCenterOfTheScreenToTheRightOrLeftBorder() / battleTopBarWidth);
 }
 
 float ScreenParameters::numberOfWorldPointsInOnePixel() {

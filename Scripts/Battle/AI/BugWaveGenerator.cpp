@@ -114,19 +114,22 @@ void BugWaveGenerator::CreateSpritesToMarkBugGenerationPoints() {
 // --- texts -----------------------------------------------------------------------------------------
 
 void BugWaveGenerator::ShowCurrentWaveText() {
-    const int waves = Data().numberOfCreatedWaves;
-    std::string message;
-    if (waves >= numberOfWaves) {
-        message = TranslationData::GetTextBasedOnTextID("finalWave");
-        if (TopPanel* top = TopPanel::Current()) top->SetWaveNumberText(message);
-    } else {
-        // Names the coming wave.
-        if (TopPanel* top = TopPanel::Current())
-            top->SetWaveNumberText(TranslationData::GetTextBasedOnTextID("wave") + " " +
-                                   std::to_string(waves + 1) + "/8");
-        message = TranslationData::GetTextBasedOnTextID("newWave");
-    }
+    ShowTheComingWaveInTheTopPanel();
+    const bool last = Data().numberOfCreatedWaves >= numberOfWaves;
+    const std::string message = TranslationData::GetTextBasedOnTextID(last ? "finalWave" : "newWave");
     if (Messages* messages = Messages::Instance()) messages->AddMessageToMessageQueue(message);
+}
+
+void BugWaveGenerator::ShowTheComingWaveInTheTopPanel() {
+    if (!data) return;
+    const int waves = Data().numberOfCreatedWaves;
+    TopPanel* top = TopPanel::Current();
+    if (!top) return;
+    if (waves >= numberOfWaves)
+        top->SetWaveNumberText(TranslationData::GetTextBasedOnTextID("finalWave"));
+    else  // names the coming wave
+        top->SetWaveNumberText(TranslationData::GetTextBasedOnTextID("wave") + " " +
+                               std::to_string(waves + 1) + "/8");
 }
 
 void BugWaveGenerator::UpdateWaveTextInTheTopPanel() {

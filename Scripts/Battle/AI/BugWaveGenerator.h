@@ -34,6 +34,8 @@ public:
     void FillListOfPlacesToCreateBugs();
     void CreateSpritesToMarkBugGenerationPoints();
     void ShowCurrentWaveText();
+    // The wave's name in the top panel alone (again, in the language just chosen).
+    void ShowTheComingWaveInTheTopPanel();
     void UpdateWaveTextInTheTopPanel();
     void GenerateNewWaveIfTimer();
     void CalculateTimeItTiookToDestroyAllPreviousBugs();

@@ -286,18 +286,23 @@ void BattleLevelCreator::PlaceTopAndBottomPanels() {
     const float top = ScreenParameters::distanceFromTheCenterOfTheScreenToTheTopOfSafeAreaInWorldPoints();
     const float bottom =
         ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfSafeAreaInWorldPoints();
-    auto place = [](engine::GameObject* g, float y, float zShift) {
+    // Larger on a turned screen; the top panel's top edge stays at the top of the safe area.
+    const float s = ScreenParameters::BattleHudScale();
+    auto place = [s](engine::GameObject* g, float y, float zShift) {
         if (!g) return;
         const Vec3 p = g->transform().localPosition();
         g->transform().SetLocalPosition({0, y, p.z + zShift});
+        g->transform().SetLocalScale({s, s, 1});
     };
-    place(NamesHolder::Get(&NamesHolder::battleScreenTopPanel), top - 14.222f, 0);
+    place(NamesHolder::Get(&NamesHolder::battleScreenTopPanel), top - 14.222f * s, 0);
     engine::GameObject* buildingPanel = NamesHolder::Get(&NamesHolder::battleScreenBuildingUIPanel);
     place(buildingPanel, buildingPanelY - bottom, 0);
+    if (BuildingUIPanel* strip = BuildingUIPanel::OfScene()) strip->PlaceInsideSafeArea();
     if (engine::GameObject* control = NamesHolder::Get(&NamesHolder::battleScreenUnitContolPanel)) {
         const float z = buildingPanel ? buildingPanel->transform().localPosition().z - 5
                                       : control->transform().localPosition().z;
         control->transform().SetLocalPosition({0, 3.22f - bottom, z});
+        control->transform().SetLocalScale({s, s, 1});
     }
     if (TopPanel* top = TopPanel::Current()) top->SetUpTopPanel();
 }

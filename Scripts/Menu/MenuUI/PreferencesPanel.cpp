@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "Battle/AI/BugWaveGenerator.h"
+#include "Battle/BotManualControl/UnitControlPanel.h"
+#include "Battle/Items/Buildings/Base/BaseScript.h"
+#include "Battle/Menu/Buildings/BuildingUIPanel.h"
 #include "Battle/UI/TopPanel/TopPanel.h"
 #include "Data/BattleData.h"
 #include "Data/SaveLoad/GameData.h"
@@ -13,6 +17,7 @@
 #include "NamesHolder.h"
 #include "SoundAndMusic/SoundAndMusic.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -196,8 +201,23 @@ void PreferencesPanel::BackButtonPressed() {
 }
 
 void PreferencesPanel::RewriteTopPanelTexts() {
-    // The language may have changed: the top panel sets its texts up again.
+    // The language may have changed: the top panel sets its texts up again, and so does what the
+    // battle writes itself: the coming wave's name, the names on the slots, the steered unit's.
     if (TopPanel* top = TopPanel::Current()) top->SetUpTopPanel();
+    if (auto* waves = engine::World::FindObjectOfType<BugWaveGenerator>(); waves && waves->isInitiated)
+        waves->ShowTheComingWaveInTheTopPanel();
+    GameObject* selected = BattleData::selectedBuilding.get();
+    BaseScript* base = selected ? selected->GetComponent<BaseScript>() : nullptr;
+    if (BuildingUIPanel* strip = BuildingUIPanel::OfScene(); base && strip && strip->panelIsShown) {
+        if (base->trueIfUnitButtonsAreShownFalseIfRemoveUnitsButtons)
+            base->ClearPanelAndCreateUnitOrArtifactButtons();
+        else
+            base->ClearPanelAndCreateUnitDestroyButtons();
+    }
+    GameObject* control = NamesHolder::Get(&NamesHolder::battleScreenUnitContolPanel);
+    if (auto* panel =
+            control && control->activeInHierarchy() ? control->GetComponent<UnitControlPanel>() : nullptr)
+        panel->ShowPanel();
 }
 
 void PreferencesPanel::LeavePreferences() {

@@ -1,6 +1,7 @@
 #include "Battle/Menu/Buildings/BuildingUIPanel.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "Animations/AnimationDuringPause.h"
@@ -110,17 +111,21 @@ void BuildingUIPanel::PlaceInsideSafeArea() {
         -ScreenParameters::distanceFromTheCenterOfTheScreenToTheBottomOfTheScreenInWorldPoints() +
         std::max(0.f, inset) + 0.15f;
     const float rootY = transform().localPosition().y;
+    const float s = transform().localScale().y > 0 ? transform().localScale().y : 1.f;
     Vec3 p = holder->transform().localPosition();
-    holder->transform().SetLocalPosition({p.x, bottom - rootY - (stripY - stripHalfHeight), p.z});
+    holder->transform().SetLocalPosition({p.x, (bottom - rootY) / s - (stripY - stripHalfHeight), p.z});
 }
 
 void BuildingUIPanel::Update() {
+    if (placedWide_ != ScreenParameters::BattleScreenTakesItsLandscapeLayout())
+        PlaceRemoveButtonForThisNumberOfSlots(placedForSlots_);
     if (!panelIsShown) return;
     engine::GameObject* pointer = pointerToSelectedBuilding.get();
     engine::GameObject* building = BattleData::selectedBuilding.get();
     if (!pointer || !building) return;
     Vec3 p = pointer->transform().position();
-    p.x = std::clamp(building->transform().position().x, -pointerLimitX, pointerLimitX);
+    const float limit = pointerLimitX * transform().lossyScale().x;
+    p.x = std::clamp(building->transform().position().x, -limit, limit);
     pointer->transform().SetPosition(p);
 }
 
@@ -239,6 +244,16 @@ Vec3 BuildingUIPanel::SlotPosition(int buttonNumber, int maxNumberOfButtons, flo
 }
 
 void BuildingUIPanel::PlaceRemoveButtonForThisNumberOfSlots(int n) {
+    placedForSlots_ = n;
+    placedWide_ = ScreenParameters::BattleScreenTakesItsLandscapeLayout();
+    if (placedWide_) {
+        const std::pair<const ObjectRef*, float> places[] = {{&removeUnitButton, -landscapeEndButtonX},
+                                                             {&upgradeButton, landscapeEndButtonX},
+                                                             {&buildingInfoButton, landscapeInfoButtonX}};
+        for (const auto& [button, x] : places)
+            if (engine::GameObject* b = button->get()) b->transform().SetLocalPosition({x, stripY, 0});
+        return;
+    }
     const float x = BaseScript::RemoveButtonX(n);
     if (engine::GameObject* b = removeUnitButton.get())
         b->transform().SetLocalPosition({x, removeButtonY, 0});

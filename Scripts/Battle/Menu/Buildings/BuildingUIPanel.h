@@ -47,6 +47,11 @@ public:
     // Below the shown place by this much when hidden.
     static constexpr float hiddenDrop = 7.5f;
     static constexpr float pointerLimitX = 8.25f;
+    // Landscape: the strip is wider and holds these three buttons on its centre line, at its ends,
+    // so the panel is no taller than its slots.
+    static constexpr float landscapeStripHalfWidth = 11.6f;
+    static constexpr float landscapeEndButtonX = 10.45f;
+    static constexpr float landscapeInfoButtonX = 8.6f;
 
     // The scene's panel, or null when the layout has none.
     static BuildingUIPanel* OfScene();
@@ -82,14 +87,15 @@ public:
     // Local position of a slot under the content holder.
     static engine::Vec3 SlotPosition(int buttonNumber, int maxNumberOfButtons, float z);
     // The removal-mode button's place for n slots: left of the first slot, above the strip; the upgrade
-    // and info buttons mirror it on the right.
+    // and info buttons mirror it on the right. In landscape the three sit at the strip's ends.
     void PlaceRemoveButtonForThisNumberOfSlots(int n);
 
     // The base-upgrade hint over the paused game; its OK closes it and restores the speed.
     void ShowUpgradeBaseInfoPanel();
     void CloseUpgradeBaseInfoPanel();
 
-    // Keeps the strip just above the bottom of the safe area.
+    // Keeps the strip just above the bottom of the safe area; the panels' placement calls it after
+    // moving the panel, also when the screen turns.
     void PlaceInsideSafeArea();
 
     void RedrawPanel() override;
@@ -100,4 +106,7 @@ private:
     engine::GameObject* MakeSlotButton(const std::string& prefab, int buttonNumber, int maxNumberOfButtons,
                                        float z);
     std::uint64_t hideSequence = 0;
+    // What the three buttons were last placed for, so a turn of the screen places them again.
+    int placedForSlots_ = 1;
+    bool placedWide_ = false;
 };

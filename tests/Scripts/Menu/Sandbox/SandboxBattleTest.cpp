@@ -17,6 +17,7 @@
 #include "Battle/Items/Units/Generic/Unit.h"
 #include "Battle/Items/Units/Generic/UnitCreator.h"
 #include "Battle/LevelCreator/BattleLevelCreator.h"
+#include "Battle/Powers/SelectPowerPanel.h"
 #include "Battle/UI/ResourceRewardText.h"
 #include "BattleRun.h"
 #include "Data/BattleData.h"
@@ -33,6 +34,8 @@
 #include "TestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Collider2D.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -494,4 +497,36 @@ TEST_F(SandboxBattleTest, DestroyTakesAnyVisibleItemOrTheFieldResourceUnderTheTa
     // An empty cell: nothing to take, nothing breaks.
     TapField(CellCentre(90, 10));
     EXPECT_EQ(BattleData::playerInputState, PlayerInputState::WAITING_TO_APPLY_SANDBOX_BONUS);
+}
+
+TEST_F(SandboxBattleTest, ThePowerButtonsStandBesideTheBonusColumnUprightAndTurned) {
+    Start(kVersusMap);
+    BattleData::SetResourceToThisValue(10, ResourceType::GEM, Faction::ANT);
+    SelectPowerPanel::OnScene()->ClickButton0();
+    BattleData::SetResourceToThisValue(60, ResourceType::GEM, Faction::ANT);
+    SelectPowerPanel::OnScene()->ClickButton1();
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1920, 1080}}) {
+        engine::Screen::SetSize(w, h);
+        Frames(3);
+        std::vector<GameObject*> powers, bonuses;
+        engine::World::ForEachObject([&](GameObject& g) {
+            if (!g.activeInHierarchy() || !g.GetComponent<engine::Collider2D>()) return;
+            for (const engine::Transform* t = &g.transform(); t; t = t->parent()) {
+                if (t->gameObject() == NamesHolder::Get(&NamesHolder::powersPanel)) powers.push_back(&g);
+                if (t == &Row()->transform() && g.name().find("Button") != std::string::npos)
+                    bonuses.push_back(&g);
+            }
+        });
+        ASSERT_EQ(powers.size(), 2u) << w;
+        ASSERT_EQ(bonuses.size(), 4u) << w;
+        // Every power's tap reaches the power, and every bonus button's its button.
+        for (GameObject* g : powers)
+            EXPECT_EQ(engine::Collider2D::FrontMostAt(g->transform().position().xy())->gameObject(), g) << w;
+        for (GameObject* g : bonuses)
+            EXPECT_EQ(engine::Collider2D::FrontMostAt(g->transform().position().xy())->gameObject(), g) << w;
+        // And the two are apart on screen.
+        for (GameObject* p : powers)
+            for (GameObject* b : bonuses)
+                EXPECT_GT(std::abs(p->transform().position().x - b->transform().position().x), 2.0f) << w;
+    }
 }
