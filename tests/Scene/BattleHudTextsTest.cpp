@@ -43,31 +43,13 @@ bool Apart(const RectF& a, const RectF& b, float slack = 0.06f) {
            b.y + b.h <= a.y + slack;
 }
 
-GameObject* Find(GameObject* under, const std::string& name) {
-    for (int i = 0; i < under->transform().childCount(); ++i) {
-        GameObject* c = under->transform().GetChild(i)->gameObject();
-        if (c->name() == name && c->activeInHierarchy()) return c;
-        if (GameObject* d = Find(c, name)) return d;
-    }
-    return nullptr;
-}
-
 RectF Drawn(GameObject* g) {
     if (auto* t = g->GetComponent<engine::TextLabel>()) return t->WorldBounds();
     return g->GetComponent<engine::SpriteRenderer>()->WorldBounds();
 }
 
-class BattleHudTexts : public WorldFixture {
+class BattleHudTexts : public TapFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        engine::Input::Reset();
-        engine::Input::Install();
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        WorldFixture::TearDown();
-    }
     void Start(int w, int h) {
         engine::Screen::SetSize(w, h);
         scene::RegisterTemplates();
@@ -91,22 +73,23 @@ protected:
     }
     static void ExpectTheTopPanelsTextsInTheirRooms(const std::string& what) {
         GameObject* top = NamesHolder::Get(&NamesHolder::battleScreenTopPanel);
-        const RectF band = Drawn(Find(top, "CounterBand"));
+        const RectF band = Drawn(FindShown(top, "CounterBand"));
         const char* counters[] = {"EnergyGroup", "WaterGroup", "GemGroup"};
         for (int i = 0; i < 3; ++i) {
-            GameObject* group = Find(top, counters[i]);
+            GameObject* group = FindShown(top, counters[i]);
             ASSERT_NE(group, nullptr) << what << ": " << counters[i];
-            const RectF text = Drawn(Find(group, "Text"));
+            const RectF text = Drawn(FindShown(group, "Text"));
             EXPECT_TRUE(Inside(text, band)) << what << ": " << counters[i] << " runs off its band";
             if (i < 2)
-                EXPECT_TRUE(Apart(text, Drawn(Find(Find(top, counters[i + 1]), "Icon"))))
+                EXPECT_TRUE(Apart(text, Drawn(FindShown(FindShown(top, counters[i + 1]), "Icon"))))
                     << what << ": " << counters[i] << " runs into the next counter";
         }
-        GameObject* upgrade = Find(top, "UpgradeButton");
+        GameObject* upgrade = FindShown(top, "UpgradeButton");
         ASSERT_NE(upgrade, nullptr) << what;
-        const RectF caption = Drawn(Find(upgrade, "Text"));
-        EXPECT_TRUE(Inside(caption, Drawn(Find(upgrade, "Face")))) << what << ": the upgrade caption";
-        EXPECT_TRUE(Apart(caption, Drawn(Find(upgrade, "UnitSprite")))) << what << ": the upgrade caption";
+        const RectF caption = Drawn(FindShown(upgrade, "Text"));
+        EXPECT_TRUE(Inside(caption, Drawn(FindShown(upgrade, "Face")))) << what << ": the upgrade caption";
+        EXPECT_TRUE(Apart(caption, Drawn(FindShown(upgrade, "UnitSprite"))))
+            << what << ": the upgrade caption";
     }
 };
 
@@ -132,12 +115,12 @@ TEST_F(BattleHudTexts, ALanguageChosenInTheBattleReachesTheWaveAndTheSlots) {
     Start(1080, 1920);
     constexpr int kGerman = 5;
     NamesHolder* names = NamesHolder::Instance();
-    Tap(Find(names->battleScreenTopPanel.get(), "PreferencesButton"));
-    Tap(Find(names->preferencesPanel.get(), "LanguageButton"));
-    Tap(Find(names->languagesPanel.get(), "LanguageButton" + std::to_string(kGerman)));
+    Tap(FindShown(names->battleScreenTopPanel.get(), "PreferencesButton"));
+    Tap(FindShown(names->preferencesPanel.get(), "LanguageButton"));
+    Tap(FindShown(names->languagesPanel.get(), "LanguageButton" + std::to_string(kGerman)));
     EXPECT_EQ(GameData::LoadedValues()->languageID, kGerman);
-    Tap(Find(names->languagesPanel.get(), "BackButton"));
-    Tap(Find(names->preferencesPanel.get(), "BackButton"));
+    Tap(FindShown(names->languagesPanel.get(), "BackButton"));
+    Tap(FindShown(names->preferencesPanel.get(), "BackButton"));
     ASSERT_FALSE(names->preferencesPanel->activeInHierarchy());
 
     TopPanel* top = TopPanel::Current();

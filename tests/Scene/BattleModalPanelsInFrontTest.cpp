@@ -46,32 +46,14 @@ bool Within(GameObject* g, GameObject* root) {
     return false;
 }
 
-GameObject* Find(GameObject* under, const std::string& name) {
-    for (int i = 0; i < under->transform().childCount(); ++i) {
-        GameObject* c = under->transform().GetChild(i)->gameObject();
-        if (c->name() == name && c->activeInHierarchy()) return c;
-        if (GameObject* d = Find(c, name)) return d;
-    }
-    return nullptr;
-}
-
 void Walk(GameObject* g, const std::function<void(GameObject&)>& f) {
     if (!g->activeInHierarchy()) return;
     f(*g);
     for (int i = 0; i < g->transform().childCount(); ++i) Walk(g->transform().GetChild(i)->gameObject(), f);
 }
 
-class BattleModalPanelsInFront : public WorldFixture {
+class BattleModalPanelsInFront : public TapFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        engine::Input::Reset();
-        engine::Input::Install();
-    }
-    void TearDown() override {
-        engine::Input::Reset();
-        WorldFixture::TearDown();
-    }
     void Start(int w, int h, float top, float bottom) {
         engine::Screen::SetSize(w, h);
         engine::Screen::SetSafeInsets(top, bottom);
@@ -146,7 +128,7 @@ protected:
                 EXPECT_TRUE(Within(hit->gameObject(), &g))
                     << what << ": " << g.name() << " is covered by " << hit->gameObject()->name();
             });
-            GameObject* close = Find(panel, m.closeButton);
+            GameObject* close = FindShown(panel, m.closeButton);
             ASSERT_NE(close, nullptr) << what;
             Tap(close->transform().position());
             Frames(2);
