@@ -251,7 +251,7 @@ void WiderInLandscape(GameObject* g, const std::string& wideArt, BoxCollider2D* 
     auto wide = Art(wideArt);
     const Vec2 portraitSize = tapArea ? tapArea->size : Vec2{};
     Ref<SpriteRenderer> ref(r);
-    place->afterTurn = [place, ref, portrait, wide, tapArea, portraitSize] {
+    place->afterTurn = [ref, portrait, wide, tapArea, portraitSize] {
         const bool landscape = w::Landscape() && wide;
         if (SpriteRenderer* sprite = ref.get()) sprite->sprite = landscape ? wide : portrait;
         if (tapArea)

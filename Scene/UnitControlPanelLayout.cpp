@@ -171,7 +171,7 @@ GameObject* BuildUnitControlPanel(NamesHolder* names) {
         const Ref<SpriteRenderer> art(backgroundArt);
         auto portrait = backgroundArt->sprite;
         auto wide = Art("UnitControlPanelWide");
-        place->afterTurn = [place, art, portrait, wide, backgroundTaps] {
+        place->afterTurn = [art, portrait, wide, backgroundTaps] {
             const bool landscape = widgets::Landscape() && wide;
             if (SpriteRenderer* r = art.get()) r->sprite = landscape ? wide : portrait;
             backgroundTaps->size = landscape ? Vec2{2 * kLandscapeHalfWidth, 3.9f} : Vec2{15.6f, 6.1f};
