@@ -146,9 +146,8 @@ private:
     }
 };
 
-// Landscape: the screen is wider than it is tall.
 inline bool Landscape() {
-    return engine::Screen::aspect() > 1.f;
+    return ScreenParameters::Landscape();
 }
 
 // Moves and scales an element between its portrait place (where it was built) and its landscape

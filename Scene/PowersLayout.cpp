@@ -83,8 +83,7 @@ public:
         const float halfW = halfH * Screen::aspect();
         const float bottom =
             -halfH + Screen::safeInsetBottom() * ScreenParameters::numberOfWorldPointsInOnePixel();
-        const float up = ScreenParameters::BattleScreenTakesItsLandscapeLayout() ? fromSafeBottomInLandscape
-                                                                                 : fromSafeBottom;
+        const float up = ScreenParameters::Landscape() ? fromSafeBottomInLandscape : fromSafeBottom;
         // As much larger as the rest of the HUD.
         const float s = ScreenParameters::BattleHudScale();
         const GameObject* sandbox = NamesHolder::Get(&NamesHolder::SandboxBattlePanel);

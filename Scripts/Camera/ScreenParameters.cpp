@@ -14,12 +14,12 @@ float ScreenParameters::CameraHalfHeight() {
     return CameraAspectScript::HalfHeightForAspect(Screen::aspect());
 }
 
-bool ScreenParameters::BattleScreenTakesItsLandscapeLayout() {
+bool ScreenParameters::Landscape() {
     return Screen::aspect() > 1.f;
 }
 
 float ScreenParameters::BattleHudScale() {
-    if (!BattleScreenTakesItsLandscapeLayout()) return 1.f;
+    if (!Landscape()) return 1.f;
     return std::min(battleHudLargestScale,
                     2 * distanceFromTheCenterOfTheScreenToTheRightOrLeftBorder() / battleTopBarWidth);
 }

@@ -27,12 +27,14 @@ public:
     // The camera's half height in world units: the main camera's, or what the aspect rule gives.
     static float CameraHalfHeight();
 
+    // The screen is wider than it is tall: the menus and the battle take their landscape layouts.
+    static bool Landscape();
+
     // On a landscape screen the battle spreads its HUD over the width. The view is as tall in world
     // units as a portrait one, so a turned phone shows the HUD's parts smaller; the landscape HUD is
     // drawn larger by BattleHudScale: 1.3 where the top bar has the room, less on a screen too narrow
     // for the bar at that size (it needs this many units at scale 1), 1 in portrait.
     static constexpr float battleHudLargestScale = 1.3f;
     static constexpr float battleTopBarWidth = 34.8f;
-    static bool BattleScreenTakesItsLandscapeLayout();
     static float BattleHudScale();
 };

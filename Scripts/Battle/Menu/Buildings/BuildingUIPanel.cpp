@@ -117,8 +117,7 @@ void BuildingUIPanel::PlaceInsideSafeArea() {
 }
 
 void BuildingUIPanel::Update() {
-    if (placedWide_ != ScreenParameters::BattleScreenTakesItsLandscapeLayout())
-        PlaceRemoveButtonForThisNumberOfSlots(placedForSlots_);
+    if (placedWide_ != ScreenParameters::Landscape()) PlaceRemoveButtonForThisNumberOfSlots(placedForSlots_);
     if (!panelIsShown) return;
     engine::GameObject* pointer = pointerToSelectedBuilding.get();
     engine::GameObject* building = BattleData::selectedBuilding.get();
@@ -245,7 +244,7 @@ Vec3 BuildingUIPanel::SlotPosition(int buttonNumber, int maxNumberOfButtons, flo
 
 void BuildingUIPanel::PlaceRemoveButtonForThisNumberOfSlots(int n) {
     placedForSlots_ = n;
-    placedWide_ = ScreenParameters::BattleScreenTakesItsLandscapeLayout();
+    placedWide_ = ScreenParameters::Landscape();
     if (placedWide_) {
         const std::pair<const ObjectRef*, float> places[] = {{&removeUnitButton, -landscapeEndButtonX},
                                                              {&upgradeButton, landscapeEndButtonX},
